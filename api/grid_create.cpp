@@ -1,0 +1,69 @@
+// Grid_Init and Grid_Create: the lists, a grid's record, its run of cells and its gadgets.
+#include "api/grid.h"
+#include "host/host.h"
+#include "interact/shortcuts.h"
+#include "model/grid_registry.h"
+#include "render/painter.h"
+#include "render/viewport.h"
+
+namespace {
+
+constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000,
+                                                  0xBBFFFF, 0xFFFF00, 0xA0FFFF, 0xE0E0E0,
+                                                  0xDFDF80, 0xFFFFDD};
+
+void AddCells(GridRecord& g) {
+    g.rows.clear();
+    for (int r = 0; r < g.rowCount; ++r) {
+        auto row = std::make_unique<CellRow>();
+        row->cells.resize(static_cast<size_t>(g.columnCount));
+        g.rows.push_back(std::move(row));
+    }
+}
+
+int16_t ImageSide(int outer) { return static_cast<int16_t>(outer - 23 > 0 ? outer - 23 : 1); }
+
+}  // namespace
+
+int Grid_Init() {
+    InitModel();
+    return 0;
+}
+
+int Grid_GetActiveGrid() { return ActiveGrid; }
+
+int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
+    AddGridShortcuts();
+    GridModel& m = Model();
+    m.grids.insert(m.grids.begin(), std::make_unique<GridRecord>());
+    GridRecord& g = *m.grids.front();
+    m.currentGrid = &g;
+    std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), g.colors.begin());
+    g.x = static_cast<int16_t>(x);
+    g.y = static_cast<int16_t>(y);
+    g.width = static_cast<int16_t>(width);
+    g.height = static_cast<int16_t>(height);
+    g.columnCount = std::max<int8_t>(static_cast<int8_t>(columns), 0);
+    g.rowCount = std::max<int16_t>(static_cast<int16_t>(rows), 0);
+    g.cellCount = int32_t{g.columnCount} * g.rowCount;
+    g.creation = m.nextCreation++;
+    AddCells(g);
+    RecomputeRuns();
+    TouchColumns(g);
+    g.imageWidth = ImageSide(g.width);
+    g.imageHeight = ImageSide(g.height);
+    g.backingImage = HostCreateImage(HOST_ANY, g.imageWidth, g.imageHeight);
+    // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
+    bool allocate = gadget <= 0;
+    int32_t container = HostCreateContainer(allocate ? HOST_ANY : gadget, g.x, g.y, g.width, g.height);
+    g.gadget = allocate ? container : gadget;
+    g.imageView = HostCreateImageView(HOST_ANY, 0, 0, g.imageWidth, g.imageHeight);
+    g.vScrollBar = HostCreateScrollBar(HOST_ANY, g.width - 23, 0, 20, g.height - 20, 0,
+                                       g.rowCount, 1, true);
+    g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - 23, g.width - 20, 20, 0,
+                                       g.columnCount, 1, false);
+    HostCloseGadgetList();
+    PaintGrid(-1);
+    UpdateScrollBars(1);
+    return g.gadget;
+}

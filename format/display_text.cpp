@@ -1,0 +1,51 @@
+// CellDisplayText -> IntegerValueOf | HostFormatDate | FormatNumberByMask by column type.
+#include "format/display_text.h"
+
+#include "format/cell_value.h"
+#include "format/number_mask.h"
+#include "host/host.h"
+#include "model/records.h"
+
+const char* BuiltInMask(int8_t type, bool pointDecimal) {
+    switch (type) {
+        case GRID_TYPE_FLOAT:
+            return pointDecimal ? "###,###,##0.########" : "###.###.##0,########";
+        case GRID_TYPE_NUMBER:
+            return pointDecimal ? "###,###,##0.0~" : "###.###.##0,0~";
+        case GRID_TYPE_EUR:
+            return pointDecimal ? "###,###,##0.0~ EUR" : "###.###.##0,0~ EUR";
+        case GRID_TYPE_USD:
+            return pointDecimal ? "###,###,##0.0~ USD" : "###.###.##0,0~ USD";
+        case GRID_TYPE_PERCENT:
+            return pointDecimal ? "###,##0.000~ %" : "###.##0,000~ %";
+        default:
+            return "";
+    }
+}
+
+std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format) {
+    if (text.empty()) return "";
+    bool pointDecimal = CurrentGrid().decimalChar == '.' - 127;
+    switch (type) {
+        case GRID_TYPE_LONG:
+            return std::to_string(IntegerValueOf(text));
+        case GRID_TYPE_CHECKBOX:
+            return IntegerValueOf(text) > 0 ? "X" : "";
+        case GRID_TYPE_DATE:
+            return HostFormatDate(format, IntegerValueOf(text));
+        case GRID_TYPE_FLOAT:
+        case GRID_TYPE_NUMBER:
+        case GRID_TYPE_EUR:
+        case GRID_TYPE_USD:
+            return FormatNumberByMask(BuiltInMask(type, pointDecimal), FloatValueOf(text),
+                                      pointDecimal);
+        case GRID_TYPE_PERCENT:
+            return FormatNumberByMask(BuiltInMask(type, pointDecimal),
+                                      static_cast<float>(FloatValueOf(text) * 100.0f),
+                                      pointDecimal);
+        case GRID_TYPE_USER:
+            return FormatNumberByMask(format, FloatValueOf(text), pointDecimal);
+        default:
+            return std::string(text);
+    }
+}

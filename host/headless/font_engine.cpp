@@ -1,0 +1,119 @@
+// FreeType rendering with a glyph cache: ASCII in a flat table, everything else in a map.
+#include "host/headless/font_engine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace {
+
+std::string MatchFontFile(const std::string& family) {
+    std::string path;
+    if (!FcInit()) return path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!pattern) return path;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+}  // namespace
+
+char32_t NextCodePoint(const std::string& text, size_t& i) {
+    unsigned char lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4) return 0xFFFD;
+    char32_t code = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0xFFFD;
+        code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return code;
+}
+
+FontEngine::FontEngine(const std::string& family, int pixel_size) {
+    fallback_advance_ = pixel_size / 2;
+    line_height_ = pixel_size + pixel_size / 4;
+    ascender_ = pixel_size;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return;
+    library_ = library;
+    std::string file = MatchFontFile(family);
+    FT_Face face = nullptr;
+    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size)) != 0) {
+        FT_Done_Face(face);
+        return;
+    }
+    face_ = face;
+    ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
+    line_height_ = static_cast<int>(face->size->metrics.height >> 6);
+}
+
+FontEngine::~FontEngine() {
+    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
+    if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+void FontEngine::Render(Glyph& glyph, char32_t code) {
+    glyph.advance = fallback_advance_;
+    if (!face_) return;
+    FT_Face face = static_cast<FT_Face>(face_);
+    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
+    FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.rows);
+    for (int row = 0; row < glyph.rows; ++row) {
+        const unsigned char* from = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        std::copy(from, from + glyph.width, glyph.coverage.begin() + row * glyph.width);
+    }
+}
+
+const FontEngine::Glyph& FontEngine::GlyphOf(char32_t code) {
+    if (code < 128) {
+        std::unique_ptr<Glyph>& cached = ascii_[code];
+        if (!cached) {
+            cached = std::make_unique<Glyph>();
+            Render(*cached, code);
+        }
+        return *cached;
+    }
+    auto it = others_.find(code);
+    if (it != others_.end()) return it->second;
+    Glyph& glyph = others_[code];
+    Render(glyph, code);
+    return glyph;
+}
+
+int FontEngine::Draw(Image32& image, int x, int y, const std::string& text, uint32_t color) {
+    int baseline = y + ascender_;
+    for (size_t i = 0; i < text.size();) {
+        const Glyph& glyph = GlyphOf(NextCodePoint(text, i));
+        if (!glyph.coverage.empty() && x < image.width)
+            BlendCoverage(image, x + glyph.left, baseline - glyph.top, glyph.coverage.data(),
+                          glyph.width, glyph.rows, glyph.width, color);
+        x += glyph.advance;
+    }
+    return x;
+}
+
+int FontEngine::Measure(const std::string& text) {
+    int width = 0;
+    for (size_t i = 0; i < text.size();) width += GlyphOf(NextCodePoint(text, i)).advance;
+    return width;
+}

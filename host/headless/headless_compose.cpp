@@ -1,0 +1,85 @@
+// Composes what a headless window shows: image views with their pictures, containers clipping
+// their children, scroll bars and editors as plain shapes.
+#include <algorithm>
+
+#include "host/headless/headless_host.h"
+
+namespace {
+
+constexpr uint32_t kWindowColor = 0xF0F0F0;
+constexpr uint32_t kFrameColor = 0x808080;
+constexpr uint32_t kTroughColor = 0xE0E0E0;
+constexpr uint32_t kThumbColor = 0xA0A0A0;
+
+// Copies source 1:1 onto canvas at (x, y), keeping to a w x h window of source.
+void Blit(Image32& canvas, const Image32& source, int x, int y, int w, int h) {
+    w = std::min(w, source.width);
+    h = std::min(h, source.height);
+    if (w <= 0 || h <= 0) return;
+    Image32 part(w, h);
+    for (int row = 0; row < h; ++row)
+        std::copy(source.Row(row), source.Row(row) + w, part.Row(row));
+    DrawStretched(canvas, part, x, y, w, h);
+}
+
+}  // namespace
+
+void HeadlessHost::ComposeGadget(const HeadlessGadget& g, Image32& canvas) {
+    if (g.hidden || g.width <= 0 || g.height <= 0) return;
+    switch (g.kind) {
+        case GadgetKind::kContainer: {
+            Image32 inner(g.width, g.height, OpaquePixel(kWindowColor));
+            ComposeChildren(g.window, g.number, inner);
+            Blit(canvas, inner, g.x, g.y, g.width, g.height);
+            break;
+        }
+        case GadgetKind::kImageView:
+            if (const Image32* picture = ImageByHandle(g.state))
+                Blit(canvas, *picture, g.x, g.y, g.width, g.height);
+            break;
+        case GadgetKind::kScrollBar: {
+            FillBox(canvas, g.x, g.y, g.width, g.height, kTroughColor);
+            int64_t span = std::max<int64_t>(1, int64_t{g.maximum} - g.minimum + 1);
+            int length = g.vertical ? g.height : g.width;
+            int thumb = std::max(8, static_cast<int>(length * std::max(g.page, 1) / span));
+            int offset = static_cast<int>((length - thumb) * (g.state - g.minimum) /
+                                          std::max<int64_t>(1, span - 1));
+            if (g.vertical) FillBox(canvas, g.x + 2, g.y + offset, g.width - 4, thumb, kThumbColor);
+            else FillBox(canvas, g.x + offset, g.y + 2, thumb, g.height - 4, kThumbColor);
+            break;
+        }
+        default: {
+            FillBox(canvas, g.x, g.y, g.width, g.height, 0xFFFFFF);
+            OutlineBox(canvas, g.x, g.y, g.width, g.height, kFrameColor);
+            Image32 inner(std::max(1, g.width - 4), std::max(1, g.height - 2), 0xFFFFFFFFu);
+            std::string shown = g.kind == GadgetKind::kListView ? "" : GetText(g.number);
+            if (g.kind == GadgetKind::kListView) {
+                int line = font_.LineHeight();
+                for (size_t i = 0; i < g.items.size(); ++i) {
+                    int top = static_cast<int>(i) * line;
+                    if (static_cast<int64_t>(i) == g.state) FillBox(inner, 0, top, inner.width, line, 0xD77800);
+                    font_.Draw(inner, 0, top, g.items[i], static_cast<int64_t>(i) == g.state ? 0xFFFFFF : 0);
+                }
+            } else {
+                font_.Draw(inner, 0, 1, shown, 0);
+            }
+            Blit(canvas, inner, g.x + 2, g.y + 1, inner.width, inner.height);
+            break;
+        }
+    }
+}
+
+void HeadlessHost::ComposeChildren(int32_t window, int32_t container, Image32& canvas) {
+    for (int32_t number : order_) {
+        const HeadlessGadget& g = gadgets_.at(number);
+        if (g.window == window && g.parent == container) ComposeGadget(g, canvas);
+    }
+}
+
+bool HeadlessHost::ComposeWindow(int32_t window, Image32& out) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return false;
+    out = Image32(it->second.width, it->second.height, OpaquePixel(kWindowColor));
+    ComposeChildren(window, 0, out);
+    return true;
+}

@@ -1,0 +1,50 @@
+// The control functions that tests and scripted runs use to drive the headless backend.
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/headless/headless_host.h"
+#include "host/image_codec.h"
+
+HeadlessHost& UseHeadlessHost() {
+    return static_cast<HeadlessHost&>(InstallHost(std::make_unique<HeadlessHost>()));
+}
+
+HeadlessHost& Headless() {
+    auto* host = dynamic_cast<HeadlessHost*>(&CurrentHost());
+    if (!host) {
+        std::fputs("headless control called while another host is installed\n", stderr);
+        std::abort();
+    }
+    return *host;
+}
+
+void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType) {
+    Headless().Post(event, gadgetOrMenu, subType);
+}
+
+void HeadlessSetMouse(int32_t window, int x, int y) { Headless().SetMouse(window, x, y); }
+void HeadlessPressKey(int32_t window, int32_t keyValue) { Headless().PressKey(window, keyValue); }
+void HeadlessTypeText(const std::string& text) { Headless().TypeText(text); }
+
+uint32_t HeadlessPixel(int32_t image, int x, int y) {
+    const Image32* picture = Headless().FindImage(image);
+    if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return 0;
+    return picture->Row(y)[x] & 0xFFFFFFu;
+}
+
+bool HeadlessSavePng(int32_t image, const std::string& path) {
+    const Image32* picture = Headless().FindImage(image);
+    return picture && SavePngFile(*picture, path);
+}
+
+uint32_t HeadlessWindowPixel(int32_t window, int x, int y) {
+    Image32 canvas;
+    if (!Headless().ComposeWindow(window, canvas)) return 0;
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
+    return canvas.Row(y)[x] & 0xFFFFFFu;
+}
+
+bool HeadlessSaveWindowPng(int32_t window, const std::string& path) {
+    Image32 canvas;
+    return Headless().ComposeWindow(window, canvas) && SavePngFile(canvas, path);
+}

@@ -1,0 +1,98 @@
+// Windows, the gadget parent stack, the event queue and shortcuts of the headless backend.
+#include "host/headless/headless_host.h"
+
+HeadlessHost::HeadlessHost() : font_("DejaVu Sans", 12) {}
+
+int32_t HeadlessHost::OpenWindow(int32_t window, int x, int y, int width, int height,
+                                 const std::string& title, int32_t /*flags*/) {
+    if (width <= 0 || height <= 0) return 0;
+    bool allocate = window == HOST_ANY;
+    if (allocate) {
+        while (windows_.count(next_window_)) ++next_window_;
+        window = next_window_++;
+    }
+    Window& w = windows_[window];
+    w = Window{};
+    w.x = x;
+    w.y = y;
+    w.width = width;
+    w.height = height;
+    w.title = title;
+    return allocate ? window : 1;  // 0 only on failure
+}
+
+void HeadlessHost::CreateGadgetList(int32_t window) {
+    if (!windows_.count(window)) return;
+    parents_.clear();
+    parents_.push_back({window, 0});
+}
+
+int32_t HeadlessHost::WaitEvent() {
+    if (queue_.empty()) {
+        event_ = Event{HOST_EVENT_CLOSE_WINDOW, 0, HOST_EVENT_TYPE_NONE};
+    } else {
+        event_ = queue_.front();
+        queue_.pop_front();
+    }
+    return event_.event;
+}
+
+void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type) {
+    queue_.push_back({event, value, sub_type});
+}
+
+int HeadlessHost::WindowMouseX(int32_t window) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return -1;
+    const Window& w = it->second;
+    bool inside = w.mouse_x >= 0 && w.mouse_y >= 0 && w.mouse_x < w.width && w.mouse_y < w.height;
+    return inside ? w.mouse_x : -1;
+}
+
+int HeadlessHost::WindowMouseY(int32_t window) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return -1;
+    const Window& w = it->second;
+    bool inside = w.mouse_x >= 0 && w.mouse_y >= 0 && w.mouse_x < w.width && w.mouse_y < w.height;
+    return inside ? w.mouse_y : -1;
+}
+
+void HeadlessHost::SetMouse(int32_t window, int x, int y) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    it->second.mouse_x = x;
+    it->second.mouse_y = y;
+}
+
+void HeadlessHost::AddShortcut(int32_t window, int32_t key, int32_t menu) {
+    auto it = windows_.find(window);
+    if (it != windows_.end()) it->second.shortcuts[key] = menu;
+}
+
+void HeadlessHost::RemoveShortcut(int32_t window, int32_t key) {
+    auto it = windows_.find(window);
+    if (it != windows_.end()) it->second.shortcuts.erase(key);
+}
+
+void HeadlessHost::PressKey(int32_t window, int32_t key) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    auto bound = it->second.shortcuts.find(key);
+    if (bound != it->second.shortcuts.end()) {
+        Post(HOST_EVENT_MENU, bound->second, HOST_EVENT_TYPE_NONE);
+        return;
+    }
+    HeadlessGadget* focused = Gadget(focus_);
+    if (focused && focused->window == window) KeyIntoGadget(*focused, key);
+}
+
+int HeadlessHost::RenderText(Image32& target, int x, int y, const std::string& text,
+                             uint32_t color, int64_t /*font*/) {
+    return font_.Draw(target, x, y, text, color);
+}
+
+int HeadlessHost::MeasureText(const std::string& text, int64_t /*font*/) {
+    return font_.Measure(text);
+}
+
+int HeadlessHost::LineHeight(int64_t /*font*/) { return font_.LineHeight(); }

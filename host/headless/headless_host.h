@@ -1,0 +1,167 @@
+// The in-memory backend: windows, gadgets, an event queue, shortcuts, the clipboard and text by
+// FreeType, with no display. Tests and scripted runs install it with UseHeadlessHost() and drive
+// it through the Headless* control functions below.
+//
+// Events: HeadlessPostEvent and bound keys queue events; HostWaitEvent takes them in order and,
+// once the queue is empty, answers HOST_EVENT_CLOSE_WINDOW, so that an event loop ends by itself.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/headless/font_engine.h"
+#include "host/raster_host.h"
+
+enum class GadgetKind {
+    kContainer,
+    kImageView,
+    kScrollBar,
+    kTextField,
+    kSpinField,
+    kComboBox,
+    kDatePicker,
+    kIPAddress,
+    kTrackBar,
+    kListView,
+};
+
+struct HeadlessGadget {
+    int32_t number = 0;
+    GadgetKind kind = GadgetKind::kContainer;
+    int32_t window = 0;
+    int32_t parent = 0;  // container gadget; 0 = the window itself
+    int x = 0, y = 0, width = 0, height = 0;
+    bool hidden = false;
+    int64_t state = 0;  // scroll position, number, date, address, selected item, image handle
+    std::string text;
+    std::vector<std::string> items;
+    int32_t minimum = 0, maximum = 0, page = 1, flags = 0;
+    bool vertical = false;
+    std::map<int32_t, int64_t> attributes;
+};
+
+class HeadlessHost : public RasterHost {
+public:
+    HeadlessHost();
+
+    int32_t OpenWindow(int32_t window, int x, int y, int width, int height,
+                       const std::string& title, int32_t flags) override;
+    void CreateGadgetList(int32_t window) override;
+    int32_t WaitEvent() override;
+    int32_t EventGadget() override { return event_.value; }
+    int32_t EventMenu() override { return event_.value; }
+    int32_t EventType() override { return event_.sub_type; }
+    int WindowMouseX(int32_t window) override;
+    int WindowMouseY(int32_t window) override;
+    void AddShortcut(int32_t window, int32_t key, int32_t menu) override;
+    void RemoveShortcut(int32_t window, int32_t key) override;
+
+    int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) override;
+    void OpenGadgetList(int32_t gadget) override;
+    void CloseGadgetList() override;
+    int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) override;
+    int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t page, bool vertical) override;
+    int32_t CreateTextField(int32_t gadget, int x, int y, int width, int height,
+                            const std::string& text) override;
+    int32_t CreateSpinField(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t flags) override;
+    int32_t CreateComboBox(int32_t gadget, int x, int y, int width, int height,
+                           int32_t flags) override;
+    int32_t CreateDatePicker(int32_t gadget, int x, int y, int width, int height,
+                             int64_t date) override;
+    int32_t CreateIPAddressField(int32_t gadget, int x, int y, int width, int height) override;
+    int32_t CreateTrackBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                           int32_t maximum, int32_t flags) override;
+    int32_t CreateListView(int32_t gadget, int x, int y, int width, int height) override;
+    int64_t GetState(int32_t gadget) override;
+    void SetState(int32_t gadget, int64_t state) override;
+    std::string GetText(int32_t gadget) override;
+    void SetText(int32_t gadget, const std::string& text) override;
+    void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) override;
+    int32_t CountItems(int32_t gadget) override;
+    void AddItem(int32_t gadget, int32_t position, const std::string& text) override;
+    void Hide(int32_t gadget, bool hide) override;
+    void Resize(int32_t gadget, int x, int y, int width, int height) override;
+    void Free(int32_t gadget) override;
+    bool IsGadget(int32_t gadget) override { return gadgets_.count(gadget) != 0; }
+    void SetFocus(int32_t gadget) override;
+    int GadgetX(int32_t gadget) override;
+    int GadgetY(int32_t gadget) override;
+    int GadgetWidth(int32_t gadget) override;
+    int GadgetHeight(int32_t gadget) override;
+
+    std::string GetClipboardText() override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+
+    // Control side, used through the Headless* functions.
+    void Post(int32_t event, int32_t value, int32_t sub_type);
+    void SetMouse(int32_t window, int x, int y);
+    void PressKey(int32_t window, int32_t key);
+    void TypeText(const std::string& text);
+    const HeadlessGadget* FindGadget(int32_t gadget) const;
+    int32_t FocusedGadget() const { return focus_; }
+    bool ComposeWindow(int32_t window, Image32& out);
+    size_t PendingEvents() const { return queue_.size(); }
+
+protected:
+    int RenderText(Image32& target, int x, int y, const std::string& text, uint32_t color,
+                   int64_t font) override;
+    int MeasureText(const std::string& text, int64_t font) override;
+    int LineHeight(int64_t font) override;
+
+private:
+    struct Window {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::string title;
+        std::map<int32_t, int32_t> shortcuts;  // key value -> menu item
+        int mouse_x = -1, mouse_y = -1;
+    };
+    struct Event {
+        int32_t event = 0, value = 0, sub_type = HOST_EVENT_TYPE_NONE;
+    };
+    struct Parent {
+        int32_t window = 0;
+        int32_t container = 0;
+    };
+
+    HeadlessGadget* Gadget(int32_t gadget);
+    HeadlessGadget& Add(int32_t gadget, GadgetKind kind, int x, int y, int width, int height);
+    void Clamp(HeadlessGadget& gadget);
+    void KeyIntoGadget(HeadlessGadget& gadget, int32_t key);
+    void ComposeChildren(int32_t window, int32_t container, Image32& canvas);
+    void ComposeGadget(const HeadlessGadget& gadget, Image32& canvas);
+
+    std::map<int32_t, Window> windows_;
+    std::map<int32_t, HeadlessGadget> gadgets_;
+    std::vector<int32_t> order_;  // creation order, for composing
+    std::vector<Parent> parents_;
+    std::deque<Event> queue_;
+    Event event_;
+    std::string clipboard_;
+    int32_t focus_ = 0;
+    int32_t next_gadget_ = 1000000;
+    int32_t next_window_ = 1000000;
+    FontEngine font_;
+};
+
+// Installs a fresh headless backend as the current host and returns it.
+HeadlessHost& UseHeadlessHost();
+// The installed headless backend; aborts when the current host is another one.
+HeadlessHost& Headless();
+
+void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HOST_EVENT_TYPE_NONE);
+void HeadlessSetMouse(int32_t window, int x, int y);
+// A bound key queues its menu event; an unbound one goes to the focused gadget.
+void HeadlessPressKey(int32_t window, int32_t keyValue);
+// Appends to the focused gadget's text.
+void HeadlessTypeText(const std::string& text);
+uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
+bool HeadlessSavePng(int32_t image, const std::string& path);
+// What the window shows: every visible image view at its place, scroll bars and editors as shapes.
+uint32_t HeadlessWindowPixel(int32_t window, int x, int y);
+bool HeadlessSaveWindowPng(int32_t window, const std::string& path);

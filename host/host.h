@@ -1,0 +1,220 @@
+// The toolkit boundary: every window, gadget, image, drawing, clipboard and date operation the
+// grid library needs, as free functions that forward to the backend installed at run time.
+//
+//   program start -> InstallHost(backend) -> Host*() calls -> CurrentHost().<virtual>
+//
+// Numbers: windows, gadgets and images are plain integers; HOST_ANY (-1) asks the backend to
+// allocate one and return it. Colours are 0x00BBGGRR everywhere (red in the low byte).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Window event kinds returned by HostWaitEvent.
+inline constexpr int32_t HOST_EVENT_SIZE_WINDOW = 5;
+inline constexpr int32_t HOST_EVENT_CLOSE_WINDOW = 16;
+inline constexpr int32_t HOST_EVENT_LEFT_BUTTON_UP = 514;
+inline constexpr int32_t HOST_EVENT_GADGET = 13100;
+inline constexpr int32_t HOST_EVENT_MENU = 13101;
+
+// Gadget event sub-types returned by HostEventType.
+inline constexpr int32_t HOST_EVENT_TYPE_LEFT_CLICK = 0;
+inline constexpr int32_t HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK = 2;
+inline constexpr int32_t HOST_EVENT_TYPE_NONE = -1;
+
+// Number arguments.
+inline constexpr int32_t HOST_ANY = -1;       // allocate a new number
+inline constexpr int32_t HOST_KEEP = -65535;  // HostResize: keep this coordinate or size
+
+// Key values for shortcuts: Windows virtual-key codes, modifiers added on top.
+inline constexpr int32_t HOST_KEY_BACK = 8;
+inline constexpr int32_t HOST_KEY_RETURN = 13;
+inline constexpr int32_t HOST_KEY_ESCAPE = 27;
+inline constexpr int32_t HOST_KEY_SPACE = 32;
+inline constexpr int32_t HOST_KEY_LEFT = 37;
+inline constexpr int32_t HOST_KEY_UP = 38;
+inline constexpr int32_t HOST_KEY_RIGHT = 39;
+inline constexpr int32_t HOST_KEY_DOWN = 40;
+inline constexpr int32_t HOST_KEY_C = 67;
+inline constexpr int32_t HOST_KEY_V = 86;
+inline constexpr int32_t HOST_MOD_SHIFT = 65536;
+inline constexpr int32_t HOST_MOD_CONTROL = 131072;
+inline constexpr int32_t HOST_KEY_CTRL_C = HOST_MOD_CONTROL + HOST_KEY_C;
+inline constexpr int32_t HOST_KEY_CTRL_V = HOST_MOD_CONTROL + HOST_KEY_V;
+
+// Drawing modes.
+inline constexpr int32_t HOST_MODE_TRANSPARENT = 1;  // text without a background box
+inline constexpr int32_t HOST_MODE_XOR = 2;          // inverting
+inline constexpr int32_t HOST_MODE_OUTLINED = 4;     // HostBox draws only its border
+
+// Gadget creation flags.
+inline constexpr int32_t HOST_COMBO_EDITABLE = 66;   // editable drop-down, horizontal auto scroll
+inline constexpr int32_t HOST_SPIN_NUMERIC = 2;      // the arrows update the text as an integer
+inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;    // tick marks
+inline constexpr int32_t HOST_DATE_MINIMUM = 1;      // HostSetAttribute of a date picker
+inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
+
+// The operations a backend provides. The free functions below forward to the installed one.
+class HostBackend {
+public:
+    virtual ~HostBackend() = default;
+
+    // Windows and events.
+    virtual int32_t OpenWindow(int32_t window, int x, int y, int width, int height,
+                               const std::string& title, int32_t flags) = 0;
+    virtual void CreateGadgetList(int32_t window) = 0;
+    virtual int32_t WaitEvent() = 0;
+    virtual int32_t EventGadget() = 0;
+    virtual int32_t EventMenu() = 0;
+    virtual int32_t EventType() = 0;
+    virtual int WindowMouseX(int32_t window) = 0;
+    virtual int WindowMouseY(int32_t window) = 0;
+    virtual void AddShortcut(int32_t window, int32_t key, int32_t menu) = 0;
+    virtual void RemoveShortcut(int32_t window, int32_t key) = 0;
+
+    // Gadgets.
+    virtual int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) = 0;
+    virtual void OpenGadgetList(int32_t gadget) = 0;
+    virtual void CloseGadgetList() = 0;
+    virtual int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) = 0;
+    virtual int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height,
+                                    int32_t minimum, int32_t maximum, int32_t page,
+                                    bool vertical) = 0;
+    virtual int32_t CreateTextField(int32_t gadget, int x, int y, int width, int height,
+                                    const std::string& text) = 0;
+    virtual int32_t CreateSpinField(int32_t gadget, int x, int y, int width, int height,
+                                    int32_t minimum, int32_t maximum, int32_t flags) = 0;
+    virtual int32_t CreateComboBox(int32_t gadget, int x, int y, int width, int height,
+                                   int32_t flags) = 0;
+    virtual int32_t CreateDatePicker(int32_t gadget, int x, int y, int width, int height,
+                                     int64_t date) = 0;
+    virtual int32_t CreateIPAddressField(int32_t gadget, int x, int y, int width, int height) = 0;
+    virtual int32_t CreateTrackBar(int32_t gadget, int x, int y, int width, int height,
+                                   int32_t minimum, int32_t maximum, int32_t flags) = 0;
+    virtual int32_t CreateListView(int32_t gadget, int x, int y, int width, int height) = 0;
+    virtual int64_t GetState(int32_t gadget) = 0;
+    virtual void SetState(int32_t gadget, int64_t state) = 0;
+    virtual std::string GetText(int32_t gadget) = 0;
+    virtual void SetText(int32_t gadget, const std::string& text) = 0;
+    virtual void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) = 0;
+    virtual int32_t CountItems(int32_t gadget) = 0;
+    virtual void AddItem(int32_t gadget, int32_t position, const std::string& text) = 0;
+    virtual void Hide(int32_t gadget, bool hide) = 0;
+    virtual void Resize(int32_t gadget, int x, int y, int width, int height) = 0;
+    virtual void Free(int32_t gadget) = 0;
+    virtual bool IsGadget(int32_t gadget) = 0;
+    virtual void SetFocus(int32_t gadget) = 0;
+    virtual int GadgetX(int32_t gadget) = 0;
+    virtual int GadgetY(int32_t gadget) = 0;
+    virtual int GadgetWidth(int32_t gadget) = 0;
+    virtual int GadgetHeight(int32_t gadget) = 0;
+
+    // Images.
+    virtual int32_t CreateImage(int32_t image, int width, int height) = 0;
+    virtual int32_t LoadImage(int32_t image, const std::string& file) = 0;
+    virtual void FreeImage(int32_t image) = 0;
+    virtual bool IsImage(int32_t image) = 0;
+    virtual int64_t ImageHandle(int32_t image) = 0;
+    virtual int ImageWidth(int32_t image) = 0;
+    virtual int ImageHeight(int32_t image) = 0;
+
+    // Drawing on one image at a time.
+    virtual bool StartDrawing(int32_t image) = 0;
+    virtual void StopDrawing() = 0;
+    virtual void Box(int x, int y, int width, int height, uint32_t color) = 0;
+    virtual void Line(int x, int y, int width, int height, uint32_t color) = 0;
+    virtual int DrawText(int x, int y, const std::string& text, uint32_t color) = 0;
+    virtual int TextWidth(const std::string& text) = 0;
+    virtual void DrawingMode(int32_t mode) = 0;
+    virtual void FrontColor(uint32_t color) = 0;
+    virtual uint32_t CurrentFrontColor() = 0;
+    virtual void DrawingFont(int64_t font) = 0;
+    virtual void DrawImage(int64_t handle, int x, int y, int width, int height) = 0;
+
+    // Clipboard and dates.
+    virtual std::string GetClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
+};
+
+// Installs a backend; the previous one is destroyed. Returns the new one.
+HostBackend& InstallHost(std::unique_ptr<HostBackend> backend);
+// The installed backend. A program installs one before its first host call.
+HostBackend& CurrentHost();
+bool HostInstalled();
+
+// Windows and events.
+int32_t HostOpenWindow(int32_t window, int x, int y, int width, int height,
+                       const std::string& title, int32_t flags = 0);
+void HostCreateGadgetList(int32_t window);
+int32_t HostWaitEvent();
+int32_t HostEventGadget();
+int32_t HostEventMenu();
+int32_t HostEventType();
+int HostWindowMouseX(int32_t window);
+int HostWindowMouseY(int32_t window);
+void HostAddShortcut(int32_t window, int32_t key, int32_t menu);
+void HostRemoveShortcut(int32_t window, int32_t key);
+
+// Gadgets.
+int32_t HostCreateContainer(int32_t gadget, int x, int y, int width, int height);
+void HostOpenGadgetList(int32_t gadget);
+void HostCloseGadgetList();
+int32_t HostCreateImageView(int32_t gadget, int x, int y, int width, int height);
+int32_t HostCreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t page, bool vertical);
+int32_t HostCreateTextField(int32_t gadget, int x, int y, int width, int height,
+                            const std::string& text);
+int32_t HostCreateSpinField(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t flags);
+int32_t HostCreateComboBox(int32_t gadget, int x, int y, int width, int height, int32_t flags);
+int32_t HostCreateDatePicker(int32_t gadget, int x, int y, int width, int height, int64_t date);
+int32_t HostCreateIPAddressField(int32_t gadget, int x, int y, int width, int height);
+int32_t HostCreateTrackBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                           int32_t maximum, int32_t flags);
+int32_t HostCreateListView(int32_t gadget, int x, int y, int width, int height);
+int64_t HostGetState(int32_t gadget);
+void HostSetState(int32_t gadget, int64_t state);
+std::string HostGetText(int32_t gadget);
+void HostSetText(int32_t gadget, const std::string& text);
+void HostSetAttribute(int32_t gadget, int32_t attribute, int64_t value);
+int32_t HostCountItems(int32_t gadget);
+void HostAddItem(int32_t gadget, int32_t position, const std::string& text);
+void HostHide(int32_t gadget, bool hide);
+void HostResize(int32_t gadget, int x, int y, int width, int height);
+void HostFree(int32_t gadget);
+bool HostIsGadget(int32_t gadget);
+void HostSetFocus(int32_t gadget);
+int HostGadgetX(int32_t gadget);
+int HostGadgetY(int32_t gadget);
+int HostGadgetWidth(int32_t gadget);
+int HostGadgetHeight(int32_t gadget);
+
+// Images.
+int32_t HostCreateImage(int32_t image, int width, int height);
+int32_t HostLoadImage(int32_t image, const std::string& file);
+void HostFreeImage(int32_t image);
+bool HostIsImage(int32_t image);
+int64_t HostImageHandle(int32_t image);
+int HostImageWidth(int32_t image);
+int HostImageHeight(int32_t image);
+
+// Drawing, between HostStartDrawing and HostStopDrawing.
+bool HostStartDrawing(int32_t image);
+void HostStopDrawing();
+void HostBox(int x, int y, int width, int height, uint32_t color);
+void HostLine(int x, int y, int width, int height, uint32_t color);
+int HostDrawText(int x, int y, const std::string& text);  // in the front colour
+int HostDrawText(int x, int y, const std::string& text, uint32_t color);
+int HostTextWidth(const std::string& text);
+void HostDrawingMode(int32_t mode);
+void HostFrontColor(uint32_t color);
+void HostDrawingFont(int64_t font);
+void HostDrawImage(int64_t handle, int x, int y, int width, int height);
+
+// Clipboard and dates.
+std::string HostGetClipboardText();
+void HostSetClipboardText(const std::string& text);
+// date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
+std::string HostFormatDate(const std::string& mask, int64_t date);

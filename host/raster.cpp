@@ -1,0 +1,128 @@
+// Software rasterizer on 32-bit images; every primitive clips to the image first.
+#include "host/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+struct Span {
+    int x0, y0, x1, y1;  // half-open, already clipped
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+// Normalises a box with possibly negative sizes and clips it, in 64-bit to avoid overflow.
+Span ClipBox(const Image32& image, int x, int y, int w, int h) {
+    int64_t ax = x, ay = y, bx = int64_t{x} + w, by = int64_t{y} + h;
+    if (bx < ax) std::swap(ax, bx);
+    if (by < ay) std::swap(ay, by);
+    ax = std::max<int64_t>(ax, 0);
+    ay = std::max<int64_t>(ay, 0);
+    bx = std::min<int64_t>(bx, image.width);
+    by = std::min<int64_t>(by, image.height);
+    return {static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(std::max(ax, bx)),
+            static_cast<int>(std::max(ay, by))};
+}
+
+void PutPixel(Image32& image, int x, int y, uint32_t pixel) {
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.Row(y)[x] = pixel;
+}
+
+uint32_t Mix(uint32_t under, uint32_t over, uint32_t alpha) {
+    uint32_t result = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t a = (under >> shift) & 0xFF, b = (over >> shift) & 0xFF;
+        uint32_t c = (a * (255 - alpha) + b * alpha + 127) / 255;
+        result |= c << shift;
+    }
+    return result;
+}
+
+}  // namespace
+
+void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
+    Span s = ClipBox(image, x, y, w, h);
+    if (s.Empty()) return;
+    uint32_t pixel = OpaquePixel(color);
+    for (int row = s.y0; row < s.y1; ++row) std::fill(image.Row(row) + s.x0, image.Row(row) + s.x1, pixel);
+}
+
+void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
+    Span s = ClipBox(image, x, y, w, h);
+    for (int row = s.y0; row < s.y1; ++row)
+        for (int col = s.x0; col < s.x1; ++col) image.Row(row)[col] ^= (color & 0xFFFFFFu);
+}
+
+void OutlineBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
+    if (w == 0 || h == 0) return;
+    int64_t ax = x, ay = y, bx = int64_t{x} + w - (w > 0 ? 1 : -1),
+            by = int64_t{y} + h - (h > 0 ? 1 : -1);
+    if (bx < ax) std::swap(ax, bx);
+    if (by < ay) std::swap(ay, by);
+    auto clampInt = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, 1 << 30)); };
+    int left = clampInt(ax), top = clampInt(ay), right = clampInt(bx), bottom = clampInt(by);
+    FillBox(image, left, top, right - left + 1, 1, color);
+    FillBox(image, left, bottom, right - left + 1, 1, color);
+    FillBox(image, left, top, 1, bottom - top + 1, color);
+    FillBox(image, right, top, 1, bottom - top + 1, color);
+}
+
+void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color) {
+    // Step i of max(|w|, |h|) steps advances the major axis by one and the minor axis by
+    // i * minor / steps rounded; only the steps whose major coordinate lies inside are visited.
+    int64_t dx = std::llabs(w), dy = std::llabs(h);
+    int64_t steps = std::max(dx, dy);
+    if (steps == 0) return;
+    bool xMajor = dx >= dy;
+    int64_t major0 = xMajor ? x : y, minor0 = xMajor ? y : x;
+    int64_t majorSign = (xMajor ? w : h) < 0 ? -1 : 1, minorSign = (xMajor ? h : w) < 0 ? -1 : 1;
+    int64_t minorSpan = xMajor ? dy : dx;
+    int64_t majorLimit = xMajor ? image.width : image.height;
+    int64_t minorLimit = xMajor ? image.height : image.width;
+    int64_t first = 0, last = steps;  // half-open range of steps
+    if (majorSign > 0) {
+        first = std::max<int64_t>(first, -major0);
+        last = std::min<int64_t>(last, majorLimit - major0);
+    } else {
+        first = std::max<int64_t>(first, major0 - majorLimit + 1);
+        last = std::min<int64_t>(last, major0 + 1);
+    }
+    uint32_t pixel = OpaquePixel(color);
+    for (int64_t i = first; i < last; ++i) {
+        int64_t minor = minor0 + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
+        if (minor < 0 || minor >= minorLimit) continue;
+        int64_t major = major0 + majorSign * i;
+        PutPixel(image, static_cast<int>(xMajor ? major : minor), static_cast<int>(xMajor ? minor : major), pixel);
+    }
+}
+
+void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || source.width <= 0 || source.height <= 0) return;
+    Span s = ClipBox(image, x, y, w, h);
+    for (int row = s.y0; row < s.y1; ++row) {
+        int64_t sy = (int64_t{row} - y) * source.height / h;
+        const uint32_t* from = source.Row(static_cast<int>(sy));
+        uint32_t* to = image.Row(row);
+        for (int col = s.x0; col < s.x1; ++col) {
+            uint32_t p = from[(int64_t{col} - x) * source.width / w];
+            uint32_t alpha = p >> 24;
+            if (alpha == 255) to[col] = p;
+            else if (alpha != 0) to[col] = Mix(to[col], p, alpha);
+        }
+    }
+}
+
+void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
+                   uint32_t color) {
+    Span s = ClipBox(image, x, y, w, h);
+    uint32_t pixel = OpaquePixel(color);
+    for (int row = s.y0; row < s.y1; ++row) {
+        const uint8_t* from = coverage + static_cast<ptrdiff_t>(row - y) * pitch;
+        uint32_t* to = image.Row(row);
+        for (int col = s.x0; col < s.x1; ++col) {
+            uint32_t alpha = from[col - x];
+            if (alpha == 255) to[col] = pixel;
+            else if (alpha != 0) to[col] = Mix(to[col], pixel, alpha);
+        }
+    }
+}

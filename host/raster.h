@@ -1,0 +1,36 @@
+// The software rasterizer every backend draws with: filled and outlined boxes, lines without
+// their end point, stretched images and glyph coverage blending, all clipped to the image.
+// Pixels are 0xAABBGGRR; drawing writes opaque pixels and ignores the alpha of colours.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Image32 {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // row by row, width * height
+
+    Image32() = default;
+    Image32(int w, int h, uint32_t fill = 0xFF000000u)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+    uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+    const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+};
+
+inline constexpr uint32_t OpaquePixel(uint32_t color) { return color | 0xFF000000u; }
+
+// A w x h box at (x, y); negative sizes extend left or up from (x, y).
+void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color);
+// Inverts the colour bits of a box (xor with color).
+void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color);
+// The 1-pixel border of the same box.
+void OutlineBox(Image32& image, int x, int y, int w, int h, uint32_t color);
+// From (x, y) towards (x + w, y + h); the end point itself is not drawn.
+void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color);
+// Draws source stretched to w x h at (x, y), blending by the source alpha.
+void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, int h);
+// Blends an 8-bit coverage bitmap (pitch bytes a row) in colour at (x, y).
+void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
+                   uint32_t color);

@@ -1,0 +1,126 @@
+// Images kept by number, each with a handle that stays unique for the life of the backend, and
+// drawing on the one image that HostStartDrawing chose.
+#include "host/raster_host.h"
+
+#include <algorithm>
+
+#include "host/date_format.h"
+#include "host/image_codec.h"
+
+namespace {
+// Backing images are bounded so that a wild size cannot exhaust memory.
+constexpr int kMaxImageSide = 16384;
+}  // namespace
+
+int32_t RasterHost::Store(int32_t image, Image32 picture) {
+    if (image == HOST_ANY) {
+        while (images_.count(next_image_)) ++next_image_;
+        image = next_image_++;
+    }
+    FreeImage(image);
+    Slot& slot = images_[image];
+    slot.image = std::make_unique<Image32>(std::move(picture));
+    slot.handle = next_handle_++;
+    handles_[slot.handle] = image;
+    return image;
+}
+
+int32_t RasterHost::CreateImage(int32_t image, int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return 0;
+    return Store(image, Image32(width, height));
+}
+
+int32_t RasterHost::LoadImage(int32_t image, const std::string& file) {
+    std::optional<Image32> picture = LoadImageFile(file);
+    if (!picture) return 0;
+    return Store(image, std::move(*picture));
+}
+
+void RasterHost::FreeImage(int32_t image) {
+    auto it = images_.find(image);
+    if (it == images_.end()) return;
+    if (target_ == it->second.image.get()) target_ = nullptr;
+    handles_.erase(it->second.handle);
+    images_.erase(it);
+}
+
+Image32* RasterHost::FindImage(int32_t image) {
+    auto it = images_.find(image);
+    return it == images_.end() ? nullptr : it->second.image.get();
+}
+
+bool RasterHost::IsImage(int32_t image) { return FindImage(image) != nullptr; }
+
+int64_t RasterHost::ImageHandle(int32_t image) {
+    auto it = images_.find(image);
+    return it == images_.end() ? 0 : it->second.handle;
+}
+
+Image32* RasterHost::ImageByHandle(int64_t handle) {
+    auto it = handles_.find(handle);
+    return it == handles_.end() ? nullptr : FindImage(it->second);
+}
+
+int32_t RasterHost::ImageNumberOfHandle(int64_t handle) const {
+    auto it = handles_.find(handle);
+    return it == handles_.end() ? 0 : it->second;
+}
+
+int RasterHost::ImageWidth(int32_t image) {
+    Image32* picture = FindImage(image);
+    return picture ? picture->width : 0;
+}
+
+int RasterHost::ImageHeight(int32_t image) {
+    Image32* picture = FindImage(image);
+    return picture ? picture->height : 0;
+}
+
+bool RasterHost::StartDrawing(int32_t image) {
+    target_ = FindImage(image);
+    target_number_ = image;
+    mode_ = 0;
+    font_ = 0;
+    return target_ != nullptr;
+}
+
+void RasterHost::StopDrawing() { target_ = nullptr; }
+
+void RasterHost::Box(int x, int y, int width, int height, uint32_t color) {
+    if (!target_) return;
+    if (mode_ & HOST_MODE_OUTLINED) OutlineBox(*target_, x, y, width, height, color);
+    else if (mode_ & HOST_MODE_XOR) XorBox(*target_, x, y, width, height, color);
+    else FillBox(*target_, x, y, width, height, color);
+}
+
+void RasterHost::Line(int x, int y, int width, int height, uint32_t color) {
+    if (target_) DrawLine(*target_, x, y, width, height, color);
+}
+
+int RasterHost::DrawText(int x, int y, const std::string& text, uint32_t color) {
+    if (!target_) return x;
+    if (!(mode_ & HOST_MODE_TRANSPARENT)) {
+        // Opaque text sits on a white box as tall as the font's line.
+        FillBox(*target_, x, y, MeasureText(text, font_), LineHeight(font_), 0xFFFFFF);
+    }
+    return RenderText(*target_, x, y, text, color, font_);
+}
+
+int RasterHost::TextWidth(const std::string& text) {
+    if (text.empty()) return 0;
+    return MeasureText(text, font_);
+}
+
+void RasterHost::DrawingMode(int32_t mode) { mode_ = mode; }
+void RasterHost::FrontColor(uint32_t color) { front_color_ = color; }
+void RasterHost::DrawingFont(int64_t font) { font_ = font == -1 ? 0 : font; }
+
+void RasterHost::DrawImage(int64_t handle, int x, int y, int width, int height) {
+    Image32* source = ImageByHandle(handle);
+    if (!target_ || !source || source == target_) return;
+    DrawStretched(*target_, *source, x, y, width, height);
+}
+
+std::string RasterHost::FormatDate(const std::string& mask, int64_t date) {
+    return FormatDateByMask(mask, date);
+}

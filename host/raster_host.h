@@ -1,0 +1,64 @@
+// The part of a backend that every backend shares: numbered images, image handles and drawing
+// through the software rasterizer. A backend derives from it and adds windows, gadgets, events,
+// the clipboard and a text engine (RenderText, MeasureText).
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "host/host.h"
+#include "host/raster.h"
+
+class RasterHost : public HostBackend {
+public:
+    int32_t CreateImage(int32_t image, int width, int height) override;
+    int32_t LoadImage(int32_t image, const std::string& file) override;
+    void FreeImage(int32_t image) override;
+    bool IsImage(int32_t image) override;
+    int64_t ImageHandle(int32_t image) override;
+    int ImageWidth(int32_t image) override;
+    int ImageHeight(int32_t image) override;
+
+    bool StartDrawing(int32_t image) override;
+    void StopDrawing() override;
+    void Box(int x, int y, int width, int height, uint32_t color) override;
+    void Line(int x, int y, int width, int height, uint32_t color) override;
+    int DrawText(int x, int y, const std::string& text, uint32_t color) override;
+    int TextWidth(const std::string& text) override;
+    void DrawingMode(int32_t mode) override;
+    void FrontColor(uint32_t color) override;
+    uint32_t CurrentFrontColor() override { return front_color_; }
+    void DrawingFont(int64_t font) override;
+    void DrawImage(int64_t handle, int x, int y, int width, int height) override;
+
+    std::string FormatDate(const std::string& mask, int64_t date) override;
+
+    // The picture behind an image number or a handle; nullptr when there is none.
+    Image32* FindImage(int32_t image);
+    Image32* ImageByHandle(int64_t handle);
+    int32_t ImageNumberOfHandle(int64_t handle) const;
+
+protected:
+    // Draws UTF-8 text with its top-left at (x, y); returns the x after the text.
+    virtual int RenderText(Image32& target, int x, int y, const std::string& text,
+                           uint32_t color, int64_t font) = 0;
+    virtual int MeasureText(const std::string& text, int64_t font) = 0;
+    virtual int LineHeight(int64_t font) = 0;
+
+private:
+    struct Slot {
+        std::unique_ptr<Image32> image;
+        int64_t handle = 0;
+    };
+    int32_t Store(int32_t image, Image32 picture);
+
+    std::unordered_map<int32_t, Slot> images_;
+    std::unordered_map<int64_t, int32_t> handles_;
+    int64_t next_handle_ = 0x10000;
+    int32_t next_image_ = 1000000;
+    Image32* target_ = nullptr;
+    int32_t target_number_ = 0;
+    int32_t mode_ = 0;
+    uint32_t front_color_ = 0xFFFFFF;
+    int64_t font_ = 0;
+};

@@ -1,0 +1,60 @@
+// A cell's text in 16 bytes: up to 15 bytes are held inline, longer texts on the heap. Byte
+// alignment lets a cell (text + access level) take 17 bytes in a row of cells.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+class CellText {
+public:
+    CellText() { bytes_[kTag] = 0; }
+    explicit CellText(std::string_view text) : CellText() { Assign(text); }
+    CellText(const CellText& other) : CellText() { Assign(other.View()); }
+    CellText(CellText&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.bytes_[kTag] = 0;
+    }
+    CellText& operator=(const CellText& other) {
+        if (this != &other) Assign(other.View());
+        return *this;
+    }
+    CellText& operator=(CellText&& other) noexcept {
+        if (this != &other) {
+            Release();
+            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            other.bytes_[kTag] = 0;
+        }
+        return *this;
+    }
+    ~CellText() { Release(); }
+
+    void Assign(std::string_view text);
+    std::string_view View() const {
+        if (!OnHeap()) return {bytes_, static_cast<size_t>(bytes_[kTag])};
+        return {HeapPointer(), HeapSize()};
+    }
+    std::string Str() const { return std::string(View()); }
+    bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
+
+private:
+    static constexpr int kTag = 15;
+    static constexpr char kHeapTag = static_cast<char>(0xFF);
+    bool OnHeap() const { return bytes_[kTag] == kHeapTag; }
+    char* HeapPointer() const {
+        char* p;
+        std::memcpy(&p, bytes_, sizeof p);
+        return p;
+    }
+    size_t HeapSize() const {
+        uint64_t n;
+        std::memcpy(&n, bytes_ + 8, 7);  // 7 little-endian bytes
+        return static_cast<size_t>(n & 0x00FFFFFFFFFFFFFFull);
+    }
+    void Release() {
+        if (OnHeap()) delete[] HeapPointer();
+        bytes_[kTag] = 0;
+    }
+    char bytes_[16];
+};

@@ -1,0 +1,36 @@
+// The one place that decides a data cell's background from its access level, the selection,
+// the grid's access level and whether the grid is the active grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int GRID_COLOR_BACK = 0;
+inline constexpr int GRID_COLOR_LINE = 1;
+inline constexpr int GRID_COLOR_CELL = 2;
+inline constexpr int GRID_COLOR_TEXT = 3;
+inline constexpr int GRID_COLOR_HEADER = 4;
+inline constexpr int GRID_COLOR_SELECTION = 5;
+inline constexpr int GRID_COLOR_HEADER_SELECTION = 6;
+inline constexpr int GRID_COLOR_LOCKED = 7;
+inline constexpr int GRID_COLOR_LOCKED_SELECTION = 8;
+inline constexpr int GRID_COLOR_INACTIVE_SELECTION = 9;
+inline constexpr uint32_t GRID_SYMBOL_COLOR = 0xAADDDD;
+
+struct CellPaintState {
+    int8_t access;       // the cell's access level
+    bool selected;       // inside the selection rectangle
+    int8_t gridAccess;   // the grid-wide access level
+    bool activeGrid;     // the grid is ActiveGrid
+    uint32_t cellColor;  // column colour, else row colour, else the cell colour slot
+};
+
+inline uint32_t CellBackground(const CellPaintState& s, const std::array<uint32_t, 10>& colors) {
+    bool locked = s.access < 0 || s.gridAccess < 0;
+    if (s.access <= -16) return colors[GRID_COLOR_LOCKED];
+    if (s.selected) {
+        if (locked) return colors[GRID_COLOR_LOCKED_SELECTION];
+        return colors[s.activeGrid ? GRID_COLOR_SELECTION : GRID_COLOR_INACTIVE_SELECTION];
+    }
+    return locked ? colors[GRID_COLOR_LOCKED] : s.cellColor;
+}

@@ -1,0 +1,18 @@
+// Drawing what is inside one cell after its background: a check box, a scaled image, or the
+// display text aligned and cut to the cell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// align: 2 centre, 1 or -1 right (-1 only for typed values), anything else left. height: the
+// row height for data cells, 0 for headers and totals. format: the column's mask.
+void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
+                     int height, const std::string& format = std::string());
+void DrawCheckBox(int x, int y, int width, int8_t value);
+
+// The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
+// pixels wide in the current font.
+std::string FitPrefix(std::string_view text, int width);
+std::string FitSuffix(std::string_view text, int width);

@@ -1,0 +1,13 @@
+// Painting the whole visible part of the current grid into its backing image.
+#pragma once
+
+#include <cstdint>
+
+// force 1 paints even while the grid's redraw switch is off.
+void PaintGrid(int force);
+void DrawTotalsCell(int x, int y, int width, int column);
+void DrawSortMarker(int x, int y, int width, int8_t direction);
+void DrawRowExpander(int x, int y, int width, int8_t state);
+// The float sum of the column's cell values in row order; also kept in the column's sumValue.
+// Recomputed only when the column's cells changed since the last sum.
+float ColumnSum(int column);

@@ -1,0 +1,130 @@
+// UpdateScrollBars -> (content height, bar visibility, rebuilt ranges, positions)
+//                  -> ResizeViewport (hide state, image size, gadget sizes) -> PaintGrid.
+#include "render/viewport.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/host.h"
+#include "model/attribute_store.h"
+#include "model/records.h"
+#include "render/painter.h"
+
+void ComputeLastVisible() {
+    GridRecord& g = CurrentGrid();
+    int x = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    int c = g.firstVisibleColumn;
+    for (; c < g.columnCount && x < g.imageWidth; ++c) x += ColumnWidthOf(c);
+    g.lastVisibleColumn = static_cast<int8_t>(c - 1);
+    int y = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
+    int r = g.firstVisibleRow;
+    for (; r < g.rowCount && y < g.imageHeight; ++r) y += RowHeightOf(r);
+    g.lastVisibleRow = static_cast<int16_t>(r - 1);
+}
+
+void ScrollGridTo(int position, int vertical) {
+    GridRecord& g = CurrentGrid();
+    position = static_cast<int16_t>(position);
+    if (static_cast<int8_t>(vertical) == 1) {
+        if (g.lastVisibleRow < g.rowCount && position < g.rowCount - 1 && position >= 0)
+            g.firstVisibleRow = static_cast<int16_t>(position);
+    } else if (g.lastVisibleColumn < g.columnCount && position < g.columnCount - 1 &&
+               position >= 0) {
+        g.firstVisibleColumn = static_cast<int8_t>(position);
+    }
+    ComputeLastVisible();
+    UpdateScrollBars(-1);
+}
+
+namespace {
+
+// Every row's height plus one row more, the open detail areas, the header and totals rows.
+// Rows without a record have the default height, so only the grid's records are visited: the
+// first record of each row index counts, as lookups find it.
+int64_t ContentHeight(const GridRecord& g, int& extra) {
+    int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
+    std::unordered_set<int> seen;
+    Model().rows.ForEach([&](const RowRecord& record) {
+        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
+        if (!seen.insert(record.row).second) return;
+        int8_t own = static_cast<int8_t>(record.height);
+        if (own > 0) height += own - g.defaultRowHeight;
+        if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
+    });
+    extra = 0;
+    if (g.columnHeaderVisible == 1) ++extra, height += g.defaultRowHeight;
+    if (g.sumRowVisible == 1) ++extra, height += g.defaultRowHeight;
+    return height;
+}
+
+int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight, int extra) {
+    if (!(g.imageHeight < contentHeight || g.firstVisibleRow > 0))
+        return HostIsGadget(g.vScrollBar) ? 1 : 0;
+    if (rebuild == 1) {
+        if (extra == 0) extra = 1;
+        int maximum = g.rowCount - (g.lastVisibleRow - g.firstVisibleRow) + extra;
+        if (g.vScrollBar != 0) HostFree(g.vScrollBar);
+        g.vScrollBar = HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0,
+                                           kScrollBarThickness, g.imageHeight, 0, maximum, 1, true);
+    }
+    HostSetState(g.vScrollBar, g.firstVisibleRow);
+    return 0;
+}
+
+int UpdateHorizontalBar(GridRecord& g, int rebuild) {
+    if (!(g.lastVisibleColumn < g.columnCount - 1 || g.firstVisibleColumn > 0))
+        return HostIsGadget(g.hScrollBar) ? 1 : 0;
+    if (rebuild == 1) {
+        int maximum = g.lastVisibleColumn >= g.columnCount - 1
+                          ? g.firstVisibleColumn
+                          : g.firstVisibleColumn + g.columnCount - g.lastVisibleColumn;
+        if (g.hScrollBar != 0) HostFree(g.hScrollBar);
+        g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - kReservedStrip, g.imageWidth,
+                                           kScrollBarThickness, 0, maximum, 1, false);
+    }
+    HostSetState(g.hScrollBar, g.firstVisibleColumn);
+    return 0;
+}
+
+int16_t ImageSide(int outer, bool barShown) {
+    int side = outer - (barShown ? kReservedStrip : kEdgeAllowance);
+    return static_cast<int16_t>(side > 0 ? side : 1);
+}
+
+}  // namespace
+
+void UpdateScrollBars(int rebuild) {
+    GridRecord& g = CurrentGrid();
+    rebuild = static_cast<int8_t>(rebuild);
+    HostOpenGadgetList(g.gadget);
+    int extra = 0;
+    int64_t contentHeight = ContentHeight(g, extra);
+    int hideVertical = UpdateVerticalBar(g, rebuild, contentHeight, extra);
+    int hideHorizontal = UpdateHorizontalBar(g, rebuild);
+    HostCloseGadgetList();
+    ResizeViewport(hideHorizontal, hideVertical, rebuild);
+    PaintGrid(-1);
+}
+
+void ResizeViewport(int hideHorizontal, int hideVertical, int force) {
+    GridRecord& g = CurrentGrid();
+    bool changed = false;
+    if (hideHorizontal != g.hScrollHidden || force == 1) {
+        HostHide(g.hScrollBar, hideHorizontal != 0);
+        g.hScrollHidden = static_cast<int8_t>(hideHorizontal);
+        changed = true;
+    }
+    if (hideVertical != g.vScrollHidden || force == 1) {
+        HostHide(g.vScrollBar, hideVertical != 0);
+        g.vScrollHidden = static_cast<int8_t>(hideVertical);
+        changed = true;
+    }
+    if (!changed) return;
+    g.imageWidth = ImageSide(g.width, hideVertical == 0);
+    g.imageHeight = ImageSide(g.height, hideHorizontal == 0);
+    HostFreeImage(g.backingImage);
+    g.backingImage = HostCreateImage(HOST_ANY, g.imageWidth, g.imageHeight);
+    HostResize(g.imageView, 0, 0, g.imageWidth, g.imageHeight);
+    HostResize(g.vScrollBar, g.width - kReservedStrip, 0, kScrollBarThickness, g.imageHeight);
+    HostResize(g.hScrollBar, 0, g.height - kReservedStrip, g.imageWidth, kScrollBarThickness);
+}

@@ -1,0 +1,16 @@
+// The visible window onto the table: how far it reaches, the scroll bars that move it, and the
+// backing image sized to the space the shown bars leave.
+#pragma once
+
+#include <cstdint>
+
+void ComputeLastVisible();
+// Applies a scroll bar position; vertical 1 for the vertical bar, 0 for the horizontal one.
+void ScrollGridTo(int position, int vertical);
+// rebuild 1 recreates the bars with new ranges; then the viewport is fitted and repainted.
+void UpdateScrollBars(int rebuild);
+void ResizeViewport(int hideHorizontal, int hideVertical, int force);
+
+inline constexpr int kScrollBarThickness = 20;
+inline constexpr int kReservedStrip = 23;
+inline constexpr int kEdgeAllowance = 3;

@@ -1,0 +1,53 @@
+// The grid's shortcut set on the window: full, reduced, and removed.
+#include "interact/shortcuts.h"
+#include "support/grid_fixture.h"
+
+namespace {
+
+using Shortcuts = GridTest;
+
+int MenuOf(int32_t key) {
+    HeadlessPressKey(GridWindow, key);
+    if (Headless().PendingEvents() == 0) return 0;
+    HostWaitEvent();
+    return HostEventMenu();
+}
+
+TEST_F(Shortcuts, CreatingAGridBindsAllElevenKeys) {
+    Grid_Create(-1, 0, 0, 300, 200, 3, 3);
+    struct Case {
+        int32_t key;
+        int menu;
+    };
+    const Case table[] = {{13, 98},     {27, 99},     {37, 100},    {38, 101},
+                          {39, 102},    {40, 103},    {65573, 104}, {65574, 105},
+                          {65575, 106}, {65576, 107}, {32, 108}};
+    int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 50, 20, "");
+    HostSetFocus(field);
+    for (const Case& c : table) EXPECT_EQ(MenuOf(c.key), c.menu) << c.key;
+}
+
+TEST_F(Shortcuts, ReducedSetKeepsReturnAndEscape) {
+    AddGridShortcuts();
+    RemoveGridShortcuts(1);
+    EXPECT_EQ(MenuOf(HOST_KEY_RETURN), 98);
+    EXPECT_EQ(MenuOf(HOST_KEY_ESCAPE), 99);
+    for (int32_t key : {37, 38, 39, 40, 65573, 65576, 32}) EXPECT_EQ(MenuOf(key), 0) << key;
+    RemoveGridShortcuts(0);
+    EXPECT_EQ(MenuOf(HOST_KEY_RETURN), 0);
+    EXPECT_EQ(MenuOf(HOST_KEY_ESCAPE), 0);
+    AddGridShortcuts();
+    EXPECT_EQ(MenuOf(HOST_KEY_LEFT), 100);
+}
+
+TEST_F(Shortcuts, UnboundKeysReachTheFocusedEditor) {
+    AddGridShortcuts();
+    RemoveGridShortcuts(1);
+    int32_t spin = HostCreateSpinField(HOST_ANY, 0, 0, 50, 20, 0, 10, HOST_SPIN_NUMERIC);
+    HostSetState(spin, 5);
+    HostSetFocus(spin);
+    EXPECT_EQ(MenuOf(HOST_KEY_UP), 0);
+    EXPECT_EQ(HostGetState(spin), 6);
+}
+
+}  // namespace

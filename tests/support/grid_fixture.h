@@ -1,0 +1,25 @@
+// A fresh headless host with the grids' window open, and an emptied grid model, for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "api/grid.h"
+#include "host/headless/headless_host.h"
+#include "model/grid_registry.h"
+
+class GridTest : public testing::Test {
+protected:
+    void SetUp() override {
+        UseHeadlessHost();
+        Grid_Init();
+        GridWindow = 0;
+        ActiveGrid = 0;
+        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);
+        HostCreateGadgetList(GridWindow);
+    }
+    // Looks the grid up and returns its record.
+    static GridRecord& Record(int gadget) {
+        EXPECT_EQ(FindGrid(gadget), 1);
+        return CurrentGrid();
+    }
+};
