@@ -58,6 +58,119 @@ int Grid_Init();
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows);
 int Grid_GetActiveGrid();
 
-// Placement.
+// Grid-wide settings. Setters return 0; getters answer 0 ("" for text) for an unknown grid.
+int Grid_SetRedraw(int grid, int state);
+int Grid_GetRedraw(int grid);
+int Grid_Redraw(int grid);  // repaints even while the redraw switch is off
+int Grid_SetAutoSort(int grid, int value);
+int Grid_GetAutoSort(int grid);
+int Grid_SetGridAccess(int grid, int level);
+int Grid_GetGridAccess(int grid);
+int Grid_SetRowHeaderWidth(int grid, int width);
+int Grid_GetRowHeaderWidth(int grid);
+int Grid_SetDefaultRowHeight(int grid, int height);
+int Grid_GetDefaultRowHeight(int grid);
+int Grid_SetRowGadgetMode(int grid, int mode);
+int Grid_GetRowGadgetMode(int grid);
+int Grid_SetGridLines(int grid, int flag);
+int Grid_GetGridLines(int grid);
+int Grid_SetColumnHeaderVisible(int grid, int flag);
+int Grid_GetColumnHeaderVisible(int grid);
+int Grid_SetRowHeaderVisible(int grid, int flag);
+int Grid_GetRowHeaderVisible(int grid);
+int Grid_SetColumnResize(int grid, int flag);
+int Grid_GetColumnResize(int grid);
+int Grid_SetHeaderSort(int grid, int flag);
+int Grid_GetHeaderSort(int grid);
+int Grid_SetBackColor(int grid, int color);  // colours are 0x00BBGGRR
+int Grid_GetBackColor(int grid);
+int Grid_SetLineColor(int grid, int color);
+int Grid_GetLineColor(int grid);
+int Grid_SetCellColor(int grid, int color);
+int Grid_GetCellColor(int grid);
+int Grid_SetTextColor(int grid, int color);
+int Grid_GetTextColor(int grid);
+int Grid_SetHeaderColor(int grid, int color);
+int Grid_GetHeaderColor(int grid);
+int Grid_SetSelectionColor(int grid, int color);
+int Grid_GetSelectionColor(int grid);
+int Grid_SetHeaderSelectionColor(int grid, int color);
+int Grid_GetHeaderSelectionColor(int grid);
+int Grid_SetLockedColor(int grid, int color);
+int Grid_GetLockedColor(int grid);
+int Grid_SetLockedSelectionColor(int grid, int color);
+int Grid_GetLockedSelectionColor(int grid);
+int Grid_SetInactiveSelectionColor(int grid, int color);
+int Grid_GetInactiveSelectionColor(int grid);
+int Grid_SetDecimalChar(int grid, const std::string& text);
+std::string Grid_GetDecimalChar(int grid);
+int Grid_SetFont(int grid, int font);
+int Grid_GetFont(int grid);
+int Grid_GetRowCount(int grid);
+int Grid_GetColumnCount(int grid);
+
+// Columns.
+int Grid_SetColumnType(int grid, int column, int type);
+int Grid_GetColumnType(int grid, int column);
+int Grid_SetColumnFormat(int grid, int column, const std::string& mask);
+std::string Grid_GetColumnFormat(int grid, int column);
+int Grid_SetColumnSum(int grid, int column, int flag);
+int Grid_GetColumnSum(int grid, int column);
+float Grid_GetColumnSumValue(int grid, int column);
+int Grid_SetColumnEditor(int grid, int column, int kind);
+int Grid_GetColumnEditor(int grid, int column);
+int Grid_SetColumnItems(int grid, int column, const std::string& items);  // CR LF between
+std::string Grid_GetColumnItems(int grid, int column);
+int Grid_SetColumnRange(int grid, int column, int minimum, int maximum);
+int Grid_SetColumnWidth(int grid, int column, int width);  // 0 default, -1 hidden
+int Grid_GetColumnWidth(int grid, int column);
+int Grid_SetColumnHeader(int grid, int column, const std::string& text);
+std::string Grid_GetColumnHeader(int grid, int column);
+int Grid_SetColumnHeaderAlign(int grid, int column, int align);
+int Grid_GetColumnHeaderAlign(int grid, int column);
+int Grid_SetColumnColor(int grid, int column, int color);
+int Grid_GetColumnColor(int grid, int column);
+
+// Rows, cells, cursor and selection.
+int Grid_SetRowHeader(int grid, int row, const std::string& text);
+std::string Grid_GetRowHeader(int grid, int row);
+int Grid_SetRowHeight(int grid, int row, int height);
+int Grid_GetRowHeight(int grid, int row);
+// Attaches gadget (0 detaches) with a detail area of height pixels; isGrid 1 for a child grid.
+int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid);
+int Grid_GetRowGadget(int grid, int row);
+int Grid_SetRowColor(int grid, int row, int color);
+int Grid_GetRowColor(int grid, int row);
+int Grid_SetCellText(int grid, int column, int row, const std::string& text);
+std::string Grid_GetCellText(int grid, int column, int row);
+int Grid_SetCellAccess(int grid, int column, int row, int access);
+int Grid_GetCellAccess(int grid, int column, int row);
+int Grid_GetCursorColumn(int grid);
+int Grid_GetCursorRow(int grid);
+int Grid_SetCursorText(int grid, const std::string& text);
+std::string Grid_GetCursorText(int grid);
+int Grid_SetCursorAccess(int grid, int access);
+int Grid_GetCursorAccess(int grid);
+int Grid_SetCursor(int grid, int column, int row);
+int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2);
+
+// Structure and life.
+int Grid_InsertRow(int grid, int row);
+int Grid_InsertRowText(int grid, int row, const std::string& text);  // LF between cells
+int Grid_DeleteRow(int grid, int row);
+int Grid_InsertColumn(int grid, int column);
+int Grid_InsertColumnText(int grid, int column, const std::string& text);  // LF between rows
+int Grid_DeleteColumn(int grid, int column);
+int Grid_ClearRows(int grid);
+int Grid_ClearAll(int grid);
+int Grid_SetActiveGrid(int grid, int flag);  // flag 1: no repaint of the grids
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag);
 int Grid_SetWindowPosition(int grid, int x, int y);
+int Grid_Free(int grid);
+int Grid_SortColumn(int grid, int column, int direction);
+
+// Events and the clipboard.
+int Grid_HandleEvent(int event, int value);  // returns a grid event code
+int Grid_PerformEvent(int grid, int code);   // 1 done, -1 not
+int Grid_CopySelection(int grid);
+int Grid_PasteClipboard(int grid);

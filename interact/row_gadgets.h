@@ -1,8 +1,18 @@
-// Gadgets attached to rows and shown in a detail area under their row while it is expanded.
+// Gadgets attached to rows and shown in a detail area under their row while it is expanded;
+// a gadget that is a grid (a child grid) takes the keyboard while its row is expanded.
 #pragma once
 
 #include <cstdint>
 
+// Expands the row gadget of the anchor row: 97, or 0 when there is none to expand.
+int ExpandRowGadget(int redraw);
+// fromRow 1: the row record looked up last; -1: the current grid is the one the keyboard is in.
+// 95 when a row gadget collapsed, else 0.
+int CollapseRowGadget(int redraw, int fromRow);
+// Collapses the first expanded row gadget of the current grid.
+void CollapseOpenRowGadget();
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it;
 // called by the painter for every drawn expanded row.
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget);
+// Height of the detail area drawn under row r of the current grid; 0 when none is drawn.
+int DetailAreaHeight(int row);

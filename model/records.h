@@ -55,7 +55,8 @@ struct GridRecord {
     int8_t columnHeaderVisible = -1;
     int8_t rowHeaderVisible = -1;
     int8_t rowHeaderWidth = 50;
-    int8_t columnResize = 0;  // 0 off, 1 idle, above 1 = dragged column + 10
+    int8_t columnResize = 0;  // 0 off, 1 idle, above 1 while a header border is dragged
+    int8_t dragColumn = -1;   // the column whose width a drag changes
     std::array<uint32_t, kColorSlots> colors{};
     int8_t editing = 0;
     int8_t redraw = 1;

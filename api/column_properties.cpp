@@ -1,0 +1,124 @@
+// Column attributes: type, mask, sum, editor, choices, range, width, header and colour.
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "model/attribute_store.h"
+#include "render/painter.h"
+
+namespace {
+
+// The live grid and the column, when the column lies inside it.
+GridRecord* ColumnTarget(int grid, int column, int8_t& index) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    index = static_cast<int8_t>(column);
+    return g && ColumnInside(*g, index) ? g : nullptr;
+}
+
+template <class Write>
+int SetColumnField(int grid, int column, bool repaint, Write write) {
+    int8_t c;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    if (!g) return 0;
+    write(EnsureColumnRecord(g->gadget, c));
+    if (repaint) PaintGrid(-1);
+    return 0;
+}
+
+}  // namespace
+
+int Grid_SetColumnType(int grid, int column, int type) {
+    int8_t c;
+    if (GridRecord* g = ColumnTarget(grid, column, c))
+        StoreColumnType(g->gadget, c, static_cast<int8_t>(type));
+    return 0;
+}
+int Grid_GetColumnType(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnTypeOf(c) : 0;
+}
+
+int Grid_SetColumnFormat(int grid, int column, const std::string& mask) {
+    int8_t c;
+    if (GridRecord* g = ColumnTarget(grid, column, c)) StoreColumnFormat(g->gadget, c, mask);
+    return 0;
+}
+std::string Grid_GetColumnFormat(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnFormatOf(c) : "";
+}
+
+int Grid_SetColumnSum(int grid, int column, int flag) {
+    int8_t c;
+    if (GridRecord* g = ColumnTarget(grid, column, c))
+        StoreColumnSum(g->gadget, c, static_cast<int8_t>(flag));
+    return 0;
+}
+int Grid_GetColumnSum(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnSumOf(c) : 0;
+}
+float Grid_GetColumnSumValue(int grid, int column) {
+    int8_t c;
+    if (!ColumnTarget(grid, column, c) || ColumnSumOf(c) != 1) return 0.0f;
+    return ColumnSum(c);  // the cached total, refreshed when the column's cells changed
+}
+
+int Grid_SetColumnEditor(int grid, int column, int kind) {
+    return SetColumnField(grid, column, false,
+                          [&](ColumnRecord& r) { r.editor = static_cast<int8_t>(kind); });
+}
+int Grid_GetColumnEditor(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnEditorOf(c) : 0;
+}
+
+int Grid_SetColumnItems(int grid, int column, const std::string& items) {
+    return SetColumnField(grid, column, false, [&](ColumnRecord& r) { r.items = items; });
+}
+std::string Grid_GetColumnItems(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnItemsOf(c) : "";
+}
+
+int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
+    return SetColumnField(grid, column, false, [&](ColumnRecord& r) {
+        r.rangeMin = minimum;
+        r.rangeMax = maximum;
+    });
+}
+
+int Grid_SetColumnWidth(int grid, int column, int width) {
+    int8_t c;
+    if (GridRecord* g = ColumnTarget(grid, column, c))
+        StoreColumnWidth(g->gadget, c, static_cast<int16_t>(width));
+    return 0;
+}
+int Grid_GetColumnWidth(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnWidthOf(c) : 0;
+}
+
+int Grid_SetColumnHeader(int grid, int column, const std::string& text) {
+    return SetColumnField(grid, column, true, [&](ColumnRecord& r) { r.header = text; });
+}
+std::string Grid_GetColumnHeader(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnHeaderOf(c) : "";
+}
+
+int Grid_SetColumnHeaderAlign(int grid, int column, int align) {
+    return SetColumnField(grid, column, true,
+                          [&](ColumnRecord& r) { r.headerAlign = static_cast<int8_t>(align); });
+}
+int Grid_GetColumnHeaderAlign(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? ColumnHeaderAlignOf(c) : 0;
+}
+
+int Grid_SetColumnColor(int grid, int column, int color) {
+    return SetColumnField(grid, column, true,
+                          [&](ColumnRecord& r) { r.color = static_cast<uint32_t>(color); });
+}
+int Grid_GetColumnColor(int grid, int column) {
+    int8_t c;
+    return ColumnTarget(grid, column, c) ? static_cast<int>(ColumnColorOf(c)) : 0;
+}

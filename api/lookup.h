@@ -1,0 +1,20 @@
+// The lookups every public operation starts with, and the index checks that follow them.
+#pragma once
+
+#include <cstdint>
+
+#include "model/grid_registry.h"
+
+// The grid with this gadget number, made current; nullptr when there is none.
+inline GridRecord* LookUpGrid(int gadget) {
+    return FindGrid(gadget) == 1 ? &CurrentGrid() : nullptr;
+}
+// The same, refusing a freed grid.
+inline GridRecord* LookUpLiveGrid(int gadget) {
+    GridRecord* g = LookUpGrid(gadget);
+    return g && g->gadget != 0 ? g : nullptr;
+}
+inline bool ColumnInside(const GridRecord& g, int8_t column) {
+    return column >= 0 && column < g.columnCount;
+}
+inline bool RowInside(const GridRecord& g, int16_t row) { return row >= 0 && row < g.rowCount; }

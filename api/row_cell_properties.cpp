@@ -1,0 +1,169 @@
+// Row attributes (header, height, colour, row gadget), cell texts and access levels, and the
+// cursor and selection operations.
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "host/host.h"
+#include "interact/cursor.h"
+#include "model/attribute_store.h"
+#include "model/cell_store.h"
+#include "render/painter.h"
+
+namespace {
+
+GridRecord* RowTarget(int grid, int row, int16_t& index) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    index = static_cast<int16_t>(row);
+    return g && RowInside(*g, index) ? g : nullptr;
+}
+
+GridRecord* CellTarget(int grid, int column, int row, int8_t& c, int16_t& r) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    c = static_cast<int8_t>(column);
+    r = static_cast<int16_t>(row);
+    return g && ColumnInside(*g, c) && RowInside(*g, r) ? g : nullptr;
+}
+
+template <class Write>
+int SetRowField(int grid, int row, Write write) {
+    int16_t r;
+    GridRecord* g = RowTarget(grid, row, r);
+    if (!g) return 0;
+    write(EnsureRowRecord(g->gadget, r));
+    PaintGrid(-1);
+    return 0;
+}
+
+// True when making gadget a row gadget of grid would put a grid inside itself.
+bool WouldContainItself(int32_t grid, int32_t gadget) {
+    for (int depth = 0; gadget != 0 && depth < 1000; ++depth) {
+        if (gadget == grid) return true;
+        int32_t holder = 0;  // the grid that has gadget as one of its row gadgets
+        Model().rows.ForEach([&](const RowRecord& r) {
+            if (r.gadget == grid && r.gadgetIsGrid == 1 && holder == 0) holder = r.grid;
+        });
+        grid = holder;
+    }
+    return false;
+}
+
+}  // namespace
+
+int Grid_SetRowHeader(int grid, int row, const std::string& text) {
+    return SetRowField(grid, row, [&](RowRecord& r) { r.header = text; });
+}
+std::string Grid_GetRowHeader(int grid, int row) {
+    int16_t r;
+    return RowTarget(grid, row, r) ? RowHeaderOf(r) : "";
+}
+
+int Grid_SetRowHeight(int grid, int row, int height) {
+    return SetRowField(grid, row, [&](RowRecord& r) { r.height = static_cast<int8_t>(height); });
+}
+int Grid_GetRowHeight(int grid, int row) {
+    int16_t r;
+    return RowTarget(grid, row, r) ? RowHeightOf(r) : 0;
+}
+
+int Grid_SetRowColor(int grid, int row, int color) {
+    return SetRowField(grid, row, [&](RowRecord& r) { r.color = static_cast<uint32_t>(color); });
+}
+int Grid_GetRowColor(int grid, int row) {
+    int16_t r;
+    return RowTarget(grid, row, r) ? static_cast<int>(RowColorOf(r)) : 0;
+}
+
+int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
+    if (gadget != 0 && !HostIsGadget(gadget)) return 0;
+    int16_t r;
+    GridRecord* g = RowTarget(grid, row, r);
+    if (!g || (gadget != 0 && WouldContainItself(g->gadget, gadget))) return 0;
+    RowRecord& record = EnsureRowRecord(g->gadget, r);
+    record.gadget = gadget;
+    record.gadgetIsGrid = static_cast<int8_t>(isGrid);
+    if (gadget > 0) {
+        record.gadgetHeight = static_cast<int16_t>(height);
+        HostHide(gadget, true);
+        record.gadgetState = -1;
+    } else {
+        record.gadgetHeight = 0;
+    }
+    PaintGrid(-1);
+    if (static_cast<int8_t>(isGrid) == 1 && gadget != 0 && FindGrid(gadget) == 1)
+        CurrentGrid().subGridState = 1;
+    return 0;
+}
+int Grid_GetRowGadget(int grid, int row) {
+    int16_t r;
+    return RowTarget(grid, row, r) ? RowGadgetOf(r) : 0;
+}
+
+int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
+    int8_t c;
+    int16_t r;
+    if (CellTarget(grid, column, row, c, r)) StoreCellText(c, r, text);
+    return 0;
+}
+std::string Grid_GetCellText(int grid, int column, int row) {
+    int8_t c;
+    int16_t r;
+    return CellTarget(grid, column, row, c, r) ? CellTextOf(c, r) : "";
+}
+
+int Grid_SetCellAccess(int grid, int column, int row, int access) {
+    int8_t c;
+    int16_t r;
+    if (!CellTarget(grid, column, row, c, r)) return 0;
+    if (SelectCell(c, r) >= 0) CellAt(c, r)->access = static_cast<int8_t>(access);
+    PaintGrid(-1);
+    return 0;
+}
+int Grid_GetCellAccess(int grid, int column, int row) {
+    int8_t c;
+    int16_t r;
+    return CellTarget(grid, column, row, c, r) ? CellAccessOf(c, r) : 0;
+}
+
+int Grid_GetCursorColumn(int grid) {
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->cursorColumn : 0;
+}
+int Grid_GetCursorRow(int grid) {
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->cursorRow : 0;
+}
+
+int Grid_SetCursorText(int grid, const std::string& text) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (g) Grid_SetCellText(grid, g->cursorColumn, g->cursorRow, text);
+    return 0;
+}
+std::string Grid_GetCursorText(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    return g ? Grid_GetCellText(grid, g->cursorColumn, g->cursorRow) : "";
+}
+int Grid_SetCursorAccess(int grid, int access) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (g) Grid_SetCellAccess(grid, g->cursorColumn, g->cursorRow, access);
+    return 0;
+}
+int Grid_GetCursorAccess(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    return g ? Grid_GetCellAccess(grid, g->cursorColumn, g->cursorRow) : 0;
+}
+
+int Grid_SetCursor(int grid, int column, int row) {
+    int8_t c;
+    int16_t r;
+    if (CellTarget(grid, column, row, c, r) && CellAccessOf(c, r) >= -15) SetCursorCell(0, c, r);
+    return 0;
+}
+
+int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
+    int8_t c1, c2;
+    int16_t r1, r2;
+    if (!CellTarget(grid, column1, row1, c1, r1) || !CellTarget(grid, column2, row2, c2, r2))
+        return 0;
+    if (CellAccessOf(c1, r1) >= -15) SetCursorCell(0, c1, r1);
+    if (CellAccessOf(c2, r2) >= -15) SetCursorCell(2, c2, r2);
+    return 0;
+}

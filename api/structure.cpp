@@ -1,0 +1,154 @@
+// Inserting, deleting and clearing rows and columns, activating, and freeing grids. Every
+// change of a grid's cell count recomputes the runs of all grids, and row and column records
+// are renumbered to follow their rows and columns.
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "api/sort.h"
+#include "api/text_pieces.h"
+#include "host/host.h"
+#include "interact/shortcuts.h"
+#include "model/attribute_store.h"
+#include "render/painter.h"
+#include "render/viewport.h"
+
+namespace {
+
+constexpr int kMaxColumns = 127;
+constexpr int kMaxRows = 32767;
+
+// Where an insert goes: after the given index, or at the end when it lies outside.
+int InsertAfter(int index, int count) {
+    return index >= count || index < -1 ? count - 1 : index;
+}
+
+void RowsChanged(GridRecord& g) {
+    g.cellCount = int32_t{g.columnCount} * g.rowCount;
+    RecomputeRuns();
+    TouchColumns(g);
+}
+
+}  // namespace
+
+int Grid_InsertRow(int grid, int row) { return Grid_InsertRowText(grid, row, ""); }
+
+int Grid_InsertRowText(int grid, int row, const std::string& text) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g || g->rowCount >= kMaxRows) return 0;
+    int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
+    auto cells = std::make_unique<CellRow>();
+    cells->cells.resize(static_cast<size_t>(g->columnCount));
+    TextPieces pieces(text, "\n");
+    for (Cell& cell : cells->cells) {
+        if (pieces.Empty()) break;
+        cell.text.Assign(pieces.Next());
+    }
+    g->rows.insert(g->rows.begin() + (after + 1), std::move(cells));
+    ++g->rowCount;
+    RowsChanged(*g);
+    if (g->autoSort >= 0) SortRowsByColumn(g->sortColumn, g->sortDirection);
+    int32_t gadget = g->gadget;
+    Model().rows.Shift(gadget, [after](int32_t r) { return r > after; }, 1);
+    UpdateScrollBars(-1);
+    return 0;
+}
+
+int Grid_DeleteRow(int grid, int row) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    int16_t r = static_cast<int16_t>(row);
+    if (r >= g->rowCount) r = static_cast<int16_t>(g->rowCount - 1);
+    if (r < 0) return 0;
+    g->rows.erase(g->rows.begin() + r);
+    --g->rowCount;
+    RowsChanged(*g);
+    PaintGrid(-1);
+    Model().rows.Shift(g->gadget, [r](int32_t i) { return i >= r; }, -1);
+    return 0;
+}
+
+int Grid_InsertColumn(int grid, int column) { return Grid_InsertColumnText(grid, column, ""); }
+
+int Grid_InsertColumnText(int grid, int column, const std::string& text) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
+    int after = InsertAfter(static_cast<int8_t>(static_cast<int8_t>(column) - 1), g->columnCount);
+    TextPieces pieces(text, "\n");
+    for (auto& row : g->rows) {
+        Cell cell;
+        if (!pieces.Empty()) cell.text.Assign(pieces.Next());
+        row->cells.insert(row->cells.begin() + (after + 1), std::move(cell));
+    }
+    ++g->columnCount;
+    RowsChanged(*g);
+    UpdateScrollBars(-1);
+    Model().columns.Shift(g->gadget, [after](int32_t c) { return c > after; }, 1);
+    return 0;
+}
+
+int Grid_DeleteColumn(int grid, int column) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    int8_t c = static_cast<int8_t>(column);
+    if (c >= g->columnCount) c = static_cast<int8_t>(g->columnCount - 1);
+    if (g->columnCount == 0 || c < 0) return 0;
+    for (auto& row : g->rows) row->cells.erase(row->cells.begin() + c);
+    --g->columnCount;
+    RowsChanged(*g);
+    PaintGrid(-1);
+    Model().columns.Shift(g->gadget, [c](int32_t i) { return i >= c; }, -1);
+    return 0;
+}
+
+namespace {
+
+int ClearCells(int grid, bool columnsToo) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    g->rows.clear();
+    g->rowCount = 0;
+    if (columnsToo) g->columnCount = 0;
+    RowsChanged(*g);
+    g->anchorColumn = g->cursorColumn = -1;
+    g->anchorRow = g->cursorRow = -1;
+    g->cursorCellX = g->cursorCellY = 0;
+    g->firstVisibleColumn = 0;
+    g->firstVisibleRow = 0;
+    PaintGrid(-1);
+    return 0;
+}
+
+}  // namespace
+
+int Grid_ClearRows(int grid) { return ClearCells(grid, false); }
+int Grid_ClearAll(int grid) { return ClearCells(grid, true); }
+
+int Grid_SetActiveGrid(int grid, int flag) {
+    ActiveGrid = grid;
+    if (static_cast<int8_t>(flag) == 1) return 0;
+    for (auto& each : Model().grids) {
+        Model().currentGrid = each.get();
+        PaintGrid(-1);
+    }
+    return 0;
+}
+
+int Grid_Free(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    HostFreeImage(g->backingImage);
+    for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget})
+        HostFree(gadget);
+    if (g->editorGadget != 0 && HostIsGadget(g->editorGadget)) HostFree(g->editorGadget);
+    int32_t number = g->gadget;
+    g->backingImage = g->imageView = g->vScrollBar = g->hScrollBar = g->editorGadget = 0;
+    g->gadget = 0;
+    g->editing = 0;
+    g->rows.clear();
+    g->rowCount = 0;
+    g->columnCount = 0;
+    RowsChanged(*g);
+    Model().columns.RemoveGrid(number);
+    Model().rows.RemoveGrid(number);
+    RemoveGridShortcuts(0);
+    return 0;
+}

@@ -1,0 +1,93 @@
+// Copy puts the selection on the clipboard as display texts: an optional header line after
+// the mark 7, fields separated by TAB, lines by CR LF, none after the last. Paste writes the
+// fields, unconverted, into the editable cells from the cursor cell on, with one repaint.
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "api/text_pieces.h"
+#include "host/host.h"
+#include "model/attribute_store.h"
+#include "model/cell_store.h"
+#include "render/painter.h"
+
+namespace {
+
+bool SelectionInside(const GridRecord& g) {
+    return ColumnInside(g, g.anchorColumn) && ColumnInside(g, g.cursorColumn) &&
+           RowInside(g, g.anchorRow) && RowInside(g, g.cursorRow);
+}
+
+void AppendHeaderLine(const GridRecord& g, std::string& text) {
+    text += GRID_CLIPBOARD_HEADER_MARK;
+    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
+        if (ColumnWidthOf(c) <= 0) continue;
+        text += ColumnHeaderOf(c);
+        if (c < g.cursorColumn) text += '\t';
+    }
+    text += "\r\n";
+}
+
+void AppendDataLines(GridRecord& g, std::string& text) {
+    struct Column {
+        int index;
+        int8_t type;
+        std::string format;
+    };
+    std::vector<Column> shown;
+    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
+        if (ColumnWidthOf(c) <= 0) continue;
+        ColumnRecord* r = ColumnRecordOf(c);
+        shown.push_back({c, r ? r->type : int8_t{0}, r ? r->format : std::string()});
+    }
+    for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
+        const CellRow& row = *g.rows[r];
+        for (const Column& c : shown) {
+            const Cell& cell = row.cells[c.index];
+            if (cell.access > -16) {
+                if (c.type == GRID_TYPE_STRING) text += cell.text.View();
+                else text += CellDisplayText(cell.text.View(), c.type, c.format);
+            }
+            if (c.index < g.cursorColumn) text += '\t';
+        }
+        if (r < g.cursorRow) text += "\r\n";
+    }
+}
+
+}  // namespace
+
+int Grid_CopySelection(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g || !SelectionInside(*g)) return 0;
+    std::string text;
+    if (g->columnHeaderVisible == 1) AppendHeaderLine(*g, text);
+    AppendDataLines(*g, text);
+    HostSetClipboardText(text);
+    return 0;
+}
+
+int Grid_PasteClipboard(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    std::string clipboard = HostGetClipboardText();
+    std::string_view text = clipboard;
+    int8_t redraw = g->redraw;
+    g->redraw = -1;
+    if (!text.empty() && text[0] == GRID_CLIPBOARD_HEADER_MARK) {
+        size_t end = text.find("\r\n", 1);
+        if (end != std::string_view::npos) text.remove_prefix(end + 2);
+    }
+    // Without a cursor cell there is no place to start: nothing is written.
+    bool hasCursor = g->cursorColumn >= 0 && g->cursorRow >= 0;
+    TextPieces lines(text, "\r\n");
+    for (int r = 0; hasCursor && !lines.Empty() && g->cursorRow + r < g->rowCount; ++r) {
+        TextPieces fields(lines.Next(), "\t");
+        for (int k = 0; !fields.Empty() && g->cursorColumn + k < g->columnCount; ++k) {
+            std::string_view field = fields.Next();
+            int c = g->cursorColumn + k, row = g->cursorRow + r;
+            if (!field.empty() && g->gridAccess == 0 && CellAccessOf(c, row) >= 0)
+                StoreCellText(c, row, field);
+        }
+    }
+    g->redraw = redraw;
+    PaintGrid(-1);
+    return 0;
+}

@@ -1,0 +1,175 @@
+// Grid_HandleEvent -> TrackActiveGrid (left click)
+//   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick, EditCursorCell(1),
+//                   SelectByMouse(0) | editing grid: TrackListEditorMouse
+//   left release -> SelectByMouse(2) on the current grid
+//   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
+//                   ExpandRowGadget
+// Grid_PerformEvent -> the same reactions by code.
+#include "interact/dispatcher.h"
+
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "host/host.h"
+#include "interact/cursor.h"
+#include "interact/editors.h"
+#include "interact/layout_walk.h"
+#include "interact/row_gadgets.h"
+#include "interact/shortcuts.h"
+#include "render/painter.h"
+#include "render/viewport.h"
+
+namespace {
+
+bool TakesInput(const GridRecord& g) { return g.gridAccess >= -15 && g.gridAccess <= 15; }
+
+int MouseX() { return static_cast<int16_t>(HostWindowMouseX(GridWindow)); }
+int MouseY() { return static_cast<int16_t>(HostWindowMouseY(GridWindow)); }
+
+// A press or double click on the active grid.
+int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
+    int result = 0;
+    if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
+        if (SortByHeaderClick() == 1) {
+            PaintGrid(-1);
+            result = GRID_EVENT_SORTED;
+        } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {
+            result = EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
+        }
+    } else {
+        result = SelectByMouse(0, mx, MouseY());
+        g.editing = 0;
+    }
+    Model().currentGrid = &g;
+    if (g.parentGrid != 0) UpdateScrollBars(1);
+    return result;
+}
+
+int GadgetEvent(int32_t gadget, int subType, int mx) {
+    for (auto& each : Model().grids) {
+        GridRecord& g = *each;
+        Model().currentGrid = &g;
+        if (g.gadget == 0) continue;
+        if (gadget == g.hScrollBar || gadget == g.vScrollBar) {
+            if (g.editing > 0) continue;
+            bool vertical = gadget == g.vScrollBar;
+            ScrollGridTo(static_cast<int>(HostGetState(gadget)), vertical ? 1 : 0);
+            return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
+        }
+        if (TakesInput(g) && g.editing <= 0 && g.gadget == ActiveGrid)
+            return PressOnActiveGrid(g, subType, mx);
+        if (g.editing > 0) {
+            TrackListEditorMouse(subType);
+            return GRID_EVENT_NONE;
+        }
+    }
+    return GRID_EVENT_NONE;
+}
+
+int MenuEvent(GridRecord& g, int32_t menu, int result) {
+    struct Step {
+        int dx, dy;
+    };
+    static constexpr Step kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    if (menu >= GRID_MENU_LEFT && menu <= GRID_MENU_DOWN) {
+        Step s = kSteps[menu - GRID_MENU_LEFT];
+        MoveCursorByKey(0, s.dx, s.dy);
+        return GRID_EVENT_CURSOR_MOVED;
+    }
+    if (menu >= GRID_MENU_SHIFT_LEFT && menu <= GRID_MENU_SHIFT_DOWN) {
+        Step s = kSteps[menu - GRID_MENU_SHIFT_LEFT];
+        MoveCursorByKey(2, s.dx, s.dy);
+        return GRID_EVENT_CURSOR_MOVED;
+    }
+    switch (menu) {
+        case GRID_MENU_ENTER:
+            if (g.editing > 0) {
+                EditCursorCell(0);
+                return GRID_EVENT_EDIT_COMMITTED;
+            }
+            return EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
+        case GRID_MENU_ESCAPE:
+            if (g.parentGrid != 0 && g.editing <= 0) return CollapseRowGadget(-1, -1);
+            EditCursorCell(-1);
+            return GRID_EVENT_EDIT_CANCELLED;
+        case GRID_MENU_SPACE:
+            return ExpandRowGadget(-1);
+        default:
+            return result;
+    }
+}
+
+}  // namespace
+
+int TrackActiveGrid() {
+    int mx = MouseX(), my = MouseY();
+    bool changed = false, hit = false;
+    for (auto& each : Model().grids) {
+        GridRecord& g = *each;
+        if (g.subGridState >= 1 || g.gadget == 0) continue;
+        if (g.x <= mx && mx <= g.x + g.width && g.y <= my && my <= g.y + g.height) {
+            if (ActiveGrid != g.gadget) changed = true;
+            ActiveGrid = g.gadget;
+            hit = true;
+        }
+    }
+    if (changed) {
+        for (auto& each : Model().grids) {
+            Model().currentGrid = each.get();
+            PaintGrid(-1);
+        }
+        FindGrid(ActiveGrid);
+    }
+    return hit ? 1 : -1;
+}
+
+int Grid_HandleEvent(int event, int value) {
+    int subType = HostEventType();
+    int32_t gadget = HostEventGadget();
+    int mx = MouseX();
+    int result = GRID_EVENT_NONE;
+    if (subType == HOST_EVENT_TYPE_LEFT_CLICK) TrackActiveGrid();
+    if (event == HOST_EVENT_GADGET) {
+        result = GadgetEvent(gadget, subType, mx);
+    } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
+        GridRecord* g = Model().currentGrid;
+        if (g && g->gadget != 0 && g->editing <= 0 && TakesInput(*g))
+            result = SelectByMouse(2, mx, MouseY());
+    }
+    GridRecord* active = LookUpLiveGrid(ActiveGrid);
+    if (active && TakesInput(*active) && event == HOST_EVENT_MENU)
+        result = MenuEvent(*active, value, result);
+    return static_cast<int8_t>(result);
+}
+
+int Grid_PerformEvent(int grid, int code) {
+    GridRecord* g = LookUpGrid(grid);
+    if (!g || g->gadget == 0) return -1;
+    switch (static_cast<int8_t>(code)) {
+        case GRID_EVENT_SCROLL_HORIZONTAL:
+        case GRID_EVENT_SCROLL_VERTICAL: {
+            if (g->editing > 0) return -1;
+            bool vertical = static_cast<int8_t>(code) == GRID_EVENT_SCROLL_VERTICAL;
+            ScrollGridTo(static_cast<int>(HostGetState(vertical ? g->vScrollBar : g->hScrollBar)),
+                         vertical ? 1 : 0);
+            return 1;
+        }
+        case GRID_EVENT_EDIT_STARTED:
+            return EditCursorCell(1) == 1 ? 1 : -1;
+        case GRID_EVENT_EDIT_COMMITTED:
+            if (g->editing <= 0) return -1;
+            EditCursorCell(0);
+            return 1;
+        case GRID_EVENT_EDIT_CANCELLED:
+            EditCursorCell(-1);
+            return g->parentGrid != 0 && g->editing <= 0 ? 1 : -1;
+        case GRID_EVENT_ROW_EXPANDED:
+            ExpandRowGadget(-1);
+            return 1;
+        case GRID_EVENT_ROW_COLLAPSED:
+            if (g->parentGrid == 0 || g->editing > 0) return -1;
+            CollapseRowGadget(-1, -1);
+            return 1;
+        default:
+            return -1;
+    }
+}

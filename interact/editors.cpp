@@ -1,0 +1,234 @@
+// EditCursorCell -> (check box: toggle) | (open: refuse, RemoveGridShortcuts(1), size and place,
+//                   create by kind, FillEditorItems, focus) | (close: AddGridShortcuts, commit
+//                   value with decimal conversion, StoreCellText, re-sort, free the gadget)
+#include "interact/editors.h"
+
+#include <algorithm>
+
+#include "api/grid.h"
+#include "api/sort.h"
+#include "api/text_pieces.h"
+#include "format/cell_value.h"
+#include "host/host.h"
+#include "interact/layout_walk.h"
+#include "interact/shortcuts.h"
+#include "model/attribute_store.h"
+#include "model/cell_store.h"
+#include "render/painter.h"
+
+namespace {
+
+bool ConvertsDecimals(const GridRecord& g, int8_t type) { return type > 2 && g.decimalChar == 0; }
+
+std::string ReplaceAll(std::string text, char from, const char* to) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == from) out += to;
+        else out += c;
+    }
+    return out;
+}
+
+void ToggleCheckBox(GridRecord& g, int request) {
+    Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
+    if (request <= 0 || !cell || cell->access < 0 || g.gridAccess != 0) return;
+    int value = IntegerValueOf(cell->text.View());
+    if (value != 1) value = -1;
+    StoreCellText(g.cursorColumn, g.cursorRow, std::to_string(-value));
+}
+
+void FreeEditorGadget(GridRecord& g) {
+    if (g.editorGadget != 0 && HostIsGadget(g.editorGadget)) HostFree(g.editorGadget);
+    g.editorGadget = 0;
+}
+
+std::string CommittedValue(GridRecord& g, int kind, int8_t type) {
+    bool byState = kind == GRID_EDITOR_DATE || kind == GRID_EDITOR_TRACKBAR;
+    std::string value = byState ? std::to_string(HostGetState(g.editorGadget))
+                                : HostGetText(g.editorGadget);
+    if (ConvertsDecimals(g, type)) {
+        value.erase(std::remove(value.begin(), value.end(), '.'), value.end());
+        std::replace(value.begin(), value.end(), ',', '.');
+    }
+    return value;
+}
+
+void CloseEditor(GridRecord& g, int request) {
+    AddGridShortcuts();
+    g.editing = 0;
+    if (g.editorGadget == 0) return;
+    if (request == 0 && HostIsGadget(g.editorGadget)) {
+        int8_t type = ColumnTypeOf(g.cursorColumn);
+        std::string value = CommittedValue(g, ColumnEditorOf(g.cursorColumn), type);
+        StoreCellText(g.cursorColumn, g.cursorRow, value);
+        if (g.autoSort >= 0 && g.cursorColumn == g.sortColumn) {
+            SortRowsByColumn(g.sortColumn, g.sortDirection);
+            PaintGrid(-1);
+        }
+    }
+    FreeEditorGadget(g);
+}
+
+// Address parts from four zero-padded three-digit groups at characters 1, 5, 9 and 13.
+int64_t AddressState(const std::string& text) {
+    int64_t state = 0;
+    for (int part = 0; part < 4; ++part) {
+        size_t at = static_cast<size_t>(part) * 4;
+        std::string piece = at < text.size() ? text.substr(at, 3) : "";
+        uint32_t value = static_cast<uint8_t>(IntegerValueOf(piece));
+        state += int64_t{value} << (8 * part);
+    }
+    return state;
+}
+
+struct EditorBox {
+    int x, y, w, h;
+};
+
+EditorBox EditorPlacement(const GridRecord& g) {
+    int w = ColumnWidthOf(g.cursorColumn) - 1;
+    if (g.x + g.cursorCellX + w + 2 > g.x + g.imageWidth) w = g.imageWidth - g.cursorCellX;
+    int h = RowHeightOf(g.cursorRow) - 1;
+    if (g.y + g.cursorCellY + h + 2 > g.y + g.imageHeight) h = g.imageHeight - g.cursorCellY;
+    bool window = g.windowX >= 0 && g.windowY >= 0;
+    int ox = window ? g.windowX + 4 : g.x + 2, oy = window ? g.windowY + 4 : g.y + 2;
+    return {ox + g.cursorCellX, oy + g.cursorCellY, w, h};
+}
+
+int32_t CreateListEditor(GridRecord& g, const EditorBox& box, int kind, const std::string& items,
+                         const std::string& shown, const std::string& cellText) {
+    int32_t gadget;
+    if (kind == GRID_EDITOR_COMBO) {
+        gadget = HostCreateComboBox(HOST_ANY, box.x, box.y, box.w, 200, HOST_COMBO_EDITABLE);
+        HostSetText(gadget, shown);
+    } else {
+        gadget = HostCreateListView(HOST_ANY, box.x, box.y, box.w, g.defaultRowHeight * 4 - 1);
+    }
+    g.editorGadget = gadget;
+    FillEditorItems(items, kind, cellText);
+    int count = HostCountItems(gadget);
+    if (kind != GRID_EDITOR_COMBO && count <= 4) {
+        // At least one row high, also for one item or none.
+        int rows = std::max(count - 1, 1);
+        HostResize(gadget, HOST_KEEP, HOST_KEEP, HOST_KEEP, g.defaultRowHeight * rows - 1);
+    }
+    return gadget;
+}
+
+int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& shown,
+                     const std::string& cellText) {
+    int kind = ColumnEditorOf(g.cursorColumn);
+    ColumnRecord* record = FindColumnRecord(g.cursorColumn);
+    int32_t low = record ? record->rangeMin : 0, high = record ? record->rangeMax : 0;
+    std::string items = ColumnItemsOf(g.cursorColumn);
+    if (kind > 31 && !items.empty())
+        return CreateListEditor(g, box, kind, items, shown, cellText);
+    switch (kind) {
+        case GRID_EDITOR_SPIN: {
+            int32_t gadget = HostCreateSpinField(HOST_ANY, box.x, box.y, box.w, box.h, low, high,
+                                                 HOST_SPIN_NUMERIC);
+            HostSetState(gadget, IntegerValueOf(shown));
+            HostSetText(gadget, shown);
+            return gadget;
+        }
+        case GRID_EDITOR_DATE: {
+            int32_t gadget = HostCreateDatePicker(HOST_ANY, box.x, box.y, box.w, box.h, 0);
+            if (low > 0) HostSetAttribute(gadget, HOST_DATE_MINIMUM, low);
+            if (high > 0) HostSetAttribute(gadget, HOST_DATE_MAXIMUM, high);
+            HostSetState(gadget, IntegerValueOf(shown));
+            return gadget;
+        }
+        case GRID_EDITOR_IPADDRESS: {
+            int32_t gadget = HostCreateIPAddressField(HOST_ANY, box.x, box.y, box.w, box.h);
+            HostSetState(gadget, AddressState(shown));
+            return gadget;
+        }
+        case GRID_EDITOR_TRACKBAR: {
+            int32_t gadget = HostCreateTrackBar(HOST_ANY, box.x, box.y, box.w, box.h, low, high,
+                                                HOST_TRACKBAR_TICKS);
+            HostSetState(gadget, IntegerValueOf(shown));
+            return gadget;
+        }
+        default:
+            return HostCreateTextField(HOST_ANY, box.x, box.y, box.w, box.h, shown);
+    }
+}
+
+int OpenEditor(GridRecord& g, int request) {
+    Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
+    int8_t type = ColumnTypeOf(g.cursorColumn);
+    if (!cell || cell->access < 0 || g.gridAccess != 0 || type == GRID_TYPE_IMAGE) return 0;
+    FreeEditorGadget(g);  // an editor already open gives way to the new one
+    RemoveGridShortcuts(1);
+    g.editing = static_cast<int8_t>(request);
+    EditorBox box = EditorPlacement(g);
+    std::string cellText = cell->text.Str();
+    std::string shown = ConvertsDecimals(g, type) ? ReplaceAll(cellText, '.', ",") : cellText;
+    int32_t gadget = CreateEditor(g, box, shown, cellText);
+    HostSetFocus(gadget);
+    g.editorGadget = gadget;
+    return 1;
+}
+
+}  // namespace
+
+int EditCursorCell(int request) {
+    GridRecord& g = CurrentGrid();
+    request = static_cast<int8_t>(request);
+    if (ColumnTypeOf(g.cursorColumn) == GRID_TYPE_CHECKBOX) {
+        ToggleCheckBox(g, request);
+        return 1;
+    }
+    if (request <= 0 && g.editing >= 1) {
+        CloseEditor(g, request);
+        return 1;
+    }
+    if (request > 0) return OpenEditor(g, request);
+    FreeEditorGadget(g);
+    return 1;
+}
+
+void FillEditorItems(const std::string& items, int kind, const std::string& cellText) {
+    if (kind != GRID_EDITOR_LIST && kind != GRID_EDITOR_COMBO) return;
+    GridRecord& g = CurrentGrid();
+    int matched = 0, count = 0;
+    TextPieces pieces(items, "\r\n");
+    while (!pieces.Empty()) {
+        std::string_view item = pieces.Next();
+        if (item.empty()) continue;
+        HostAddItem(g.editorGadget, -1, std::string(item));
+        ++count;
+        if (item == cellText) matched = count;
+    }
+    if (matched > 0) HostSetState(g.editorGadget, matched - 1);
+}
+
+void TrackListEditorMouse(int subType) {
+    GridRecord& g = CurrentGrid();
+    int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
+    int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
+    GridOrigin o = OriginOf(g);
+    if (mx < o.x || mx > o.x + g.imageWidth || my < o.y || my > o.y + g.imageHeight) return;
+    int x = FirstColumnX(g, o);
+    int stop = WalkColumns(g, x, o.x + g.imageWidth, mx, g.cursorColumn - 1,
+                           [](int, int, int) { return false; });
+    int w = ColumnWidthOf(stop);
+    int y = FirstRowY(g, o);
+    for (int r = g.firstVisibleRow;
+         r < g.cursorRow && r < g.rowCount && y < o.y + g.imageHeight && y < my; ++r)
+        y += RowHeightOf(r);
+    int eh = HostGadgetHeight(g.editorGadget);
+    if (!(x <= mx && mx <= x + w && y <= my && my <= y + eh)) return;
+    if (ColumnEditorOf(g.cursorColumn) < 32) return;
+    int n = std::min(HostCountItems(g.editorGadget), 5);
+    if (n <= 0) return;
+    int ih = eh / n;
+    for (int k = 0; k <= n; ++k) {
+        if (y + ih * k <= my && my <= y + ih * (k + 1)) {
+            HostSetState(g.editorGadget, k);
+            if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) EditCursorCell(0);
+            return;
+        }
+    }
+}

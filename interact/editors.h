@@ -1,0 +1,13 @@
+// In-place editors: a native editor gadget laid over the cursor cell, chosen by the column's
+// editor kind; check-box cells toggle instead.
+#pragma once
+
+#include <string>
+
+// request above 0 opens (or toggles a check box), 0 commits, below 0 cancels. Returns 0 only
+// when an open request is refused.
+int EditCursorCell(int request);
+// Fills the open list or combo editor from items separated by CR LF; selects the cell's item.
+void FillEditorItems(const std::string& items, int kind, const std::string& cellText);
+// Lets the mouse pick an item of an open list editor; subType 2 (double click) commits.
+void TrackListEditorMouse(int subType);

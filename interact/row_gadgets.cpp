@@ -1,0 +1,151 @@
+// ExpandRowGadget -> UpdateScrollBars(1) -> (child grid: Grid_SetActiveGrid, AddGridShortcuts)
+//                                         | (other gadget: RemoveGridShortcuts(1))
+// CollapseRowGadget -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
+//                      UpdateScrollBars(1)
+// PlaceRowGadget <- PaintGrid, for every drawn expanded row.
+#include "interact/row_gadgets.h"
+
+#include "api/grid.h"
+#include "host/host.h"
+#include "interact/shortcuts.h"
+#include "model/attribute_store.h"
+#include "model/grid_registry.h"
+#include "render/painter.h"
+#include "render/viewport.h"
+
+namespace {
+
+// The anchor row's record when row gadgets are shown and that row has one.
+RowRecord* AnchorRowGadget(GridRecord& g) {
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || g.anchorRow < 0) return nullptr;
+    if (RowGadgetOf(g.anchorRow) == 0) return nullptr;
+    return RowRecordOf(g.anchorRow);
+}
+
+GridRecord* GridOfGadget(int32_t gadget) {
+    return gadget != 0 && FindGrid(gadget) == 1 ? &CurrentGrid() : nullptr;
+}
+
+// Hands the keyboard from an entered child grid back to its parent, which becomes current.
+void LeaveChildGrid(GridRecord& child, int redraw) {
+    if (child.editorGadget != 0 && HostIsGadget(child.editorGadget)) HostFree(child.editorGadget);
+    child.editorGadget = 0;
+    child.editing = 0;
+    int32_t parent = child.parentGrid;
+    child.parentGrid = 0;
+    child.subGridState = 1;
+    Grid_SetActiveGrid(parent, 1);
+    if (FindGrid(parent) == 1 && redraw < 1) PaintGrid(1);
+}
+
+}  // namespace
+
+int ExpandRowGadget(int redraw) {
+    GridRecord& g = CurrentGrid();
+    RowRecord* record = AnchorRowGadget(g);
+    if (!record) return 0;
+    int8_t before = record->gadgetState;
+    int32_t gadget = record->gadget;
+    bool isGrid = record->gadgetIsGrid == 1;
+    record->gadgetState = 1;
+    UpdateScrollBars(1);
+    if (before == 1) {
+        HostHide(gadget, true);
+        AddGridShortcuts();
+        return 97;
+    }
+    if (redraw < 1) PaintGrid(-1);
+    GridRecord* child = isGrid ? GridOfGadget(gadget) : nullptr;
+    if (child && child != &g) {
+        // The keyboard comes back to this grid, whose row holds the child.
+        int32_t parent = g.gadget;
+        Grid_SetActiveGrid(gadget, -1);
+        child->parentGrid = parent;
+        child->subGridState = -1;
+        AddGridShortcuts();
+    } else if (!isGrid) {
+        RemoveGridShortcuts(1);
+    }
+    Model().currentGrid = &g;
+    return 97;
+}
+
+int CollapseRowGadget(int redraw, int fromRow) {
+    if (fromRow == 1) {
+        RowRecord* looked = Model().rows.Current();
+        if (looked && looked->gadgetIsGrid == 1) GridOfGadget(looked->gadget);
+    }
+    GridRecord* current = &CurrentGrid();
+    if (current->parentGrid > 0) {
+        LeaveChildGrid(*current, redraw);
+        if (FindGrid(ActiveGrid) != 1) return 0;
+        current = &CurrentGrid();
+    }
+    RowRecord* record = AnchorRowGadget(*current);
+    if (!record || record->gadgetState != 1) return 0;
+    record->gadgetState = -1;
+    HostHide(record->gadget, true);
+    AddGridShortcuts();
+    UpdateScrollBars(1);
+    if (redraw < 1) PaintGrid(-1);
+    return 96 + record->gadgetState;
+}
+
+void CollapseOpenRowGadget() {
+    GridRecord& g = CurrentGrid();
+    RowRecord* open = nullptr;
+    Model().rows.ForEach([&](RowRecord& r) {
+        if (!open && r.grid == g.gadget && r.gadgetState == 1) open = &r;
+    });
+    if (!open) return;
+    if (open->gadgetIsGrid != 1) {
+        // Hidden only: the row stays expanded, and the next repaint shows the gadget again.
+        HostHide(open->gadget, true);
+        AddGridShortcuts();
+        return;
+    }
+    GridRecord* child = GridOfGadget(open->gadget);
+    if (child && child->parentGrid > 0) LeaveChildGrid(*child, 1);
+    Model().currentGrid = &g;
+    open->gadgetState = -1;
+    HostHide(open->gadget, true);
+    AddGridShortcuts();
+    UpdateScrollBars(1);
+}
+
+int DetailAreaHeight(int row) {
+    GridRecord& g = CurrentGrid();
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
+    RowRecord* record = RowRecordOf(row);
+    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight : 0;
+}
+
+void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
+    if (!HostIsGadget(gadget)) return;
+    if (state != 1) {
+        HostHide(gadget, true);
+        return;
+    }
+    GridRecord& g = CurrentGrid();
+    int e = xRef - g.defaultRowHeight / 2 - 4;
+    int w = HostGadgetWidth(gadget);
+    int widest = g.imageWidth - e - g.rowHeaderWidth - 2;
+    if (w > widest) w = widest;
+    if (w < 0) w = 0;
+    if (top + height > g.imageHeight) height = g.imageHeight - top;
+    if (height < 0) height = 0;
+    if (w <= 0 || height <= 0) {
+        HostHide(gadget, true);
+        return;
+    }
+    int gx = g.x + e + g.rowHeaderWidth + 1, gy = g.y + top + 1;
+    bool moved = gx != HostGadgetX(gadget) || gy != HostGadgetY(gadget) ||
+                 w != HostGadgetWidth(gadget) || height != HostGadgetHeight(gadget);
+    if (moved) {
+        if (GridOfGadget(gadget)) Grid_Resize(gadget, gx, gy, w, height, 1);
+        else HostResize(gadget, gx, gy, w, height);
+        Model().currentGrid = &g;
+    }
+    HostHide(gadget, false);
+    HostSetFocus(gadget);
+}

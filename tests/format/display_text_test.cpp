@@ -1,0 +1,72 @@
+// Display texts by column type under both decimal settings.
+#include <gtest/gtest.h>
+
+#include "format/display_text.h"
+#include "support/grid_fixture.h"
+
+namespace {
+
+class DisplayText : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        FindGrid(Grid_Create(-1, 0, 0, 300, 200, 3, 3));
+    }
+    void PointDecimal() { CurrentGrid().decimalChar = static_cast<int8_t>('.' - 127); }
+};
+
+struct Case {
+    const char* text;
+    int8_t type;
+    const char* format;
+    const char* expected;
+};
+
+TEST_F(DisplayText, CommaDecimalSetting) {
+    const Case cases[] = {
+        {"", GRID_TYPE_FLOAT, "", ""},
+        {"", GRID_TYPE_LONG, "", ""},
+        {"", GRID_TYPE_CHECKBOX, "", ""},
+        {"12.7", GRID_TYPE_LONG, "", "12"},
+        {"x", GRID_TYPE_LONG, "", "0"},
+        {"  \t-42abc", GRID_TYPE_LONG, "", "-42"},
+        {"1", GRID_TYPE_CHECKBOX, "", "X"},
+        {"2", GRID_TYPE_CHECKBOX, "", "X"},
+        {"0", GRID_TYPE_CHECKBOX, "", ""},
+        {"-1", GRID_TYPE_CHECKBOX, "", ""},
+        {"abc", GRID_TYPE_CHECKBOX, "", ""},
+        {"139.6548", GRID_TYPE_FLOAT, "", "139,654800  "},
+        {"abc", GRID_TYPE_FLOAT, "", "0,000000  "},
+        {"1221.105", GRID_TYPE_NUMBER, "", "1.221,11"},
+        {"1221.105", GRID_TYPE_EUR, "", "1.221,11 EUR"},
+        {"150286", GRID_TYPE_USD, "", "150.286,00 USD"},
+        {"1", GRID_TYPE_PERCENT, "", "100,0000 %"},
+        {"0.456789", GRID_TYPE_PERCENT, "", "45,6789 %"},
+        {"2.5", GRID_TYPE_USER, "", "2.500000"},
+        {"1502.86", GRID_TYPE_USER, "#######0,00", "1502,85"},
+        {"1502.86", GRID_TYPE_USER, "#######0.00", "15.03"},  // no decimals here: 1503 grouped
+        {"1,5", GRID_TYPE_NUMBER, "", "1,00"},
+        {"hello", GRID_TYPE_STRING, "", "hello"},
+        {"17", GRID_TYPE_IMAGE, "", "17"},
+        {"as is", 99, "", "as is"},
+        {"5", GRID_TYPE_DATE, "%dd.%mm.%yyyy", "01.01.1970"},
+        {"86400", GRID_TYPE_DATE, "%yyyy-%mm-%dd", "1970-01-02"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected) << c.text << " " << int(c.type);
+}
+
+TEST_F(DisplayText, PointDecimalSetting) {
+    PointDecimal();
+    const Case cases[] = {
+        {"139.6548", GRID_TYPE_FLOAT, "", "139.654800  "},
+        {"1221.105", GRID_TYPE_NUMBER, "", "1,221.11"},
+        {"150286", GRID_TYPE_USD, "", "150,286.00 USD"},
+        {"0.456789", GRID_TYPE_PERCENT, "", "45.6789 %"},
+        {"1221.1023", GRID_TYPE_USER, "#,##0.00 GBP", "1,221.10 GBP"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Number masks: the worked examples, the edge rules, and the rounding carry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "format/number_mask.h"
+
+namespace {
+
+constexpr bool kPoint = true;
+constexpr bool kComma = false;
+
+struct MaskCase {
+    const char* mask;
+    bool pointDecimal;
+    float value;
+    const char* expected;
+};
+
+TEST(FormatNumberByMask, WorkedExamples) {
+    const MaskCase cases[] = {
+        {"###,###,##0.########", kPoint, 1221.105f, "1,221.104980  "},
+        {"###.###.##0,0~", kComma, 1221.105f, "1.221,11"},
+        {"###.###.##0,0~ EUR", kComma, 1221.105f, "1.221,11 EUR"},
+        {"###,###,##0.0~ USD", kPoint, 150286.0f, "150,286.00 USD"},
+        {"###.##0,000~ %", kComma, 45.6789f, "45,6789 %"},
+        {"#.###.##0,00 GBP", kComma, 1221.1023f, "1.221,10 GBP"},
+        {"#######0.00", kPoint, 1502.86f, "1502.85"},
+        {"###.###.##0,0~", kComma, -1234.5f, "-1.234,50"},
+        {"###.###.##0,0~", kComma, -123.5f, "-123,50"},
+        {"###.###.##0,0~", kComma, 1234567890.0f, "234.567.936,00"},
+    };
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(FormatNumberByMask(c.mask, c.value, c.pointDecimal), c.expected) << c.mask;
+}
+
+TEST(FormatNumberByMask, EdgeRules) {
+    const MaskCase cases[] = {
+        {"", kPoint, 2.5f, "2.500000"},
+        {"$ ##0.00", kPoint, 7.5f, "$ 7.50"},        // literal prefix stays
+        {"0,00", kComma, -5.5f, "5,50"},            // the sign finds no place
+        {"0.000000~", kPoint, 1.25f, "1.2500000"},  // '~' after the sixth digit gives 0
+        {"0.00000~", kPoint, 0.1234567f, "0.123457"},
+        {"0.0#", kPoint, 0.5f, "0.50"},
+        {"0.0000000#", kPoint, 0.5f, "0.5000000 "},
+        {"abc", kPoint, 3.0f, "abc"},               // literals only
+        {"ab.c", kPoint, 3.0f, "ab.c"},
+        {"0.0~", kPoint, 0.996f, "1.00"},           // the carry climbs into produced digits
+        {"##0.0~", kPoint, 99.996f, "100.00"},
+        {"###.##0,0~", kComma, 999.996f, "1000,00"},
+        {"0.0~", kPoint, -9.996f, "10.00"},
+    };
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(FormatNumberByMask(c.mask, c.value, c.pointDecimal), c.expected)
+            << c.mask << " " << c.value;
+}
+
+TEST(FormatNumberByMask, MaskWithoutDecimalSeparatorRoundsToAnInteger) {
+    const MaskCase cases[] = {
+        {"###,##0", kPoint, 1234.5f, "1,235"},
+        {"###,##0", kPoint, 1234.4f, "1,234"},
+        {"#0", kPoint, 9.5f, "10"},
+        {"#.###.##0", kComma, 999999.6f, "1.000.000"},
+        {"###.##0", kComma, 999999.6f, "000.000"},  // the mask holds six digits
+        {"0", kPoint, -2.5f, "3"},            // one place: the sign is lost, as with decimals
+        {"#0", kPoint, -2.5f, "-3"},
+        {"#.##0", kComma, 12.75f, "13"},
+        {"0,00", kPoint, 5.5f, "006"},  // a comma mask under the point setting has no decimals
+        {"0 pcs", kPoint, 4.0f, "4 pcs"},
+    };
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(FormatNumberByMask(c.mask, c.value, c.pointDecimal), c.expected)
+            << c.mask << " " << c.value;
+}
+
+TEST(FormatNumberByMask, ExtremeValuesGiveALine) {
+    const float values[] = {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), 3.4e38f, -3.4e38f,
+                            std::numeric_limits<float>::denorm_min()};
+    for (float v : values) {
+        for (const char* mask : {"", "###,##0.0~", "0", "~~~", ",,,,", "........"}) {
+            std::string text = FormatNumberByMask(mask, v, kPoint);
+            EXPECT_EQ(text.find('\n'), std::string::npos);
+        }
+    }
+    EXPECT_EQ(FormatNumberByMask("0.0~", 3.4e38f, kPoint).size(), 4u);  // one integer place
+    std::string longMask(1000, '#');
+    EXPECT_EQ(FormatNumberByMask(longMask + ".00", 12.0f, kPoint), "12.00");
+}
+
+TEST(RoundingCarry, ClimbsFromTheRight) {
+    struct Case {
+        const char* digits;
+        int carry;
+    };
+    for (Case c : {Case{"45", 1}, Case{"44", 0}, Case{"4980", 1}, Case{"0000", 0},
+                   Case{"5", 1}, Case{"", 0}, Case{"x9", 0}, Case{"9x", 1}, Case{"4x", 0}})
+        EXPECT_EQ(RoundingCarry(c.digits), c.carry) << c.digits;
+}
+
+TEST(DigitText, IsPercentFOfTheWidenedFloat) {
+    EXPECT_EQ(DigitText(1221.105f), "1221.104980");
+    EXPECT_EQ(DigitText(-0.0f), "-0.000000");
+    EXPECT_EQ(DigitText(1234567890.0f), "1234567936.000000");
+}
+
+}  // namespace
