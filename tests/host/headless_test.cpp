@@ -7,6 +7,7 @@
 
 #include "host/headless/headless_host.h"
 #include "host/image_codec.h"
+#include "support/output.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ protected:
     }
 };
 
-std::string OutputPath(const std::string& name) {
-    const char* dir = std::getenv("GRID_TEST_OUTPUT");
-    std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(base);
-    return (base / name).string();
-}
+std::string OutputPath(const std::string& name) { return TestOutputPath(name); }
 
 TEST_F(HeadlessTest, BoundKeyBecomesMenuEventAndNeverReachesTheFocusedGadget) {
     int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 100, 20, "ab");
