@@ -122,14 +122,14 @@ void HostBox(int x, int y, int width, int height, uint32_t color) {
 void HostLine(int x, int y, int width, int height, uint32_t color) {
     CurrentHost().Line(x, y, width, height, color);
 }
-int HostDrawText(int x, int y, const std::string& text) {
+int HostDrawText(int x, int y, std::string_view text) {
     HostBackend& host = CurrentHost();
     return host.DrawText(x, y, text, host.CurrentFrontColor());
 }
-int HostDrawText(int x, int y, const std::string& text, uint32_t color) {
+int HostDrawText(int x, int y, std::string_view text, uint32_t color) {
     return CurrentHost().DrawText(x, y, text, color);
 }
-int HostTextWidth(const std::string& text) { return CurrentHost().TextWidth(text); }
+int HostTextWidth(std::string_view text) { return CurrentHost().TextWidth(text); }
 void HostDrawingMode(int32_t mode) { CurrentHost().DrawingMode(mode); }
 void HostFrontColor(uint32_t color) { CurrentHost().FrontColor(color); }
 void HostDrawingFont(int64_t font) { CurrentHost().DrawingFont(font); }

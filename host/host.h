@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Window event kinds returned by HostWaitEvent.
 inline constexpr int32_t HOST_EVENT_SIZE_WINDOW = 5;
@@ -124,8 +125,8 @@ public:
     virtual void StopDrawing() = 0;
     virtual void Box(int x, int y, int width, int height, uint32_t color) = 0;
     virtual void Line(int x, int y, int width, int height, uint32_t color) = 0;
-    virtual int DrawText(int x, int y, const std::string& text, uint32_t color) = 0;
-    virtual int TextWidth(const std::string& text) = 0;
+    virtual int DrawText(int x, int y, std::string_view text, uint32_t color) = 0;
+    virtual int TextWidth(std::string_view text) = 0;
     virtual void DrawingMode(int32_t mode) = 0;
     virtual void FrontColor(uint32_t color) = 0;
     virtual uint32_t CurrentFrontColor() = 0;
@@ -205,9 +206,9 @@ bool HostStartDrawing(int32_t image);
 void HostStopDrawing();
 void HostBox(int x, int y, int width, int height, uint32_t color);
 void HostLine(int x, int y, int width, int height, uint32_t color);
-int HostDrawText(int x, int y, const std::string& text);  // in the front colour
-int HostDrawText(int x, int y, const std::string& text, uint32_t color);
-int HostTextWidth(const std::string& text);
+int HostDrawText(int x, int y, std::string_view text);  // in the front colour
+int HostDrawText(int x, int y, std::string_view text, uint32_t color);
+int HostTextWidth(std::string_view text);
 void HostDrawingMode(int32_t mode);
 void HostFrontColor(uint32_t color);
 void HostDrawingFont(int64_t font);

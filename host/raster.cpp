@@ -28,14 +28,14 @@ void PutPixel(Image32& image, int x, int y, uint32_t pixel) {
     if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.Row(y)[x] = pixel;
 }
 
+// under * (255 - alpha) + over * alpha, divided by 255 and rounded, two channels at a time.
 uint32_t Mix(uint32_t under, uint32_t over, uint32_t alpha) {
-    uint32_t result = 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        uint32_t a = (under >> shift) & 0xFF, b = (over >> shift) & 0xFF;
-        uint32_t c = (a * (255 - alpha) + b * alpha + 127) / 255;
-        result |= c << shift;
-    }
-    return result;
+    uint32_t inverse = 255 - alpha;
+    uint32_t rb = (under & 0xFF00FFu) * inverse + (over & 0xFF00FFu) * alpha + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t g = (under & 0x00FF00u) * inverse + (over & 0x00FF00u) * alpha + 0x008000u;
+    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    return 0xFF000000u | rb | g;
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void RasterHost::Line(int x, int y, int width, int height, uint32_t color) {
     if (target_) DrawLine(*target_, x, y, width, height, color);
 }
 
-int RasterHost::DrawText(int x, int y, const std::string& text, uint32_t color) {
+int RasterHost::DrawText(int x, int y, std::string_view text, uint32_t color) {
     if (!target_) return x;
     if (!(mode_ & HOST_MODE_TRANSPARENT)) {
         // Opaque text sits on a white box as tall as the font's line.
@@ -106,7 +106,7 @@ int RasterHost::DrawText(int x, int y, const std::string& text, uint32_t color) 
     return RenderText(*target_, x, y, text, color, font_);
 }
 
-int RasterHost::TextWidth(const std::string& text) {
+int RasterHost::TextWidth(std::string_view text) {
     if (text.empty()) return 0;
     return MeasureText(text, font_);
 }

@@ -23,8 +23,8 @@ public:
     void StopDrawing() override;
     void Box(int x, int y, int width, int height, uint32_t color) override;
     void Line(int x, int y, int width, int height, uint32_t color) override;
-    int DrawText(int x, int y, const std::string& text, uint32_t color) override;
-    int TextWidth(const std::string& text) override;
+    int DrawText(int x, int y, std::string_view text, uint32_t color) override;
+    int TextWidth(std::string_view text) override;
     void DrawingMode(int32_t mode) override;
     void FrontColor(uint32_t color) override;
     uint32_t CurrentFrontColor() override { return front_color_; }
@@ -40,9 +40,9 @@ public:
 
 protected:
     // Draws UTF-8 text with its top-left at (x, y); returns the x after the text.
-    virtual int RenderText(Image32& target, int x, int y, const std::string& text,
+    virtual int RenderText(Image32& target, int x, int y, std::string_view text,
                            uint32_t color, int64_t font) = 0;
-    virtual int MeasureText(const std::string& text, int64_t font) = 0;
+    virtual int MeasureText(std::string_view text, int64_t font) = 0;
     virtual int LineHeight(int64_t font) = 0;
 
 private:

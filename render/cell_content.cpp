@@ -35,6 +35,7 @@ size_t CharacterBudget(int width) { return static_cast<size_t>(std::max(width, 0
 
 std::string FitPrefix(std::string_view text, int width) {
     if (text.empty() || width < 0) return "";
+    if (text.size() <= CharacterBudget(width) && HostTextWidth(text) <= width) return std::string(text);
     std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width) + 1, false);
     size_t cap = starts.size() > CharacterBudget(width) ? starts.back() : text.size();
     auto prefix = [&](size_t count) {  // the first count characters
@@ -53,6 +54,7 @@ std::string FitPrefix(std::string_view text, int width) {
 
 std::string FitSuffix(std::string_view text, int width) {
     if (text.empty() || width < 0) return "";
+    if (text.size() < CharacterBudget(width) && HostTextWidth(text) <= width) return std::string(text);
     std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width), true);
     auto suffix = [&](size_t count) {  // the last count characters
         return count == 0 ? std::string() : std::string(text.substr(starts[count - 1]));
@@ -105,6 +107,7 @@ void DrawImageCell(std::string_view text, int x, int y, int width, int height) {
 
 void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
                      int height, const std::string& format) {
+    if (width <= 0) return;  // a hidden column shows nothing
     if (type == GRID_TYPE_CHECKBOX) {
         DrawCheckBox(x, y, width, static_cast<int8_t>(IntegerValueOf(text)));
         return;

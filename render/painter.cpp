@@ -29,10 +29,31 @@ struct ColumnPaint {
     uint32_t color;  // column colour, or the cell colour slot when it has none
 };
 
-// Cell box: one pixel short in both directions when grid lines are on.
+// Cell box: one pixel short in both directions when grid lines are on. A hidden column (width
+// 0) draws nothing, so it cannot paint over its neighbour's line.
 void CellBox(const GridRecord& g, int x, int y, int w, int h, uint32_t color) {
+    if (w <= 0) return;
     if (g.gridLines == 1) HostBox(x, y, w - 1, h - 1, color);
     else HostBox(x, y, w, h, color);
+}
+
+// The back colour shows wherever no data cell covers the image. Data cells cover their whole
+// place, so the back colour is filled only around them: header strips, the row-header column,
+// right of the last column, detail areas and below the last row.
+void FillBackground(const GridRecord& g, int rowStart, int cellsEnd) {
+    uint32_t back = g.colors[GRID_COLOR_BACK];
+    int y = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
+    HostBox(0, 0, g.imageWidth, y, back);
+    for (int r = g.firstVisibleRow; r < g.rowCount && y < g.imageHeight; ++r) {
+        int h = RowHeightOf(r);
+        HostBox(0, y, rowStart, h, back);
+        HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
+        y += h;
+        int detail = DetailAreaHeight(r);
+        HostBox(0, y, g.imageWidth, detail, back);
+        y += detail;
+    }
+    HostBox(0, y, g.imageWidth, g.imageHeight - y, back);
 }
 
 bool InColumns(const GridRecord& g, int c) { return g.anchorColumn <= c && c <= g.cursorColumn; }
@@ -97,15 +118,19 @@ void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, i
         uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
         CellPaintState state{cell.access, InColumns(g, p.column) && InRows(g, r), g.gridAccess,
                              active, cellColor};
-        uint32_t back = CellBackground(state, g.colors);
-        if (g.gridLines == 1) {
-            HostBox(x, y, p.width, h, g.colors[GRID_COLOR_LINE]);
-            HostBox(x, y, p.width - 1, h - 1, back);
-        } else {
-            HostBox(x, y, p.width, h, back);
+        if (p.width > 0) {
+            uint32_t back = CellBackground(state, g.colors);
+            if (g.gridLines == 1) {
+                // The same pixels as a line-coloured box under a box one pixel smaller.
+                HostBox(x, y, p.width - 1, h - 1, back);
+                HostBox(x + p.width - 1, y, 1, h, g.colors[GRID_COLOR_LINE]);
+                HostBox(x, y + h - 1, p.width - 1, 1, g.colors[GRID_COLOR_LINE]);
+            } else {
+                HostBox(x, y, p.width, h, back);
+            }
+            HostFrontColor(g.colors[GRID_COLOR_TEXT]);
+            DrawCellContent(cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
         }
-        HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-        DrawCellContent(cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
         x += p.width;
     }
 }
@@ -139,12 +164,15 @@ void PaintGrid(int force) {
     GridRecord& g = CurrentGrid();
     if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
     if (!HostStartDrawing(g.backingImage)) return;
-    HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
+    if (g.cellCount <= 0) HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
     if (g.cellCount > 0) {
         HostDrawingMode(HOST_MODE_TRANSPARENT);
         if (g.font != 0) HostDrawingFont(g.font);
         int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
         std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
+        int cellsEnd = rowStart;
+        for (const ColumnPaint& p : columns) cellsEnd += p.width;
+        FillBackground(g, rowStart, cellsEnd);
         int y = 0;
         if (g.columnHeaderVisible == 1) {
             PaintColumnHeaders(g, columns);

@@ -26,7 +26,7 @@ std::string MatchFontFile(const std::string& family) {
 
 }  // namespace
 
-char32_t NextCodePoint(const std::string& text, size_t& i) {
+char32_t NextCodePoint(std::string_view text, size_t& i) {
     unsigned char lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) return lead;
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
@@ -100,7 +100,7 @@ const FontEngine::Glyph& FontEngine::GlyphOf(char32_t code) {
     return glyph;
 }
 
-int FontEngine::Draw(Image32& image, int x, int y, const std::string& text, uint32_t color) {
+int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
     int baseline = y + ascender_;
     for (size_t i = 0; i < text.size();) {
         const Glyph& glyph = GlyphOf(NextCodePoint(text, i));
@@ -112,7 +112,7 @@ int FontEngine::Draw(Image32& image, int x, int y, const std::string& text, uint
     return x;
 }
 
-int FontEngine::Measure(const std::string& text) {
+int FontEngine::Measure(std::string_view text) {
     int width = 0;
     for (size_t i = 0; i < text.size();) width += GlyphOf(NextCodePoint(text, i)).advance;
     return width;

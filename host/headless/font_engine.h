@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
 
     bool Loaded() const { return face_ != nullptr; }
     // Draws with the top-left of the line box at (x, y); returns the x after the text.
-    int Draw(Image32& image, int x, int y, const std::string& text, uint32_t color);
-    int Measure(const std::string& text);
+    int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
+    int Measure(std::string_view text);
     int LineHeight() const { return line_height_; }
 
 private:
@@ -43,4 +44,4 @@ private:
 };
 
 // Decodes one UTF-8 character at text[i], advancing i; malformed bytes decode to U+FFFD.
-char32_t NextCodePoint(const std::string& text, size_t& i);
+char32_t NextCodePoint(std::string_view text, size_t& i);

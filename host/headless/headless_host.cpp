@@ -86,12 +86,12 @@ void HeadlessHost::PressKey(int32_t window, int32_t key) {
     if (focused && focused->window == window) KeyIntoGadget(*focused, key);
 }
 
-int HeadlessHost::RenderText(Image32& target, int x, int y, const std::string& text,
+int HeadlessHost::RenderText(Image32& target, int x, int y, std::string_view text,
                              uint32_t color, int64_t /*font*/) {
     return font_.Draw(target, x, y, text, color);
 }
 
-int HeadlessHost::MeasureText(const std::string& text, int64_t /*font*/) {
+int HeadlessHost::MeasureText(std::string_view text, int64_t /*font*/) {
     return font_.Measure(text);
 }
 

@@ -109,9 +109,9 @@ public:
     size_t PendingEvents() const { return queue_.size(); }
 
 protected:
-    int RenderText(Image32& target, int x, int y, const std::string& text, uint32_t color,
+    int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t font) override;
-    int MeasureText(const std::string& text, int64_t font) override;
+    int MeasureText(std::string_view text, int64_t font) override;
     int LineHeight(int64_t font) override;
 
 private:

@@ -1,0 +1,112 @@
+// Filling, reshaping, sorting and copying a grid of 127 columns x 32767 rows (4.16 million
+// cells) of short texts, the decimal of r * 127 + c.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "bench/fixture.h"
+
+namespace {
+
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
+void BM_Fill(benchmark::State& state) {
+    OpenBenchHost();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Grid_Init();
+        long before = ResidentBytes();
+        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
+        state.ResumeTiming();
+        FillBigGrid(grid);
+        state.PauseTiming();
+        double cells = double{kBigColumns} * kBigRows;
+        state.counters["bytes_per_cell"] = static_cast<double>(ResidentBytes() - before) / cells;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int SharedGrid() {
+    static int grid = [] {
+        OpenBenchHost();
+        return NewBigGrid();
+    }();
+    return grid;
+}
+
+void BM_InsertDeleteRowAtZero(benchmark::State& state) {
+    int grid = SharedGrid();
+    Grid_DeleteRow(grid, 0);
+    for (auto _ : state) {
+        Grid_InsertRow(grid, 0);
+        Grid_DeleteRow(grid, 0);
+    }
+    Grid_InsertRow(grid, 0);
+    state.SetLabel("one insert plus one delete");
+}
+BENCHMARK(BM_InsertDeleteRowAtZero)->Unit(benchmark::kMicrosecond);
+
+void BM_InsertDeleteColumnAtZero(benchmark::State& state) {
+    int grid = SharedGrid();
+    Grid_DeleteColumn(grid, 0);
+    for (auto _ : state) {
+        Grid_InsertColumn(grid, 0);
+        Grid_DeleteColumn(grid, 0);
+    }
+    Grid_InsertColumn(grid, 0);
+    state.SetLabel("one insert plus one delete");
+}
+BENCHMARK(BM_InsertDeleteColumnAtZero)->Unit(benchmark::kMillisecond);
+
+void BM_SortNumericText(benchmark::State& state) {
+    int grid = SharedGrid();
+    Grid_SetColumnType(grid, 5, GRID_TYPE_FLOAT);
+    for (int r = 0; r < kBigRows; ++r)
+        Grid_SetCellText(grid, 5, r, std::to_string((r * 7919) % 100000) + ".45");
+    int direction = 1;
+    for (auto _ : state) {
+        Grid_SortColumn(grid, 5, direction);
+        direction = -direction;
+    }
+}
+BENCHMARK(BM_SortNumericText)->Unit(benchmark::kMillisecond);
+
+void BM_SortText(benchmark::State& state) {
+    int grid = SharedGrid();
+    for (int r = 0; r < kBigRows; ++r)
+        Grid_SetCellText(grid, 6, r, "name " + std::to_string((r * 7919) % 32768));
+    int direction = 1;
+    for (auto _ : state) {
+        Grid_SortColumn(grid, 6, direction);
+        direction = -direction;
+    }
+}
+BENCHMARK(BM_SortText)->Unit(benchmark::kMillisecond);
+
+void BM_CopyAll(benchmark::State& state) {
+    int grid = SharedGrid();
+    Grid_SelectRange(grid, 0, 0, kBigColumns - 1, kBigRows - 1);
+    for (auto _ : state) Grid_CopySelection(grid);
+    state.counters["clipboard_MB"] = static_cast<double>(HostGetClipboardText().size()) / 1e6;
+}
+BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond);
+
+void BM_PasteAll(benchmark::State& state) {
+    int grid = SharedGrid();
+    Grid_SelectRange(grid, 0, 0, kBigColumns - 1, kBigRows - 1);
+    Grid_CopySelection(grid);
+    Grid_SetCursor(grid, 0, 0);
+    for (auto _ : state) Grid_PasteClipboard(grid);
+}
+BENCHMARK(BM_PasteAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

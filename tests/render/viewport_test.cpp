@@ -1,0 +1,119 @@
+// Scroll bars shown, hidden and rebuilt, the backing image fitted to them, scroll positions.
+#include "model/attribute_store.h"
+#include "render/viewport.h"
+#include "support/grid_fixture.h"
+
+namespace {
+
+using Viewport = GridTest;
+
+const HeadlessGadget& Bar(int32_t gadget) { return *Headless().FindGadget(gadget); }
+
+TEST_F(Viewport, ContentThatFitsHidesTheBars) {
+    GridRecord& g = Record(Grid_Create(-1, 0, 0, 400, 300, 3, 4));
+    EXPECT_EQ(g.vScrollHidden, 1);
+    EXPECT_EQ(g.hScrollHidden, 1);
+    EXPECT_EQ(g.imageWidth, 400 - 3);
+    EXPECT_EQ(g.imageHeight, 300 - 3);
+    EXPECT_TRUE(Bar(g.vScrollBar).hidden);
+    EXPECT_EQ(HostImageWidth(g.backingImage), 397);
+    EXPECT_EQ(HostGadgetWidth(g.imageView), 397);
+}
+
+TEST_F(Viewport, ContentThatDoesNotFitShowsTheBars) {
+    GridRecord& g = Record(Grid_Create(-1, 0, 0, 400, 300, 20, 100));
+    EXPECT_EQ(g.vScrollHidden, 0);
+    EXPECT_EQ(g.hScrollHidden, 0);
+    EXPECT_EQ(g.imageWidth, 400 - 23);
+    EXPECT_EQ(g.imageHeight, 300 - 23);
+    const HeadlessGadget& v = Bar(g.vScrollBar);
+    EXPECT_FALSE(v.hidden);
+    EXPECT_EQ(v.x, 400 - 23);
+    EXPECT_EQ(v.width, 20);
+    EXPECT_EQ(v.height, g.imageHeight);
+    // No header and no totals row: the range still counts one extra row.
+    EXPECT_EQ(v.maximum, 100 - (g.lastVisibleRow - g.firstVisibleRow) + 1);
+    const HeadlessGadget& h = Bar(g.hScrollBar);
+    EXPECT_EQ(h.y, 300 - 23);
+    EXPECT_EQ(h.maximum, 20 - g.lastVisibleColumn);
+}
+
+TEST_F(Viewport, ScrollingRefusesTheFinalRowAndColumn) {
+    int grid = Grid_Create(-1, 0, 0, 400, 300, 20, 100);
+    GridRecord& g = Record(grid);
+    ScrollGridTo(40, 1);
+    EXPECT_EQ(g.firstVisibleRow, 40);
+    EXPECT_EQ(HostGetState(g.vScrollBar), 40);
+    ScrollGridTo(99, 1);
+    EXPECT_EQ(g.firstVisibleRow, 40);
+    EXPECT_EQ(HostGetState(g.vScrollBar), 40);
+    ScrollGridTo(-3, 1);
+    EXPECT_EQ(g.firstVisibleRow, 40);
+    ScrollGridTo(19, 0);
+    EXPECT_EQ(g.firstVisibleColumn, 0);
+    ScrollGridTo(5, 0);
+    EXPECT_EQ(g.firstVisibleColumn, 5);
+    EXPECT_EQ(g.lastVisibleRow, 40 + 300 / 22 - 1 + 0);
+}
+
+TEST_F(Viewport, ScrolledGridKeepsItsVerticalBar) {
+    int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 30);
+    GridRecord& g = Record(grid);
+    ScrollGridTo(10, 1);
+    for (int r = 29; r >= 5; --r) Grid_DeleteRow(grid, r);
+    FindGrid(grid);
+    UpdateScrollBars(1);
+    EXPECT_EQ(g.vScrollHidden, 0);  // the first visible row is still 10... of 5 rows
+}
+
+TEST_F(Viewport, NarrowGridsKeepOnePixel) {
+    for (int size : {23, 20, 1}) {
+        GridRecord& g = Record(Grid_Create(-1, 0, 0, size, size, 5, 50));
+        EXPECT_EQ(g.imageWidth, 1) << size;
+        EXPECT_EQ(g.imageHeight, 1) << size;
+    }
+}
+
+TEST_F(Viewport, HeadersAndTotalsCountInTheContentHeight) {
+    // 11 rows and one extra make 264 pixels: they fit into the first image of 277.
+    int grid = Grid_Create(-1, 0, 0, 300, 300, 2, 11);
+    GridRecord& g = Record(grid);
+    EXPECT_EQ(g.vScrollHidden, 1);
+    EXPECT_EQ(g.imageHeight, 297);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    FindGrid(grid);
+    UpdateScrollBars(1);
+    EXPECT_EQ(g.vScrollHidden, 1);  // 286 still fits into 297
+    Grid_SetColumnType(grid, 0, GRID_TYPE_LONG);
+    Grid_SetColumnSum(grid, 0, 1);
+    FindGrid(grid);
+    UpdateScrollBars(1);
+    EXPECT_EQ(g.vScrollHidden, 0);  // 308 does not
+    EXPECT_EQ(g.imageWidth, 300 - 23);
+}
+
+TEST_F(Viewport, LastVisibleFromPixelSizes) {
+    int grid = Grid_Create(-1, 0, 0, 300, 200, 10, 50);
+    Grid_SetRowHeaderVisible(grid, 1);
+    Grid_SetColumnWidth(grid, 1, -1);
+    GridRecord& g = Record(grid);
+    ComputeLastVisible();
+    // 50 + 72 + 0 + 72 + 72 reaches 266 < 277, so column 4 starts inside too.
+    EXPECT_EQ(g.lastVisibleColumn, 4);
+    EXPECT_EQ(g.lastVisibleRow, 177 / 22);
+}
+
+TEST_F(Viewport, ResizeRebuildsOrKeeps) {
+    int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 3);
+    GridRecord& g = Record(grid);
+    int32_t image = g.backingImage;
+    Grid_Resize(grid, 5, 6, 200, 100, 1);
+    EXPECT_EQ(g.backingImage, image);
+    EXPECT_EQ(HostGadgetX(grid), 5);
+    EXPECT_EQ(HostGadgetWidth(grid), 200);
+    Grid_Resize(grid, 5, 6, 200, 100, 0);
+    EXPECT_NE(g.backingImage, image);
+    EXPECT_EQ(HostImageWidth(g.backingImage), g.imageWidth);
+}
+
+}  // namespace
