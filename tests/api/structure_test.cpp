@@ -1,0 +1,232 @@
+// Inserting, deleting, clearing and freeing, with the runs of every grid kept apart and the
+// row and column records following their rows and columns.
+#include "model/cell_store.h"
+#include "support/grid_fixture.h"
+
+namespace {
+
+class Structure : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        a = Grid_Create(-1, 0, 0, 400, 300, 3, 2);
+        b = Grid_Create(-1, 0, 0, 400, 300, 2, 2);
+        Fill(a, "a");
+        Fill(b, "b");
+    }
+    static void Fill(int grid, const std::string& prefix) {
+        for (int r = 0; r < Grid_GetRowCount(grid); ++r)
+            for (int c = 0; c < Grid_GetColumnCount(grid); ++c)
+                Grid_SetCellText(grid, c, r, prefix + std::to_string(c) + std::to_string(r));
+    }
+    // Every grid's run starts where the earlier grids' runs end.
+    static void ExpectRunsConsistent() {
+        int32_t first = 0;
+        for (GridRecord* g : GridsInCreationOrder()) {
+            EXPECT_EQ(g->firstCell, first);
+            EXPECT_EQ(g->cellCount, g->columnCount * g->rowCount);
+            EXPECT_EQ(static_cast<int>(g->rows.size()), g->rowCount);
+            for (auto& row : g->rows) EXPECT_EQ(static_cast<int>(row->cells.size()), g->columnCount);
+            first += g->cellCount;
+        }
+    }
+    void ExpectBIntact() {
+        EXPECT_EQ(Grid_GetCellText(b, 0, 0), "b00");
+        EXPECT_EQ(Grid_GetCellText(b, 1, 1), "b11");
+    }
+    int a = 0, b = 0;
+};
+
+TEST_F(Structure, RowInsertAndDeleteMoveTheLaterRuns) {
+    Grid_InsertRow(a, 1);
+    EXPECT_EQ(Record(b).firstCell, 9);
+    EXPECT_EQ(Record(a).firstCell, 0);
+    EXPECT_EQ(Grid_GetCellText(a, 0, 1), "");
+    EXPECT_EQ(Grid_GetCellText(a, 0, 2), "a01");
+    ExpectBIntact();
+    Grid_DeleteRow(a, 1);
+    EXPECT_EQ(Record(b).firstCell, 6);
+    EXPECT_EQ(Grid_GetCellText(a, 0, 1), "a01");
+    ExpectBIntact();
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, InsertPositions) {
+    struct Case {
+        int index;
+        int newRow;  // where the new, empty row lands in a grid of 2 rows
+    };
+    for (Case c : {Case{2, 2}, Case{-1, 2}, Case{9, 2}, Case{0, 0}, Case{1, 1}, Case{65536, 0}}) {
+        int g = Grid_Create(-1, 0, 0, 200, 100, 1, 2);
+        Grid_SetCellText(g, 0, 0, "x");
+        Grid_SetCellText(g, 0, 1, "y");
+        Grid_InsertRow(g, c.index);
+        EXPECT_EQ(Grid_GetRowCount(g), 3);
+        EXPECT_EQ(Grid_GetCellText(g, 0, c.newRow), "") << c.index;
+    }
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, InsertRowTextSplitsAtLineFeeds) {
+    int g = Grid_Create(-1, 0, 0, 200, 100, 2, 0);
+    Grid_InsertRowText(g, 0, "one\ntwo\nthree");
+    Grid_InsertRowText(g, -1, "whole\r text");
+    EXPECT_EQ(Grid_GetCellText(g, 0, 0), "one");
+    EXPECT_EQ(Grid_GetCellText(g, 1, 0), "two");
+    EXPECT_EQ(Grid_GetCellText(g, 0, 1), "whole\r text");
+    EXPECT_EQ(Grid_GetCellText(g, 1, 1), "");
+    Grid_InsertColumnText(g, 1, "p\nq");
+    EXPECT_EQ(Grid_GetCellText(g, 1, 0), "p");
+    EXPECT_EQ(Grid_GetCellText(g, 1, 1), "q");
+    EXPECT_EQ(Grid_GetCellText(g, 2, 0), "two");
+}
+
+TEST_F(Structure, ColumnsInsertAndDelete) {
+    Grid_InsertColumn(a, 0);
+    EXPECT_EQ(Grid_GetColumnCount(a), 4);
+    EXPECT_EQ(Grid_GetCellText(a, 1, 1), "a01");
+    EXPECT_EQ(Record(b).firstCell, 8);
+    ExpectBIntact();
+    Grid_DeleteColumn(a, 99);  // past the end: the last column
+    EXPECT_EQ(Grid_GetCellText(a, 2, 0), "a10");
+    Grid_DeleteColumn(a, 0);
+    Grid_DeleteColumn(a, -1);
+    EXPECT_EQ(Grid_GetColumnCount(a), 2);
+    EXPECT_EQ(Grid_GetCellText(a, 1, 1), "a11");
+    ExpectBIntact();
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, DeleteRowEdges) {
+    Grid_DeleteRow(a, 2);  // rowCount: the last row
+    EXPECT_EQ(Grid_GetRowCount(a), 1);
+    EXPECT_EQ(Grid_GetCellText(a, 0, 0), "a00");
+    Grid_DeleteRow(a, -1);
+    EXPECT_EQ(Grid_GetRowCount(a), 1);
+    Grid_DeleteRow(a, 0);
+    Grid_DeleteRow(a, 0);
+    EXPECT_EQ(Grid_GetRowCount(a), 0);
+    ExpectBIntact();
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, RecordsFollowTheirRowsAndColumns) {
+    int g = Grid_Create(-1, 0, 0, 400, 300, 4, 6);
+    for (int r = 0; r < 6; ++r) Grid_SetRowHeader(g, r, std::string(1, 'r').append(std::to_string(r)));
+    Grid_DeleteRow(g, 3);
+    EXPECT_EQ(Grid_GetRowHeader(g, 3), "r4");
+    EXPECT_EQ(Grid_GetRowHeader(g, 4), "r5");
+    EXPECT_EQ(Grid_GetRowHeader(g, 2), "r2");  // the first of the two records of index 2
+    Grid_InsertRow(g, 0);
+    EXPECT_EQ(Grid_GetRowHeader(g, 0), "1");
+    EXPECT_EQ(Grid_GetRowHeader(g, 1), "r0");
+    Grid_SetColumnHeader(g, 2, "C");
+    Grid_InsertColumn(g, 1);
+    EXPECT_EQ(Grid_GetColumnHeader(g, 3), "C");
+    Grid_DeleteColumn(g, 0);
+    EXPECT_EQ(Grid_GetColumnHeader(g, 2), "C");
+}
+
+TEST_F(Structure, GridsWithoutColumnsOrRows) {
+    int empty = Grid_Create(-1, 0, 0, 200, 100, 0, 0);
+    Grid_InsertColumn(empty, 0);
+    EXPECT_EQ(Grid_GetColumnCount(empty), 0);
+    Grid_InsertRow(empty, 0);
+    EXPECT_EQ(Grid_GetRowCount(empty), 1);
+    Grid_ClearAll(a);
+    EXPECT_EQ(Grid_GetColumnCount(a), 0);
+    EXPECT_EQ(Grid_GetCursorColumn(a), -1);
+    Grid_InsertColumn(a, 0);
+    Grid_InsertRow(a, 0);
+    EXPECT_EQ(Record(a).cellCount, 0);
+    Grid_ClearRows(b);
+    Grid_InsertRow(b, 0);
+    EXPECT_EQ(Record(b).cellCount, 2);
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, AnEmptyEarlierGridKeepsItsCellsOutOfTheLaterRun) {
+    Grid_Init();
+    int first = Grid_Create(-1, 0, 0, 200, 100, 2, 0);  // no cells: shares its firstCell
+    int second = Grid_Create(-1, 0, 0, 200, 100, 2, 1);
+    Grid_SetCellText(second, 0, 0, "second");
+    EXPECT_EQ(Record(first).firstCell, Record(second).firstCell);
+    Grid_InsertRowText(first, 0, "mine\nalso mine");
+    EXPECT_EQ(Record(second).firstCell, 2);
+    EXPECT_EQ(Grid_GetCellText(second, 0, 0), "second");
+    EXPECT_EQ(Grid_GetCellText(first, 1, 0), "also mine");
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, CountsStopAtTheirWidths) {
+    int wide = Grid_Create(-1, 0, 0, 200, 100, 127, 1);
+    Grid_InsertColumn(wide, 0);
+    EXPECT_EQ(Grid_GetColumnCount(wide), 127);
+    int tall = Grid_Create(-1, 0, 0, 200, 100, 1, 32767);
+    Grid_SetRedraw(tall, -1);
+    Grid_InsertRow(tall, 0);
+    EXPECT_EQ(Grid_GetRowCount(tall), 32767);
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, AutoSortPlacesTheNewRow) {
+    int g = Grid_Create(-1, 0, 0, 400, 300, 1, 3);
+    Grid_SetCellText(g, 0, 0, "c");
+    Grid_SetCellText(g, 0, 1, "a");
+    Grid_SetCellText(g, 0, 2, "b");
+    Grid_SortColumn(g, 0, GRID_SORT_DESCENDING);
+    Grid_SetAutoSort(g, 0);
+    Grid_InsertRowText(g, 0, "bb");
+    EXPECT_EQ(Grid_GetCellText(g, 0, 0), "c");
+    EXPECT_EQ(Grid_GetCellText(g, 0, 1), "bb");
+    EXPECT_EQ(Grid_GetCellText(g, 0, 3), "a");
+}
+
+TEST_F(Structure, ActivateAndResize) {
+    GridRecord& g = Record(a);
+    int32_t image = g.backingImage;
+    Grid_SetRedraw(a, -1);
+    Grid_SetActiveGrid(a, 1);
+    EXPECT_EQ(Grid_GetActiveGrid(), a);
+    Grid_SetActiveGrid(4242, -1);  // any number is taken
+    EXPECT_EQ(Grid_GetActiveGrid(), 4242);
+    Grid_Resize(a, 10, 20, 300, 200, 1);
+    EXPECT_EQ(g.backingImage, image);
+    EXPECT_EQ(HostGadgetX(a), 10);
+    Grid_SetWindowPosition(a, 30, 40);
+    EXPECT_EQ(g.windowX, 30);
+    EXPECT_EQ(g.windowY, 40);
+}
+
+TEST_F(Structure, FreeReleasesOnlyItsOwnGrid) {
+    Grid_SetColumnHeader(a, 0, "A0");
+    Grid_SetRowHeader(a, 0, "first");
+    Grid_SetColumnHeader(b, 0, "B0");
+    int32_t view = Record(a).imageView;
+    Grid_Free(a);
+    EXPECT_FALSE(HostIsGadget(a));
+    EXPECT_FALSE(HostIsGadget(view));
+    EXPECT_EQ(FindGrid(a), -1);
+    EXPECT_EQ(Record(b).firstCell, 0);
+    ExpectBIntact();
+    EXPECT_EQ(Grid_GetColumnHeader(b, 0), "B0");
+    EXPECT_EQ(Grid_GetCellText(0, 0, 0), "");  // the freed record is refused
+    Grid_Free(a);                              // twice: nothing
+    int again = Grid_Create(a, 0, 0, 400, 300, 3, 2);
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(Grid_GetColumnHeader(a, 0), "");
+    EXPECT_EQ(Grid_GetRowHeader(a, 0), "1");
+    EXPECT_EQ(Grid_GetCellText(a, 0, 0), "");
+    ExpectRunsConsistent();
+}
+
+TEST_F(Structure, FreeingRemovesTheShortcuts) {
+    Grid_Free(b);
+    HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
+    EXPECT_EQ(Headless().PendingEvents(), 0u);
+    Grid_Create(-1, 0, 0, 100, 100, 1, 1);
+    HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
+    EXPECT_EQ(Headless().PendingEvents(), 1u);
+}
+
+}  // namespace
