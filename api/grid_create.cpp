@@ -14,9 +14,11 @@ constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 
 
 void AddCells(GridRecord& g) {
     g.rows.clear();
+    g.slotCount = g.columnCount;
+    for (int c = 0; c < g.columnCount; ++c) g.slotOf.push_back(static_cast<int8_t>(c));
     for (int r = 0; r < g.rowCount; ++r) {
-        auto row = std::make_unique<CellRow>();
-        row->cells.resize(static_cast<size_t>(g.columnCount));
+        CellRow row;
+        row.cells.resize(static_cast<size_t>(g.slotCount));
         g.rows.push_back(std::move(row));
     }
 }

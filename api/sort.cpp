@@ -5,7 +5,9 @@
 #include "api/sort.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
 #include <vector>
@@ -30,23 +32,68 @@ void SortRuns(std::vector<int>& order, Less less, Barrier barrier) {
     }
 }
 
+// The cells of the sort column, in the order they lie in memory: after earlier sorts the rows
+// are scattered, and reading the keys in row order would wait on a cache miss for every row.
+std::vector<std::pair<const Cell*, int>> CellsInMemoryOrder(GridRecord& g, int column) {
+    size_t n = static_cast<size_t>(g.rowCount);
+    std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    for (int r = 0; r < g.rowCount; ++r) {
+        cells[r] = {&g.CellIn(r, column), r};
+        uintptr_t at = reinterpret_cast<uintptr_t>(cells[r].first);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    // A counting sort by address into about as many buckets as there are rows.
+    uintptr_t span = high - low + 1;
+    size_t buckets = n;
+    auto bucketOf = [&](const Cell* cell) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) / (span / buckets + 1));
+    };
+    std::vector<uint32_t> start(buckets + 1, 0);
+    for (const auto& c : cells) ++start[bucketOf(c.first) + 1];
+    for (size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+    for (const auto& c : cells) ordered[start[bucketOf(c.first)]++] = c;
+    return ordered;
+}
+
 std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool numeric) {
     std::vector<int> order(static_cast<size_t>(g.rowCount));
     std::iota(order.begin(), order.end(), 0);
-    auto text = [&](int r) { return g.rows[r]->cells[column].text.View(); };
+    std::vector<std::pair<const Cell*, int>> cells = CellsInMemoryOrder(g, column);
     if (numeric) {
         std::vector<float> keys(order.size());
-        for (int r = 0; r < g.rowCount; ++r) keys[r] = FloatValueOf(text(r));
+        for (auto [cell, r] : cells) keys[r] = FloatValueOf(cell->text.View());
         auto barrier = [&](int r) { return std::isnan(keys[r]); };
         if (direction == 1) SortRuns(order, [&](int a, int b) { return keys[a] < keys[b]; }, barrier);
         else SortRuns(order, [&](int a, int b) { return keys[a] > keys[b]; }, barrier);
         return order;
     }
-    std::vector<std::string_view> keys(order.size());
-    for (int r = 0; r < g.rowCount; ++r) keys[r] = text(r);
+    // Texts compare by their first 16 bytes as two big-endian words; only ties look further.
+    struct TextKey {
+        uint64_t high, low;
+        std::string_view text;
+    };
+    auto word = [](std::string_view t, size_t from) {
+        uint64_t w = 0;
+        for (size_t i = 0; i < 8; ++i)
+            w = (w << 8) | (from + i < t.size() ? static_cast<unsigned char>(t[from + i]) : 0u);
+        return w;
+    };
+    std::vector<TextKey> keys(order.size());
+    for (auto [cell, r] : cells) {
+        std::string_view t = cell->text.View();
+        keys[r] = {word(t, 0), word(t, 8), t};
+    }
+    auto less = [&](int a, int b) {
+        const TextKey &x = keys[a], &y = keys[b];
+        if (x.high != y.high) return x.high < y.high;
+        if (x.low != y.low) return x.low < y.low;
+        return x.text < y.text;  // unsigned bytes, the shorter text first
+    };
     auto none = [](int) { return false; };
-    if (direction == 1) SortRuns(order, [&](int a, int b) { return keys[a] < keys[b]; }, none);
-    else SortRuns(order, [&](int a, int b) { return keys[a] > keys[b]; }, none);
+    if (direction == 1) SortRuns(order, less, none);
+    else SortRuns(order, [&](int a, int b) { return less(b, a); }, none);
     return order;
 }
 
@@ -62,9 +109,20 @@ void SortRowsByColumn(int column, int direction) {
     g.sortDirection = static_cast<int8_t>(direction);
     if (g.rowCount < 2) return;
     std::vector<int> order = SortedOrder(g, column, direction, numeric);
-    std::deque<std::unique_ptr<CellRow>> sorted;
-    for (int r : order) sorted.push_back(std::move(g.rows[r]));
-    g.rows = std::move(sorted);
+    // Row i takes the row that stood at order[i]: follow each cycle of the permutation once.
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        CellRow held = std::move(g.rows[start]);
+        size_t at = start;
+        while (static_cast<size_t>(order[at]) != start) {
+            g.rows[at] = std::move(g.rows[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        g.rows[at] = std::move(held);
+        placed[at] = true;
+    }
     TouchColumns(g);
 }
 

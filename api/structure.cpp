@@ -21,6 +21,13 @@ int InsertAfter(int index, int count) {
     return index >= count || index < -1 ? count - 1 : index;
 }
 
+void ForgetColumns(GridRecord& g) {
+    g.columnCount = 0;
+    g.slotOf.clear();
+    g.freeSlots.clear();
+    g.slotCount = 0;
+}
+
 void RowsChanged(GridRecord& g) {
     g.cellCount = int32_t{g.columnCount} * g.rowCount;
     RecomputeRuns();
@@ -35,13 +42,11 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
     int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
-    auto cells = std::make_unique<CellRow>();
-    cells->cells.resize(static_cast<size_t>(g->columnCount));
+    CellRow cells;
+    cells.cells.resize(static_cast<size_t>(g->slotCount));
     TextPieces pieces(text, "\n");
-    for (Cell& cell : cells->cells) {
-        if (pieces.Empty()) break;
-        cell.text.Assign(pieces.Next());
-    }
+    for (int c = 0; c < g->columnCount && !pieces.Empty(); ++c)
+        cells.cells[g->slotOf[c]].text.Assign(pieces.Next());
     g->rows.insert(g->rows.begin() + (after + 1), std::move(cells));
     ++g->rowCount;
     RowsChanged(*g);
@@ -72,12 +77,20 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
     int after = InsertAfter(static_cast<int8_t>(static_cast<int8_t>(column) - 1), g->columnCount);
-    TextPieces pieces(text, "\n");
-    for (auto& row : g->rows) {
-        Cell cell;
-        if (!pieces.Empty()) cell.text.Assign(pieces.Next());
-        row->cells.insert(row->cells.begin() + (after + 1), std::move(cell));
+    int slot;
+    if (g->freeSlots.empty()) {
+        slot = g->slotCount++;
+        for (CellRow& row : g->rows) row.cells.emplace_back();
+    } else {
+        slot = g->freeSlots.back();
+        g->freeSlots.pop_back();
     }
+    TextPieces pieces(text, "\n");
+    for (CellRow& row : g->rows) {
+        if (pieces.Empty()) break;
+        row.cells[slot].text.Assign(pieces.Next());
+    }
+    g->slotOf.insert(g->slotOf.begin() + (after + 1), static_cast<int8_t>(slot));
     ++g->columnCount;
     RowsChanged(*g);
     UpdateScrollBars(-1);
@@ -91,7 +104,10 @@ int Grid_DeleteColumn(int grid, int column) {
     int8_t c = static_cast<int8_t>(column);
     if (c >= g->columnCount) c = static_cast<int8_t>(g->columnCount - 1);
     if (g->columnCount == 0 || c < 0) return 0;
-    for (auto& row : g->rows) row->cells.erase(row->cells.begin() + c);
+    int8_t slot = g->slotOf[c];
+    for (CellRow& row : g->rows) row.cells[slot] = Cell{};
+    g->slotOf.erase(g->slotOf.begin() + c);
+    g->freeSlots.push_back(slot);
     --g->columnCount;
     RowsChanged(*g);
     PaintGrid(-1);
@@ -106,7 +122,7 @@ int ClearCells(int grid, bool columnsToo) {
     if (!g) return 0;
     g->rows.clear();
     g->rowCount = 0;
-    if (columnsToo) g->columnCount = 0;
+    if (columnsToo) ForgetColumns(*g);
     RowsChanged(*g);
     g->anchorColumn = g->cursorColumn = -1;
     g->anchorRow = g->cursorRow = -1;
@@ -145,7 +161,7 @@ int Grid_Free(int grid) {
     g->editing = 0;
     g->rows.clear();
     g->rowCount = 0;
-    g->columnCount = 0;
+    ForgetColumns(*g);
     RowsChanged(*g);
     Model().columns.RemoveGrid(number);
     Model().rows.RemoveGrid(number);

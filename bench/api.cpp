@@ -2,9 +2,12 @@
 // cells) of short texts, the decimal of r * 127 + c.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
+#include "api/sort.h"
 #include "bench/fixture.h"
 
 namespace {
@@ -16,18 +19,25 @@ long ResidentBytes() {
     return resident * 4096;
 }
 
+// Heap bytes in use, which unlike the resident size also shrink when memory is given back.
+size_t HeapBytes() { return mallinfo2().uordblks; }
+
 void BM_Fill(benchmark::State& state) {
     OpenBenchHost();
+    double cells = double{kBigColumns} * kBigRows;
     for (auto _ : state) {
         state.PauseTiming();
         Grid_Init();
-        long before = ResidentBytes();
-        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
+        size_t heapBefore = HeapBytes();
+        long residentBefore = ResidentBytes();
         state.ResumeTiming();
+        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
         FillBigGrid(grid);
         state.PauseTiming();
-        double cells = double{kBigColumns} * kBigRows;
-        state.counters["bytes_per_cell"] = static_cast<double>(ResidentBytes() - before) / cells;
+        state.counters["heap_bytes_per_cell"] = static_cast<double>(HeapBytes() - heapBefore) / cells;
+        if (state.iterations() == 0)  // the first fill only: later ones reuse freed pages
+            state.counters["resident_bytes_per_cell"] =
+                static_cast<double>(ResidentBytes() - residentBefore) / cells;
         state.ResumeTiming();
     }
 }
@@ -77,6 +87,18 @@ void BM_SortNumericText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortNumericText)->Unit(benchmark::kMillisecond);
+
+// The sort alone, without the repaint that the public operation ends with.
+void BM_SortNumericTextNoRepaint(benchmark::State& state) {
+    int grid = SharedGrid();
+    int direction = 1;
+    for (auto _ : state) {
+        FindGrid(grid);
+        SortRowsByColumn(5, direction);
+        direction = -direction;
+    }
+}
+BENCHMARK(BM_SortNumericTextNoRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_SortText(benchmark::State& state) {
     int grid = SharedGrid();

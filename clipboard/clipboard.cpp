@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/grid_registry.h"
 #include "render/painter.h"
 
 namespace {
@@ -39,9 +40,9 @@ void AppendDataLines(GridRecord& g, std::string& text) {
         shown.push_back({c, r ? r->type : int8_t{0}, r ? r->format : std::string()});
     }
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
-        const CellRow& row = *g.rows[r];
+        const CellRow& row = g.rows[r];
         for (const Column& c : shown) {
-            const Cell& cell = row.cells[c.index];
+            const Cell& cell = row.cells[g.slotOf[c.index]];
             if (cell.access > -16) {
                 if (c.type == GRID_TYPE_STRING) text += cell.text.View();
                 else text += CellDisplayText(cell.text.View(), c.type, c.format);
@@ -82,11 +83,12 @@ int Grid_PasteClipboard(int grid) {
         TextPieces fields(lines.Next(), "\t");
         for (int k = 0; !fields.Empty() && g->cursorColumn + k < g->columnCount; ++k) {
             std::string_view field = fields.Next();
-            int c = g->cursorColumn + k, row = g->cursorRow + r;
-            if (!field.empty() && g->gridAccess == 0 && CellAccessOf(c, row) >= 0)
-                StoreCellText(c, row, field);
+            Cell* cell = CellAt(g->cursorColumn + k, g->cursorRow + r);
+            if (!field.empty() && g->gridAccess == 0 && cell && cell->access >= 0)
+                cell->text.Assign(field);
         }
     }
+    TouchColumns(*g);
     g->redraw = redraw;
     PaintGrid(-1);
     return 0;

@@ -8,8 +8,7 @@
 Cell* CellAt(int column, int row) {
     GridRecord& g = CurrentGrid();
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
-    CellRow& cells = *g.rows[row];
-    return column < static_cast<int>(cells.cells.size()) ? &cells.cells[column] : nullptr;
+    return &g.CellIn(row, column);
 }
 
 Cell* CellAtListIndex(int64_t index) {
@@ -19,8 +18,9 @@ Cell* CellAtListIndex(int64_t index) {
         if (grid->cellCount <= 0 || grid->columnCount <= 0) continue;
         int64_t offset = index - grid->firstCell;
         if (offset >= 0 && offset < grid->cellCount)
-            return &grid->rows[offset / grid->columnCount]->cells[offset % grid->columnCount];
-        last = &grid->rows.back()->cells.back();
+            return &grid->CellIn(static_cast<int>(offset / grid->columnCount),
+                                 static_cast<int>(offset % grid->columnCount));
+        last = &grid->CellIn(grid->rowCount - 1, grid->columnCount - 1);
     }
     return last;  // past the end: the list's last record
 }
@@ -47,8 +47,9 @@ int8_t CellAccessOf(int column, int row) {
 
 int StoreCellText(int column, int row, std::string_view text) {
     // Only the grid's own cells are written, whatever list position the indexes compute.
-    if (SelectCell(column, row) >= 0 && CellAt(column, row)) {
-        CellAt(column, row)->text.Assign(text);
+    if (Cell* cell = CellAt(column, row)) {
+        Model().currentCell = cell;
+        cell->text.Assign(text);
         TouchColumns(CurrentGrid(), column);
         PaintGrid(-1);
     }

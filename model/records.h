@@ -20,7 +20,8 @@ struct Cell {
     int8_t access = 0;  // 0 and above full, -1..-15 read-only, -16 and below no access
 };
 
-// One row of one grid's cells; rows move by handle, so sorting and inserting rows move no cells.
+// One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
+// and inserting rows move no cells.
 struct CellRow {
     std::vector<Cell> cells;
 };
@@ -73,8 +74,14 @@ struct GridRecord {
     int32_t parentGrid = 0;
     int8_t subGridState = 0;  // 0 ordinary, 1 attached child, -1 attached and entered
 
-    // The grid's cells, rowCount rows of columnCount cells.
-    std::deque<std::unique_ptr<CellRow>> rows;
+    // The grid's cells: rowCount rows of slotCount cells. Column c lives in slot slotOf[c] of
+    // every row, so inserting or deleting a column touches one slot per row and moves no cell.
+    std::deque<CellRow> rows;
+    std::vector<int8_t> slotOf;     // columnCount entries
+    std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
+    int slotCount = 0;
+
+    Cell& CellIn(int row, int column) { return rows[row].cells[slotOf[column]]; }
     uint64_t creation = 0;  // creation order: the order of the runs in the cell list
     // Change stamp of each column's cells, for the totals row's sum cache.
     std::array<uint64_t, 128> columnStamps{};

@@ -106,7 +106,7 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
 
 void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x, int y,
                 int h) {
-    const CellRow& row = *g.rows[r];
+    const CellRow& row = g.rows[r];
     uint32_t rowColor = RowColorOf(r);
     bool active = g.gadget == ActiveGrid;
     for (const ColumnPaint& p : columns) {
@@ -114,7 +114,7 @@ void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, i
             g.cursorCellX = static_cast<int16_t>(x);
             g.cursorCellY = static_cast<int16_t>(y);
         }
-        const Cell& cell = row.cells[p.column];
+        const Cell& cell = row.cells[g.slotOf[p.column]];
         uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
         CellPaintState state{cell.access, InColumns(g, p.column) && InRows(g, r), g.gridAccess,
                              active, cellColor};

@@ -26,7 +26,8 @@ protected:
             EXPECT_EQ(g->firstCell, first);
             EXPECT_EQ(g->cellCount, g->columnCount * g->rowCount);
             EXPECT_EQ(static_cast<int>(g->rows.size()), g->rowCount);
-            for (auto& row : g->rows) EXPECT_EQ(static_cast<int>(row->cells.size()), g->columnCount);
+            EXPECT_EQ(static_cast<int>(g->slotOf.size()), g->columnCount);
+            for (auto& row : g->rows) EXPECT_EQ(static_cast<int>(row.cells.size()), g->slotCount);
             first += g->cellCount;
         }
     }
