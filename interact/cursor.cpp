@@ -92,13 +92,14 @@ void SetCursorCell(int mode, int column, int row) {
     if (g.editing > 0) EditCursorCell(-1);
     bool scrolled = ScrollColumnIntoView(g, column);
     scrolled = ScrollRowIntoView(g, row) || scrolled;
-    if (scrolled) UpdateScrollBars(-1);
     bool single = mode == 0;
     SetCorner(column, g.columnCount, single ? &g.anchorColumn : nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
-    PaintGrid(-1);
+    // One paint either way: the scroll bar update repaints with the new corners already set.
+    if (scrolled) UpdateScrollBars(-1);
+    else PaintGrid(-1);
 }
 
 void MoveCursorByKey(int mode, int dx, int dy) {

@@ -1,0 +1,262 @@
+// In-place editors through Return, Escape and double clicks: every kind, its initial value,
+// what a commit stores, and the decimal conversions.
+#include "interact/interact_fixture.h"
+
+namespace {
+
+class Editors : public Interaction {
+protected:
+    const HeadlessGadget& Editor() { return *Headless().FindGadget(Record(grid).editorGadget); }
+    void Open(int column, int row) {
+        Grid_SetCursor(grid, column, row);
+        ASSERT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);
+        ASSERT_NE(Record(grid).editorGadget, 0);
+    }
+};
+
+TEST_F(Editors, TextFieldCommitAndCancel) {
+    Open(1, 1);
+    EXPECT_EQ(Editor().kind, GadgetKind::kTextField);
+    EXPECT_EQ(Editor().text, "1/1");
+    EXPECT_EQ(Headless().FocusedGadget(), Record(grid).editorGadget);
+    Key(HOST_KEY_LEFT);  // reaches the editor, not the grid
+    EXPECT_EQ(Grid_GetCursorColumn(grid), 1);
+    Key(HOST_KEY_BACK);
+    HeadlessTypeText("x");
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/x");
+    EXPECT_EQ(Record(grid).editing, 0);
+    EXPECT_EQ(Record(grid).editorGadget, 0);
+    Open(1, 1);
+    HeadlessTypeText("zzz");
+    EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/x");
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);  // the shortcuts are back
+    EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED);  // also with no editor
+}
+
+TEST_F(Editors, RefusedOnLockedCellsImagesAndLockedGrids) {
+    Grid_SetCellAccess(grid, 1, 1, GRID_ACCESS_READONLY);
+    Grid_SetCursor(grid, 1, 1);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED);
+    Grid_SetColumnType(grid, 2, GRID_TYPE_IMAGE);
+    Grid_SetCursor(grid, 2, 1);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED);
+    Grid_SetCursor(grid, 3, 1);
+    Grid_SetGridAccess(grid, 5);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED);
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_STARTED), -1);
+}
+
+TEST_F(Editors, CheckBoxesToggle) {
+    Grid_SetColumnType(grid, 0, GRID_TYPE_CHECKBOX);
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    for (Case c : {Case{"1", "-1"}, Case{"", "1"}, Case{"0", "1"}, Case{"X", "1"}, Case{"-1", "1"}}) {
+        Grid_SetCellText(grid, 0, 2, c.before);
+        Grid_SetCursor(grid, 0, 2);
+        EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED) << c.before;
+        EXPECT_EQ(Grid_GetCellText(grid, 0, 2), c.after) << c.before;
+        EXPECT_EQ(Record(grid).editing, 0);
+    }
+    EXPECT_EQ(DoubleClick(view, X(0), Y(2)), GRID_EVENT_EDIT_STARTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 2), "-1");
+    Key(HOST_KEY_ESCAPE);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 2), "-1");
+    Grid_SetCellAccess(grid, 0, 2, GRID_ACCESS_READONLY);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 2), "-1");
+}
+
+TEST_F(Editors, DecimalCharacterConversion) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_FLOAT);
+    Grid_SetCellText(grid, 2, 0, "12.5");
+    Open(2, 0);
+    EXPECT_EQ(Editor().text, "12,5");
+    HostSetText(Record(grid).editorGadget, "2,5");
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "2.5");
+    Open(2, 0);
+    HostSetText(Record(grid).editorGadget, "2.5");
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "25");  // points are thousands separators here
+    Grid_SetDecimalChar(grid, ".");
+    Grid_SetCellText(grid, 2, 0, "12.5");
+    Open(2, 0);
+    EXPECT_EQ(Editor().text, "12.5");
+    HostSetText(Record(grid).editorGadget, "1,5");
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "1,5");
+}
+
+TEST_F(Editors, SpinDateAddressAndTrackBar) {
+    Grid_SetColumnEditor(grid, 0, GRID_EDITOR_SPIN);
+    Grid_SetColumnRange(grid, 0, 0, 10);
+    Grid_SetCellText(grid, 0, 0, "5");
+    Open(0, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kSpinField);
+    EXPECT_EQ(HostGetState(Record(grid).editorGadget), 5);
+    for (int i = 0; i < 8; ++i) Key(HOST_KEY_UP);  // the arrows reach the spin field
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "10");
+
+    Grid_SetColumnEditor(grid, 1, GRID_EDITOR_DATE);
+    Grid_SetCellText(grid, 1, 0, "86400");
+    Open(1, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kDatePicker);
+    EXPECT_EQ(HostGetState(Record(grid).editorGadget), 86400);
+    EXPECT_TRUE(Editor().attributes.empty());  // no range limits for 0 and 0
+    Key(HOST_KEY_UP);
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "172800");
+
+    Grid_SetColumnEditor(grid, 2, GRID_EDITOR_IPADDRESS);
+    Grid_SetCellText(grid, 2, 0, "192.168.001.010");
+    Open(2, 0);
+    int64_t state = HostGetState(Record(grid).editorGadget);
+    EXPECT_EQ(state & 0xFF, 192);
+    EXPECT_EQ((state >> 8) & 0xFF, 168);
+    EXPECT_EQ((state >> 16) & 0xFF, 1);
+    EXPECT_EQ((state >> 24) & 0xFF, 10);
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "192.168.1.10");
+
+    Grid_SetColumnEditor(grid, 3, GRID_EDITOR_TRACKBAR);
+    Grid_SetColumnRange(grid, 3, 0, 4);
+    Grid_SetCellText(grid, 3, 0, "3");
+    Open(3, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kTrackBar);
+    Key(HOST_KEY_RIGHT);
+    Key(HOST_KEY_RIGHT);
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 0), "4");
+}
+
+TEST_F(Editors, ListsAndCombos) {
+    const std::string items = "Input 1\r\nInput 2\r\nInput 3";
+    Grid_SetColumnEditor(grid, 0, GRID_EDITOR_LIST);
+    Grid_SetColumnItems(grid, 0, items);
+    Grid_SetCellText(grid, 0, 0, "Input 2");
+    Open(0, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kListView);
+    EXPECT_EQ(Editor().items.size(), 3u);
+    EXPECT_EQ(HostGetState(Record(grid).editorGadget), 1);
+    EXPECT_EQ(Editor().height, 2 * 22 - 1);
+    Key(HOST_KEY_DOWN);
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "Input 3");
+
+    Grid_SetCellText(grid, 0, 1, "no match");
+    Open(0, 1);
+    EXPECT_EQ(HostGetState(Record(grid).editorGadget), -1);
+    Key(HOST_KEY_ESCAPE);
+
+    Grid_SetColumnEditor(grid, 1, GRID_EDITOR_COMBO);
+    Grid_SetColumnItems(grid, 1, "A\r\n\r\nB\r\n");  // empty items are skipped
+    Grid_SetCellText(grid, 1, 0, "B");
+    Open(1, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kComboBox);
+    EXPECT_EQ(Editor().items, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Editor().text, "B");
+    HeadlessTypeText("!");
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "B!");
+
+    Grid_SetColumnEditor(grid, 2, GRID_EDITOR_LIST_UNFILLED);
+    Grid_SetColumnItems(grid, 2, items);
+    Open(2, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kListView);
+    EXPECT_TRUE(Editor().items.empty());
+    EXPECT_GE(Editor().height, 22 - 1);  // at least one row high
+    Key(HOST_KEY_ESCAPE);
+
+    Grid_SetColumnEditor(grid, 3, GRID_EDITOR_LIST);  // no items: a text field
+    Open(3, 0);
+    EXPECT_EQ(Editor().kind, GadgetKind::kTextField);
+}
+
+TEST_F(Editors, OneItemListIsOneRowHigh) {
+    Grid_SetColumnEditor(grid, 0, GRID_EDITOR_LIST);
+    Grid_SetColumnItems(grid, 0, "only");
+    Open(0, 0);
+    EXPECT_EQ(Editor().height, 22 - 1);
+}
+
+TEST_F(Editors, MouseOnAListEditor) {
+    Grid_SetColumnEditor(grid, 0, GRID_EDITOR_LIST);
+    Grid_SetColumnItems(grid, 0, "a\r\nb\r\nc\r\nd\r\ne\r\nf");
+    Open(0, 0);
+    const HeadlessGadget& list = Editor();
+    int ih = list.height / 5;
+    int top = kTop + 22;
+    HeadlessSetMouse(GridWindow, X(0), top + ih * 2 + 2);
+    HeadlessPostEvent(HOST_EVENT_GADGET, list.number, HOST_EVENT_TYPE_LEFT_CLICK);
+    DispatchAll();
+    EXPECT_EQ(HostGetState(list.number), 2);
+    EXPECT_GT(Record(grid).editing, 0);
+    HeadlessPostEvent(HOST_EVENT_GADGET, list.number, HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK);
+    DispatchAll();
+    EXPECT_EQ(Record(grid).editing, 0);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "c");
+}
+
+TEST_F(Editors, PlacementOverTheCellCutAtTheDrawnArea) {
+    Open(2, 3);
+    EXPECT_EQ(Editor().x, kLeft + 2 + 50 + 72 * 2);
+    EXPECT_EQ(Editor().y, kTop + 2 + 22 + 22 * 3);
+    EXPECT_EQ(Editor().width, 71);
+    EXPECT_EQ(Editor().height, 21);
+    Key(HOST_KEY_ESCAPE);
+    int narrow = Grid_Create(-1, 10, 10, 100, 100, 1, 2);
+    Grid_SetColumnWidth(narrow, 0, 200);
+    Grid_SetActiveGrid(narrow, 1);
+    Grid_SetCursor(narrow, 0, 1);
+    GridRecord& g = Record(narrow);
+    ASSERT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);
+    const HeadlessGadget& cut = *Headless().FindGadget(g.editorGadget);
+    EXPECT_EQ(cut.width, g.imageWidth - g.cursorCellX);
+    Key(HOST_KEY_ESCAPE);
+    Grid_SetWindowPosition(narrow, 100, 200);
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Headless().FindGadget(g.editorGadget)->x, 100 + 4 + g.cursorCellX);
+}
+
+TEST_F(Editors, MovingTheCursorDiscardsTheEdit) {
+    Open(1, 1);
+    HeadlessTypeText("lost");
+    Grid_SetCursor(grid, 2, 2);
+    EXPECT_EQ(Record(grid).editing, 0);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/1");
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+}
+
+TEST_F(Editors, CommitInTheSortColumnSortsAgain) {
+    Grid_SortColumn(grid, 1, GRID_SORT_ASCENDING);
+    Grid_SetAutoSort(grid, 0);
+    Open(1, 0);
+    HostSetText(Record(grid).editorGadget, "zzz");
+    Key(HOST_KEY_RETURN);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 7), "zzz");
+}
+
+TEST_F(Editors, AnEditorFreedByTheApplication) {
+    Open(1, 1);
+    HostFree(Record(grid).editorGadget);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/1");
+    EXPECT_EQ(Record(grid).editorGadget, 0);
+}
+
+TEST_F(Editors, PerformEventCodes) {
+    Grid_SetCursor(grid, 1, 1);
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_COMMITTED), -1);
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_STARTED), 1);
+    HostSetText(Record(grid).editorGadget, "by code");
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_COMMITTED), 1);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "by code");
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_CANCELLED), -1);  // no parent grid
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Rows with attached gadgets: expanding into a child grid and back, other gadgets, detail
+// areas pushing rows down, and the mouse over them.
+#include "interact/interact_fixture.h"
+
+namespace {
+
+class RowGadgets : public Interaction {
+protected:
+    void SetUp() override {
+        Interaction::SetUp();
+        child = Grid_Create(-1, 0, 0, 600, 100, 10, 5);
+        Grid_SetColumnHeaderVisible(child, 1);
+        Grid_SetRowHeaderVisible(child, 1);
+        Grid_SetRowGadget(grid, 2, child, 100, 1);
+        Grid_SetRowGadgetMode(grid, 1);
+        Grid_SetActiveGrid(grid, -1);
+    }
+    int child = 0;
+};
+
+TEST_F(RowGadgets, SpaceEntersTheChildGridAndEscapeLeavesIt) {
+    Grid_SetCursor(grid, 0, 2);
+    EXPECT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    EXPECT_EQ(Grid_GetActiveGrid(), child);
+    EXPECT_FALSE(Headless().FindGadget(child)->hidden);
+    EXPECT_EQ(Record(child).parentGrid, grid);
+    EXPECT_EQ(Record(child).subGridState, -1);
+    // The detail area pushes row 3 down by 100 pixels.
+    GridRecord& g = Record(grid);
+    FindGrid(grid);
+    EXPECT_EQ(Headless().FindGadget(child)->y, kTop + 22 + 3 * 22 + 1);
+    EXPECT_EQ(Headless().FindGadget(child)->x, kLeft - 15 + 50 + 1);
+    EXPECT_EQ(Key(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Grid_GetCursorColumn(child), 1);
+    EXPECT_EQ(Grid_GetCursorColumn(grid), 0);
+    EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_ROW_COLLAPSED);
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+    EXPECT_TRUE(Headless().FindGadget(child)->hidden);
+    EXPECT_EQ(Record(child).subGridState, 1);
+    EXPECT_EQ(Record(child).parentGrid, 0);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(g.cursorRow, 3);
+}
+
+TEST_F(RowGadgets, SpaceOnARowWithoutGadgetDoesNothing) {
+    Grid_SetCursor(grid, 0, 1);
+    EXPECT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_NONE);
+    Grid_SetRowGadgetMode(grid, 0);
+    Grid_SetCursor(grid, 0, 2);
+    EXPECT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_NONE);
+}
+
+TEST_F(RowGadgets, ClickOnTheRowHeaderToggles) {
+    EXPECT_EQ(Click(view, RowHeaderX(), Y(2)), GRID_EVENT_ROW_EXPANDED);
+    EXPECT_EQ(Grid_GetActiveGrid(), child);
+    Grid_SetActiveGrid(grid, -1);
+    EXPECT_EQ(Click(view, RowHeaderX(), Y(2)), GRID_EVENT_ROW_COLLAPSED);
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+}
+
+TEST_F(RowGadgets, ClicksSkipTheDetailArea) {
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    Grid_SetActiveGrid(grid, 1);
+    Record(child).subGridState = 1;  // let the parent take this click
+    EXPECT_EQ(Press(view, X(1), Y(3) + 40), GRID_EVENT_NONE);  // inside the detail area
+    EXPECT_EQ(Grid_GetCursorRow(grid), 2);
+    int below = Y(3) + 100;  // row 3 is drawn under the detail area
+    EXPECT_EQ(Press(view, X(1), below), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Grid_GetCursorRow(grid), 3);
+}
+
+TEST_F(RowGadgets, MovingTheParentCursorCollapsesTheChild) {
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    Grid_SetCursor(grid, 3, 5);
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+    EXPECT_TRUE(Headless().FindGadget(child)->hidden);
+    FindGrid(grid);
+    EXPECT_EQ(Model().rows.Find(grid, 2)->gadgetState, -1);
+}
+
+TEST_F(RowGadgets, LeavingAChildThatIsEditingEndsTheEdit) {
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    ASSERT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);  // editing in the child
+    EXPECT_EQ(Grid_PerformEvent(child, GRID_EVENT_ROW_COLLAPSED), -1);  // editing: refused
+    Grid_SetCursor(grid, 1, 1);  // the parent moves on and collapses the child
+    EXPECT_EQ(Record(child).editing, 0);
+    EXPECT_EQ(Record(child).editorGadget, 0);
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Grid_GetCursorRow(child), 1);
+}
+
+TEST_F(RowGadgets, OtherGadgetsTakeArrowsAndSpace) {
+    int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 200, 40, "detail");
+    Grid_SetRowGadget(grid, 4, field, 40, 0);
+    Grid_SetCursor(grid, 0, 4);
+    EXPECT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    EXPECT_FALSE(Headless().FindGadget(field)->hidden);
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_NONE);  // the arrow went to the field
+    EXPECT_EQ(Grid_GetCursorRow(grid), 4);
+    EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_ROW_EXPANDED), 1);  // again: hides it
+    EXPECT_TRUE(Headless().FindGadget(field)->hidden);
+}
+
+TEST_F(RowGadgets, WideDetailGadgetIsCutAndDoesNotGrowBack) {
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    GridRecord& g = Record(grid);
+    int widest = g.imageWidth + 15 - 50 - 2;
+    EXPECT_EQ(Headless().FindGadget(child)->width, std::min(600, widest));
+    Grid_Resize(grid, kLeft, kTop, 400, 300, 0);
+    FindGrid(grid);
+    EXPECT_EQ(Headless().FindGadget(child)->width, g.imageWidth + 15 - 50 - 2);
+    Grid_Resize(grid, kLeft, kTop, 750, 300, 0);
+    EXPECT_LE(Headless().FindGadget(child)->width, 400 + 15 - 50 - 2);
+}
+
+TEST_F(RowGadgets, AGadgetFreedWhileExpanded) {
+    int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 200, 40, "detail");
+    Grid_SetRowGadget(grid, 4, field, 40, 0);
+    Grid_SetCursor(grid, 0, 4);
+    Key(HOST_KEY_SPACE);
+    HostFree(field);
+    Grid_Redraw(grid);
+    Grid_SetCursor(grid, 1, 1);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include "interact/interact_fixture.h"
+
+namespace {
+
+using Selection = Interaction::Selection;
+
+TEST_F(Interaction, ClickSelectsACellAndReleaseExtends) {
+    EXPECT_EQ(Press(view, X(2), Y(3)), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Selected(), (Selection{2, 3, 2, 3}));
+    EXPECT_EQ(Release(X(4), Y(1)), GRID_EVENT_SELECTION_EXTENDED);
+    EXPECT_EQ(Selected(), (Selection{2, 1, 4, 3}));
+    EXPECT_EQ(Grid_GetCursorColumn(grid), 4);
+}
+
+TEST_F(Interaction, HeadersSelectWholeRowsColumnsAndTheGrid) {
+    struct Case {
+        const char* name;
+        int x, y;
+        Selection expected;
+    };
+    const Case cases[] = {
+        {"row header", RowHeaderX(), Y(4), {0, 4, 5, 4}},
+        {"column header", X(3), HeaderY(), {3, 0, 3, 7}},
+        {"corner", RowHeaderX(), HeaderY(), {0, 0, 5, 7}},
+    };
+    for (const Case& c : cases) {
+        Click(view, c.x, c.y);
+        EXPECT_EQ(Selected(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Interaction, ClicksOutsideTheDrawnAreaChangeNothing) {
+    Grid_SetCursor(grid, 1, 1);
+    EXPECT_EQ(Press(view, 5, 5), GRID_EVENT_NONE);  // left of the grid
+    EXPECT_EQ(Press(view, X(5) + 200, Y(2)), GRID_EVENT_CURSOR_MOVED);  // right of the last column
+    EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1}));
+    EXPECT_EQ(Press(view, X(1), Y(7) + 40), GRID_EVENT_CURSOR_MOVED);  // below the last row
+    EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1}));
+}
+
+TEST_F(Interaction, ArrowsMoveAndStopAtTheEdges) {
+    Grid_SetCursor(grid, 0, 0);
+    EXPECT_EQ(Key(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1}));
+    Grid_SelectRange(grid, 4, 6, 5, 7);
+    Key(HOST_KEY_RIGHT);  // against the edge from anchor (4, 6): one step to column 5
+    Key(HOST_KEY_RIGHT);  // at the edge: re-selects the start cell
+    EXPECT_EQ(Selected(), (Selection{5, 6, 5, 6}));
+    Key(HOST_KEY_UP);
+    EXPECT_EQ(Selected(), (Selection{5, 5, 5, 5}));
+}
+
+TEST_F(Interaction, ShiftArrowsSwapTheCorners) {
+    Grid_SetCursor(grid, 5, 3);
+    Key(HOST_MOD_SHIFT + HOST_KEY_LEFT);
+    EXPECT_EQ(Selected(), (Selection{4, 3, 5, 3}));
+    Key(HOST_MOD_SHIFT + HOST_KEY_LEFT);
+    EXPECT_EQ(Selected(), (Selection{4, 3, 4, 3}));
+    Key(HOST_MOD_SHIFT + HOST_KEY_DOWN);
+    Key(HOST_MOD_SHIFT + HOST_KEY_DOWN);
+    EXPECT_EQ(Selected(), (Selection{4, 3, 4, 5}));
+}
+
+TEST_F(Interaction, ArrowsSkipNoAccessCellsAndHiddenColumns) {
+    for (int r = 1; r <= 3; ++r) Grid_SetCellAccess(grid, 2, r, GRID_ACCESS_NONE);
+    Grid_SetCursor(grid, 2, 0);
+    Key(HOST_KEY_DOWN);
+    EXPECT_EQ(Selected(), (Selection{2, 4, 2, 4}));
+    for (int r = 5; r <= 7; ++r) Grid_SetCellAccess(grid, 2, r, GRID_ACCESS_NONE);
+    Key(HOST_KEY_DOWN);  // only no-access cells below: nothing moves
+    EXPECT_EQ(Selected(), (Selection{2, 4, 2, 4}));
+    Grid_SetColumnWidth(grid, 3, -1);
+    Key(HOST_KEY_RIGHT);
+    EXPECT_EQ(Selected(), (Selection{4, 4, 4, 4}));
+    Key(HOST_KEY_LEFT);
+    EXPECT_EQ(Selected(), (Selection{2, 4, 2, 4}));
+}
+
+TEST_F(Interaction, MouseOnANoAccessCellBumpsPastIt) {
+    Grid_SetCursor(grid, 1, 1);
+    Grid_SetCellAccess(grid, 3, 3, GRID_ACCESS_NONE);
+    Release(X(3), Y(3));  // extending onto it: one step further right and down
+    EXPECT_EQ(Selected(), (Selection{1, 1, 4, 4}));
+}
+
+TEST_F(Interaction, KeyboardScrollsTheCursorIntoView) {
+    int tall = Grid_Create(-1, 10, 10, 400, 200, 3, 200);
+    Grid_SetActiveGrid(tall, 1);
+    Grid_SetCursor(tall, 0, 0);
+    for (int i = 0; i < 150; ++i) Key(HOST_KEY_DOWN);
+    GridRecord& g = Record(tall);
+    EXPECT_EQ(g.cursorRow, 150);
+    EXPECT_GT(g.firstVisibleRow, 130);
+    EXPECT_LE(g.firstVisibleRow, 150);
+    EXPECT_GE(g.lastVisibleRow, 150);
+    for (int i = 0; i < 150; ++i) Key(HOST_KEY_UP);
+    EXPECT_EQ(g.firstVisibleRow, 0);
+}
+
+TEST_F(Interaction, CursorInTheSameColumnNeverScrollsSideways) {
+    int wide = Grid_Create(-1, 10, 10, 300, 200, 20, 5);
+    GridRecord& g = Record(wide);
+    Grid_SetCursor(wide, 15, 0);
+    int first = g.firstVisibleColumn;
+    EXPECT_GT(first, 0);
+    FindGrid(wide);
+    g.firstVisibleColumn = 0;  // scrolled away by hand
+    Grid_SetCursor(wide, 15, 3);
+    EXPECT_EQ(g.firstVisibleColumn, 0);
+}
+
+TEST_F(Interaction, GridsOutsideTheInputRangeIgnoreInput) {
+    Grid_SetCursor(grid, 1, 1);
+    Grid_SetGridAccess(grid, 16);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_NONE);
+    EXPECT_EQ(Press(view, X(2), Y(2)), GRID_EVENT_NONE);
+    Grid_SetGridAccess(grid, -16);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_NONE);
+}
+
+TEST_F(Interaction, FocusFollowsClicksBetweenGrids) {
+    int other = Grid_Create(-1, 10, 320, 300, 70, 2, 2);
+    int32_t otherView = Record(other).imageView;
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+    EXPECT_EQ(Press(otherView, 100, 340), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Grid_GetActiveGrid(), other);
+    Release(100, 340);
+    Key(HOST_KEY_RIGHT);
+    EXPECT_EQ(Grid_GetCursorColumn(other), 1);
+    EXPECT_EQ(Grid_GetCursorColumn(grid), 0);
+    Press(view, 750, 390);  // empty part of the window
+    EXPECT_EQ(Grid_GetActiveGrid(), other);
+}
+
+TEST_F(Interaction, ScrollBarEvents) {
+    int tall = Grid_Create(-1, 10, 10, 400, 200, 3, 200);
+    GridRecord& g = Record(tall);
+    HostSetState(g.vScrollBar, 30);
+    HeadlessPostEvent(HOST_EVENT_GADGET, g.vScrollBar, HOST_EVENT_TYPE_NONE);
+    EXPECT_EQ(DispatchAll(), GRID_EVENT_SCROLL_VERTICAL);
+    EXPECT_EQ(g.firstVisibleRow, 30);
+    HostSetState(g.vScrollBar, 10);
+    EXPECT_EQ(Grid_PerformEvent(tall, GRID_EVENT_SCROLL_VERTICAL), 1);
+    EXPECT_EQ(g.firstVisibleRow, 10);
+    EXPECT_EQ(Grid_PerformEvent(tall, 77), -1);
+    EXPECT_EQ(Grid_PerformEvent(12345, GRID_EVENT_SCROLL_VERTICAL), -1);
+}
+
+TEST_F(Interaction, DoubleClickOnAHeaderSortsAndReverses) {
+    Grid_SetHeaderSort(grid, 1);
+    Grid_SetCellText(grid, 1, 0, "b");
+    Grid_SetCellText(grid, 1, 1, "a");
+    EXPECT_EQ(DoubleClick(view, X(1), HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "1/2");
+    EXPECT_EQ(Record(grid).sortDirection, 1);
+    EXPECT_EQ(DoubleClick(view, X(1), HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Record(grid).sortDirection, -1);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "b");
+    Grid_SetColumnHeaderVisible(grid, -1);  // the top band still sorts
+    EXPECT_EQ(DoubleClick(view, X(2), HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Record(grid).sortColumn, 2);
+}
+
+TEST_F(Interaction, DoubleClickWithoutHeaderSortEditsExceptOnTheRowHeader) {
+    Grid_SetCursor(grid, 1, 1);
+    EXPECT_EQ(DoubleClick(view, RowHeaderX(), Y(1)), GRID_EVENT_NONE);
+    EXPECT_EQ(DoubleClick(view, X(1), HeaderY()), GRID_EVENT_EDIT_STARTED);
+    EXPECT_GT(Record(grid).editing, 0);
+}
+
+TEST_F(Interaction, DraggingAHeaderBorderResizesTheColumn) {
+    Grid_SetColumnResize(grid, 1);
+    int border = kLeft + 50 + 72 * 2;  // left edge of column 2, right edge of column 1
+    EXPECT_EQ(Press(view, border + 1, HeaderY()), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_GT(Grid_GetColumnResize(grid), 1);
+    Release(border + 40, HeaderY());
+    EXPECT_EQ(Grid_GetColumnWidth(grid, 1), 72 + 40);
+    EXPECT_EQ(Grid_GetColumnResize(grid), 1);
+    // A release left of the dragged column's left edge ends the drag and keeps the width.
+    border = kLeft + 50 + 72 + 112;
+    Press(view, border + 2, HeaderY());
+    Release(kLeft + 50 + 30, Y(3));
+    EXPECT_EQ(Grid_GetColumnWidth(grid, 1), 112);
+    EXPECT_EQ(Grid_GetColumnResize(grid), 1);
+    // A drag started on the first visible column's edge ends with the next release too.
+    Press(view, kLeft + 50 + 1, HeaderY());
+    Release(kLeft + 300, HeaderY());
+    EXPECT_EQ(Grid_GetColumnResize(grid), 1);
+    EXPECT_EQ(Grid_GetColumnWidth(grid, 0), 72);
+}
+
+TEST_F(Interaction, WideGridsCanStillDragTheirLastBorders) {
+    Grid_Free(grid);  // out of the way: of two grids under the mouse the older one takes it
+    int wide = Grid_Create(-1, 10, 10, 700, 300, 127, 2);
+    Grid_SetColumnResize(wide, 1);
+    Grid_SetColumnHeaderVisible(wide, 1);
+    Grid_SetActiveGrid(wide, 1);
+    Grid_SetCursor(wide, 126, 0);  // scrolls to the end
+    GridRecord& g = Record(wide);
+    int x = kLeft;
+    for (int c = g.firstVisibleColumn; c < 125; ++c) x += 72;
+    Press(g.imageView, x + 1, HeaderY());  // left edge of column 125
+    EXPECT_GT(Grid_GetColumnResize(wide), 1);
+    Release(x + 30, HeaderY());
+    EXPECT_EQ(Grid_GetColumnWidth(wide, 124), 72 + 30);
+}
+
+}  // namespace
