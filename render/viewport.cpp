@@ -96,6 +96,8 @@ int16_t ImageSide(int outer, bool barShown) {
 void UpdateScrollBars(int rebuild) {
     GridRecord& g = CurrentGrid();
     rebuild = static_cast<int8_t>(rebuild);
+    // Decide from the current layout: the last paint may predate width or count changes.
+    ComputeLastVisible();
     HostOpenGadgetList(g.gadget);
     int extra = 0;
     int64_t contentHeight = ContentHeight(g, extra);

@@ -83,3 +83,26 @@ bool HeadlessHost::ComposeWindow(int32_t window, Image32& out) {
     ComposeChildren(window, 0, out);
     return true;
 }
+
+int32_t HeadlessHost::GadgetAt(int32_t window, int x, int y) const {
+    // Later gadgets lie on top. A gadget is hit when the point lies inside it and inside every
+    // container around it, and none of them is hidden.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const HeadlessGadget& g = gadgets_.at(*it);
+        if (g.window != window || g.kind == GadgetKind::kContainer) continue;
+        int px = x, py = y;  // the point in the coordinates of the current gadget's parent
+        std::vector<const HeadlessGadget*> chain;
+        for (const HeadlessGadget* p = &g; p; p = p->parent ? &gadgets_.at(p->parent) : nullptr)
+            chain.push_back(p);
+        bool hit = true;
+        for (auto c = chain.rbegin(); c != chain.rend() && hit; ++c) {
+            const HeadlessGadget& part = **c;
+            hit = !part.hidden && px >= part.x && py >= part.y && px < part.x + part.width &&
+                  py < part.y + part.height;
+            px -= part.x;
+            py -= part.y;
+        }
+        if (hit) return g.number;
+    }
+    return 0;
+}

@@ -26,6 +26,17 @@ void HeadlessSetMouse(int32_t window, int x, int y) { Headless().SetMouse(window
 void HeadlessPressKey(int32_t window, int32_t keyValue) { Headless().PressKey(window, keyValue); }
 void HeadlessTypeText(const std::string& text) { Headless().TypeText(text); }
 
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick) {
+    HeadlessHost& host = Headless();
+    host.SetMouse(window, x, y);
+    int32_t gadget = host.GadgetAt(window, x, y);
+    if (gadget != 0) {
+        host.Post(HOST_EVENT_GADGET, gadget,
+                  doubleClick ? HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK : HOST_EVENT_TYPE_LEFT_CLICK);
+    }
+    host.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+}
+
 uint32_t HeadlessPixel(int32_t image, int x, int y) {
     const Image32* picture = Headless().FindImage(image);
     if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return 0;

@@ -224,7 +224,13 @@ void HeadlessHost::AddItem(int32_t gadget, int32_t position, const std::string& 
 }
 
 void HeadlessHost::Hide(int32_t gadget, bool hide) {
-    if (HeadlessGadget* g = Gadget(gadget)) g->hidden = hide;
+    HeadlessGadget* g = Gadget(gadget);
+    if (!g) return;
+    g->hidden = hide;
+    if (!hide) {  // a gadget that is shown comes to the top of its siblings
+        std::erase(order_, gadget);
+        order_.push_back(gadget);
+    }
 }
 
 void HeadlessHost::Resize(int32_t gadget, int x, int y, int width, int height) {

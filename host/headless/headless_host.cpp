@@ -28,6 +28,8 @@ void HeadlessHost::CreateGadgetList(int32_t window) {
 }
 
 int32_t HeadlessHost::WaitEvent() {
+    while (queue_.empty() && idle_ && idle_()) {
+    }
     if (queue_.empty()) {
         event_ = Event{HOST_EVENT_CLOSE_WINDOW, 0, HOST_EVENT_TYPE_NONE};
     } else {

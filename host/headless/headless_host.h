@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,6 +101,11 @@ public:
 
     // Control side, used through the Headless* functions.
     void Post(int32_t event, int32_t value, int32_t sub_type);
+    // Called when the event queue runs dry; it may post more events and answers false when it
+    // has nothing more to give.
+    void SetIdle(std::function<bool()> idle) { idle_ = std::move(idle); }
+    // The topmost visible gadget of the window under (x, y), in window coordinates; 0 if none.
+    int32_t GadgetAt(int32_t window, int x, int y) const;
     void SetMouse(int32_t window, int x, int y);
     void PressKey(int32_t window, int32_t key);
     void TypeText(const std::string& text);
@@ -144,6 +150,7 @@ private:
     Event event_;
     std::string clipboard_;
     int32_t focus_ = 0;
+    std::function<bool()> idle_;
     int32_t next_gadget_ = 1000000;
     int32_t next_window_ = 1000000;
     FontEngine font_;
@@ -160,6 +167,9 @@ void HeadlessSetMouse(int32_t window, int x, int y);
 void HeadlessPressKey(int32_t window, int32_t keyValue);
 // Appends to the focused gadget's text.
 void HeadlessTypeText(const std::string& text);
+// A left click at window position (x, y): the mouse moves there, the gadget under it reports a
+// click (sub-type 0, or 2 for a double click) and the button is released over the window.
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false);
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
 bool HeadlessSavePng(int32_t image, const std::string& path);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.
