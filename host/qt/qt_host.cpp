@@ -1,0 +1,592 @@
+// QtHost: windows and gadgets as Qt widgets, an event queue filled by an application-wide
+// event filter, text through QPainter and QFontMetrics on the backing images.
+//
+//   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
+//   InputFilter   -> mouse press on an image view -> gadget event; left release -> 514;
+//                    bound key -> menu event (consumed); close -> 16; resize -> 5
+#include "host/qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "host/qt/qt_widgets.h"
+#include "host/raster_host.h"
+
+namespace {
+
+enum class Kind { kContainer, kImageView, kScrollBar, kText, kSpin, kCombo, kDate, kAddress, kTrack, kList };
+
+struct Gadget {
+    QWidget* widget = nullptr;
+    Kind kind = Kind::kContainer;
+    int32_t window = 0;
+    int64_t dateSeconds = 0;  // time of day kept beside a date picker's date
+};
+
+struct Window {
+    QWidget* widget = nullptr;
+    std::map<int32_t, int32_t> shortcuts;  // key value -> menu item
+    int mouseX = -1, mouseY = -1;
+};
+
+struct Event {
+    int32_t event = 0, value = 0, subType = HOST_EVENT_TYPE_NONE;
+};
+
+// Windows virtual-key code of a Qt key, 0 for keys the grid does not know.
+int VirtualKey(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return HOST_KEY_RETURN;
+        case Qt::Key_Escape: return HOST_KEY_ESCAPE;
+        case Qt::Key_Space: return HOST_KEY_SPACE;
+        case Qt::Key_Left: return HOST_KEY_LEFT;
+        case Qt::Key_Up: return HOST_KEY_UP;
+        case Qt::Key_Right: return HOST_KEY_RIGHT;
+        case Qt::Key_Down: return HOST_KEY_DOWN;
+        case Qt::Key_Backspace: return HOST_KEY_BACK;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Delete: return 46;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_End: return 35;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        default: break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+int KeyValue(const QKeyEvent& event) {
+    int key = VirtualKey(event.key());
+    if (key == 0) return 0;
+    Qt::KeyboardModifiers m = event.modifiers();
+    if (m & Qt::ShiftModifier) key += HOST_MOD_SHIFT;
+    if (m & Qt::ControlModifier) key += HOST_MOD_CONTROL;
+    if (m & Qt::AltModifier) key += 2 * HOST_MOD_CONTROL;
+    return key;
+}
+
+uint32_t PackAddress(const QString& text) {
+    QStringList parts = text.split('.');
+    uint32_t packed = 0;
+    for (int i = 0; i < 4 && i < parts.size(); ++i)
+        packed |= (static_cast<uint32_t>(parts[i].toInt()) & 0xFF) << (8 * i);
+    return packed;
+}
+
+QString AddressText(int64_t state) {
+    uint32_t p = static_cast<uint32_t>(state);
+    return QString("%1.%2.%3.%4").arg(p & 0xFF).arg((p >> 8) & 0xFF).arg((p >> 16) & 0xFF).arg(p >> 24);
+}
+
+QDate DateOf(int64_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(); }
+int64_t SecondsOf(QDate date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
+
+class QtHost;
+
+class InputFilter : public QObject {
+public:
+    explicit InputFilter(QtHost& host) : host_(host) {}
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    QtHost& host_;
+};
+
+class QtHost : public RasterHost {
+public:
+    QtHost(int& argc, char** argv) {
+        if (!qApp) app_ = std::make_unique<QApplication>(argc, argv);
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        font_.setFamily("DejaVu Sans");
+        font_.setPixelSize(12);
+        metrics_ = std::make_unique<QFontMetrics>(font_);
+        filter_ = std::make_unique<InputFilter>(*this);
+        qApp->installEventFilter(filter_.get());
+    }
+    ~QtHost() override {
+        qApp->removeEventFilter(filter_.get());
+        EndText();
+        for (auto& [number, window] : windows_) delete window.widget;
+    }
+
+    void Post(int32_t event, int32_t value, int32_t subType) { queue_.push_back({event, value, subType}); }
+    size_t Pending() {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        return queue_.size();
+    }
+    Window* WindowOf(const QWidget* widget) {
+        if (!widget) return nullptr;
+        const QWidget* top = widget->window();
+        for (auto& [number, window] : windows_)
+            if (window.widget == top) return &window;
+        return nullptr;
+    }
+    int32_t WindowNumber(const QWidget* top) const {
+        for (const auto& [number, window] : windows_)
+            if (window.widget == top) return number;
+        return -1;
+    }
+    QWidget* GadgetWidget(int32_t gadget) {
+        auto it = gadgets_.find(gadget);
+        return it == gadgets_.end() ? nullptr : it->second.widget;
+    }
+    QWidget* WindowWidget(int32_t window) {
+        auto it = windows_.find(window);
+        return it == windows_.end() ? nullptr : it->second.widget;
+    }
+
+    // Windows and events.
+    int32_t OpenWindow(int32_t window, int x, int y, int width, int height, const std::string& title,
+                       int32_t) override {
+        if (width <= 0 || height <= 0) return 0;
+        bool allocate = window == HOST_ANY;
+        if (allocate) window = Allocate(windows_, next_window_);
+        auto* widget = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        widget->setWindowTitle(QString::fromStdString(title));
+        widget->setFixedSize(width, height);
+        widget->setMouseTracking(true);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QPoint at(x, y);
+        if (screen) at = screen->availableGeometry().center() - QPoint(width / 2, height / 2);
+        widget->move(at);
+        windows_[window].widget = widget;
+        widget->show();
+        return allocate ? window : 1;
+    }
+    void CreateGadgetList(int32_t window) override {
+        if (QWidget* w = WindowWidget(window)) parents_ = {{window, w}};
+    }
+    int32_t WaitEvent() override {
+        while (queue_.empty()) {
+            if (!AnyWindowOpen()) {
+                event_ = {HOST_EVENT_CLOSE_WINDOW, 0, HOST_EVENT_TYPE_NONE};
+                return event_.event;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        event_ = queue_.front();
+        queue_.pop_front();
+        return event_.event;
+    }
+    int32_t EventGadget() override { return event_.value; }
+    int32_t EventMenu() override { return event_.value; }
+    int32_t EventType() override { return event_.subType; }
+    int WindowMouseX(int32_t window) override { return Mouse(window, true); }
+    int WindowMouseY(int32_t window) override { return Mouse(window, false); }
+    void AddShortcut(int32_t window, int32_t key, int32_t menu) override {
+        auto it = windows_.find(window);
+        if (it != windows_.end()) it->second.shortcuts[key] = menu;
+    }
+    void RemoveShortcut(int32_t window, int32_t key) override {
+        auto it = windows_.find(window);
+        if (it != windows_.end()) it->second.shortcuts.erase(key);
+    }
+
+    // Gadgets.
+    int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) override {
+        int32_t number = Add(gadget, Kind::kContainer, new QWidget(CurrentParent()), x, y, width, height);
+        parents_.push_back({gadgets_[number].window, gadgets_[number].widget});
+        return number;
+    }
+    void OpenGadgetList(int32_t gadget) override {
+        auto it = gadgets_.find(gadget);
+        if (it != gadgets_.end() && it->second.kind == Kind::kContainer)
+            parents_.push_back({it->second.window, it->second.widget});
+    }
+    void CloseGadgetList() override {
+        if (parents_.size() > 1) parents_.pop_back();
+    }
+    int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) override {
+        int32_t number = gadget == HOST_ANY ? Allocate(gadgets_, next_gadget_) : gadget;
+        auto* view = new ImageViewWidget(
+            CurrentParent(),
+            [this](int64_t handle, int& w, int& h) -> const void* {
+                Image32* image = ImageByHandle(handle);
+                if (!image) return nullptr;
+                w = image->width;
+                h = image->height;
+                return image->pixels.data();
+            },
+            [this, number](int subType) { Post(HOST_EVENT_GADGET, number, subType); });
+        return Add(number, Kind::kImageView, view, x, y, width, height);
+    }
+    int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t page, bool vertical) override {
+        auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, CurrentParent());
+        bar->setRange(minimum, std::max(minimum, maximum - std::max(page, 1) + 1));
+        bar->setPageStep(std::max(page, 1));
+        int32_t number = Add(gadget, Kind::kScrollBar, bar, x, y, width, height);
+        QObject::connect(bar, &QScrollBar::valueChanged,
+                         [this, number](int) { Post(HOST_EVENT_GADGET, number, HOST_EVENT_TYPE_NONE); });
+        return number;
+    }
+    int32_t CreateTextField(int32_t gadget, int x, int y, int width, int height,
+                            const std::string& text) override {
+        return Add(gadget, Kind::kText, new QLineEdit(QString::fromStdString(text), CurrentParent()), x, y, width, height);
+    }
+    int32_t CreateSpinField(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                            int32_t maximum, int32_t) override {
+        auto* spin = new QSpinBox(CurrentParent());
+        spin->setRange(std::min(minimum, maximum), maximum);
+        return Add(gadget, Kind::kSpin, spin, x, y, width, height);
+    }
+    int32_t CreateComboBox(int32_t gadget, int x, int y, int width, int height, int32_t) override {
+        auto* combo = new QComboBox(CurrentParent());
+        combo->setEditable(true);
+        // The height asked for is that of the open list; the closed box keeps its own.
+        return Add(gadget, Kind::kCombo, combo, x, y, width, std::min(height, combo->sizeHint().height()));
+    }
+    int32_t CreateDatePicker(int32_t gadget, int x, int y, int width, int height, int64_t date) override {
+        auto* picker = new QDateEdit(CurrentParent());
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat("dd.MM.yyyy");
+        picker->setMinimumDate(QDate(1900, 1, 1));
+        int32_t number = Add(gadget, Kind::kDate, picker, x, y, width, height);
+        SetState(number, date);
+        return number;
+    }
+    int32_t CreateIPAddressField(int32_t gadget, int x, int y, int width, int height) override {
+        auto* field = new QLineEdit("0.0.0.0", CurrentParent());
+        QRegularExpression part("(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])");
+        field->setValidator(new QRegularExpressionValidator(
+            QRegularExpression("^" + part.pattern() + "(\\." + part.pattern() + "){0,3}\\.?$"), field));
+        return Add(gadget, Kind::kAddress, field, x, y, width, height);
+    }
+    int32_t CreateTrackBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
+                           int32_t maximum, int32_t flags) override {
+        auto* slider = new QSlider(Qt::Horizontal, CurrentParent());
+        slider->setRange(std::min(minimum, maximum), maximum);
+        if (flags & HOST_TRACKBAR_TICKS) slider->setTickPosition(QSlider::TicksBelow);
+        return Add(gadget, Kind::kTrack, slider, x, y, width, height);
+    }
+    int32_t CreateListView(int32_t gadget, int x, int y, int width, int height) override {
+        return Add(gadget, Kind::kList, new QListWidget(CurrentParent()), x, y, width, height);
+    }
+
+    int64_t GetState(int32_t gadget) override {
+        Gadget* g = Find(gadget);
+        if (!g) return 0;
+        switch (g->kind) {
+            case Kind::kImageView: return static_cast<ImageViewWidget*>(g->widget)->Handle();
+            case Kind::kScrollBar: return static_cast<QScrollBar*>(g->widget)->value();
+            case Kind::kSpin: return static_cast<QSpinBox*>(g->widget)->value();
+            case Kind::kTrack: return static_cast<QSlider*>(g->widget)->value();
+            case Kind::kCombo: return static_cast<QComboBox*>(g->widget)->currentIndex();
+            case Kind::kList: return static_cast<QListWidget*>(g->widget)->currentRow();
+            case Kind::kAddress: return PackAddress(static_cast<QLineEdit*>(g->widget)->text());
+            case Kind::kDate:
+                return SecondsOf(static_cast<QDateEdit*>(g->widget)->date()) + g->dateSeconds;
+            default: return 0;
+        }
+    }
+    void SetState(int32_t gadget, int64_t state) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QSignalBlocker quiet(g->widget);  // only the user's changes are events
+        int value = static_cast<int>(std::clamp<int64_t>(state, INT32_MIN, INT32_MAX));
+        switch (g->kind) {
+            case Kind::kImageView: static_cast<ImageViewWidget*>(g->widget)->Show(state); break;
+            case Kind::kScrollBar: static_cast<QScrollBar*>(g->widget)->setValue(value); break;
+            case Kind::kSpin: static_cast<QSpinBox*>(g->widget)->setValue(value); break;
+            case Kind::kTrack: static_cast<QSlider*>(g->widget)->setValue(value); break;
+            case Kind::kCombo: static_cast<QComboBox*>(g->widget)->setCurrentIndex(value); break;
+            case Kind::kList: static_cast<QListWidget*>(g->widget)->setCurrentRow(value); break;
+            case Kind::kAddress: static_cast<QLineEdit*>(g->widget)->setText(AddressText(state)); break;
+            case Kind::kDate: {
+                auto* picker = static_cast<QDateEdit*>(g->widget);
+                picker->setDate(DateOf(state));
+                g->dateSeconds = state - SecondsOf(DateOf(state));
+                break;
+            }
+            default: break;
+        }
+    }
+    std::string GetText(int32_t gadget) override {
+        Gadget* g = Find(gadget);
+        if (!g) return "";
+        QString text;
+        switch (g->kind) {
+            case Kind::kText: text = static_cast<QLineEdit*>(g->widget)->text(); break;
+            case Kind::kSpin: text = static_cast<QSpinBox*>(g->widget)->text(); break;
+            case Kind::kCombo: text = static_cast<QComboBox*>(g->widget)->currentText(); break;
+            case Kind::kAddress: text = AddressText(GetState(gadget)); break;
+            case Kind::kTrack: text = QString::number(static_cast<QSlider*>(g->widget)->value()); break;
+            case Kind::kDate: text = static_cast<QDateEdit*>(g->widget)->date().toString("yyyy-MM-dd"); break;
+            case Kind::kList: {
+                QListWidgetItem* item = static_cast<QListWidget*>(g->widget)->currentItem();
+                if (item) text = item->text();
+                break;
+            }
+            default: break;
+        }
+        return text.toStdString();
+    }
+    void SetText(int32_t gadget, const std::string& text) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QString value = QString::fromStdString(text);
+        QSignalBlocker quiet(g->widget);
+        switch (g->kind) {
+            case Kind::kText:
+            case Kind::kAddress: static_cast<QLineEdit*>(g->widget)->setText(value); break;
+            case Kind::kSpin: static_cast<QSpinBox*>(g->widget)->setValue(value.toInt()); break;
+            case Kind::kCombo: static_cast<QComboBox*>(g->widget)->setEditText(value); break;
+            default: break;
+        }
+    }
+    void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) override {
+        Gadget* g = Find(gadget);
+        if (!g || g->kind != Kind::kDate) return;
+        auto* picker = static_cast<QDateEdit*>(g->widget);
+        if (attribute == HOST_DATE_MINIMUM) picker->setMinimumDate(DateOf(value));
+        if (attribute == HOST_DATE_MAXIMUM) picker->setMaximumDate(DateOf(value));
+    }
+    int32_t CountItems(int32_t gadget) override {
+        Gadget* g = Find(gadget);
+        if (!g) return 0;
+        if (g->kind == Kind::kList) return static_cast<QListWidget*>(g->widget)->count();
+        if (g->kind == Kind::kCombo) return static_cast<QComboBox*>(g->widget)->count();
+        return 0;
+    }
+    void AddItem(int32_t gadget, int32_t position, const std::string& text) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QString item = QString::fromStdString(text);
+        QSignalBlocker quiet(g->widget);
+        if (g->kind == Kind::kList) {
+            auto* list = static_cast<QListWidget*>(g->widget);
+            list->insertItem(position < 0 ? list->count() : position, item);
+        } else if (g->kind == Kind::kCombo) {
+            auto* combo = static_cast<QComboBox*>(g->widget);
+            QString typed = combo->currentText();
+            combo->insertItem(position < 0 ? combo->count() : position, item);
+            combo->setEditText(typed);
+        }
+    }
+    void Hide(int32_t gadget, bool hide) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        g->widget->setVisible(!hide);
+        if (!hide) g->widget->raise();  // a gadget that is shown comes to the top
+    }
+    void Resize(int32_t gadget, int x, int y, int width, int height) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QRect r = g->widget->geometry();
+        g->widget->setGeometry(x == HOST_KEEP ? r.x() : x, y == HOST_KEEP ? r.y() : y,
+                               width == HOST_KEEP ? r.width() : std::max(width, 0),
+                               height == HOST_KEEP ? r.height() : std::max(height, 0));
+    }
+    void Free(int32_t gadget) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QWidget* widget = g->widget;
+        for (auto it = gadgets_.begin(); it != gadgets_.end();) {
+            bool inside = it->second.widget == widget || widget->isAncestorOf(it->second.widget);
+            it = inside ? gadgets_.erase(it) : std::next(it);
+        }
+        std::erase_if(parents_, [widget](const Parent& p) { return p.widget == widget || widget->isAncestorOf(p.widget); });
+        widget->hide();
+        widget->deleteLater();
+    }
+    bool IsGadget(int32_t gadget) override { return gadgets_.count(gadget) != 0; }
+    void SetFocus(int32_t gadget) override {
+        if (Gadget* g = Find(gadget)) g->widget->setFocus(Qt::OtherFocusReason);
+    }
+    int GadgetX(int32_t gadget) override { return Geometry(gadget).x(); }
+    int GadgetY(int32_t gadget) override { return Geometry(gadget).y(); }
+    int GadgetWidth(int32_t gadget) override { return Geometry(gadget).width(); }
+    int GadgetHeight(int32_t gadget) override { return Geometry(gadget).height(); }
+
+    std::string GetClipboardText() override {
+        return QGuiApplication::clipboard()->text().toUtf8().toStdString();
+    }
+    void SetClipboardText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+    void StopDrawing() override {
+        EndText();
+        RasterHost::StopDrawing();
+    }
+    bool StartDrawing(int32_t image) override {
+        EndText();
+        return RasterHost::StartDrawing(image);
+    }
+    void FreeImage(int32_t image) override {
+        if (text_target_ == FindImage(image)) EndText();
+        RasterHost::FreeImage(image);
+    }
+
+    void MouseAt(Window& window, const QWidget* widget, QPointF local) {
+        QPoint p = widget->mapTo(window.widget, local.toPoint());
+        window.mouseX = p.x();
+        window.mouseY = p.y();
+    }
+    bool Shortcut(Window& window, int key) {
+        auto it = window.shortcuts.find(key);
+        if (it == window.shortcuts.end()) return false;
+        Post(HOST_EVENT_MENU, it->second, HOST_EVENT_TYPE_NONE);
+        return true;
+    }
+
+protected:
+    int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color, int64_t) override {
+        QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (text_target_ != &target) {
+            EndText();
+            text_image_ = std::make_unique<QImage>(reinterpret_cast<uchar*>(target.pixels.data()), target.width,
+                                                   target.height, target.width * 4, QImage::Format_RGBX8888);
+            text_painter_ = std::make_unique<QPainter>(text_image_.get());
+            text_painter_->setFont(font_);
+            text_target_ = &target;
+        }
+        text_painter_->setPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+        text_painter_->drawText(x, y + metrics_->ascent(), s);
+        return x + metrics_->horizontalAdvance(s);
+    }
+    int MeasureText(std::string_view text, int64_t) override {
+        return metrics_->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    int LineHeight(int64_t) override { return metrics_->height(); }
+
+private:
+    struct Parent {
+        int32_t window;
+        QWidget* widget;
+    };
+    template <class Map>
+    static int32_t Allocate(const Map& used, int32_t& next) {
+        while (used.count(next)) ++next;
+        return next++;
+    }
+    QWidget* CurrentParent() { return parents_.empty() ? nullptr : parents_.back().widget; }
+    int32_t Add(int32_t gadget, Kind kind, QWidget* widget, int x, int y, int width, int height) {
+        if (gadget == HOST_ANY) gadget = Allocate(gadgets_, next_gadget_);
+        Free(gadget);
+        widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+        widget->setMouseTracking(true);
+        widget->show();
+        Gadget& g = gadgets_[gadget];
+        g = Gadget{widget, kind, parents_.empty() ? 0 : parents_.back().window, 0};
+        return gadget;
+    }
+    Gadget* Find(int32_t gadget) {
+        auto it = gadgets_.find(gadget);
+        return it == gadgets_.end() ? nullptr : &it->second;
+    }
+    QRect Geometry(int32_t gadget) {
+        Gadget* g = Find(gadget);
+        return g ? g->widget->geometry() : QRect();
+    }
+    int Mouse(int32_t window, bool x) {
+        auto it = windows_.find(window);
+        if (it == windows_.end()) return -1;
+        const Window& w = it->second;
+        bool inside = w.mouseX >= 0 && w.mouseY >= 0 && w.mouseX < w.widget->width() &&
+                      w.mouseY < w.widget->height();
+        if (!inside) return -1;
+        return x ? w.mouseX : w.mouseY;
+    }
+    bool AnyWindowOpen() const {
+        for (const auto& [number, window] : windows_)
+            if (window.widget->isVisible()) return true;
+        return false;
+    }
+    void EndText() {
+        text_painter_.reset();
+        text_image_.reset();
+        text_target_ = nullptr;
+    }
+
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<InputFilter> filter_;
+    std::map<int32_t, Window> windows_;
+    std::map<int32_t, Gadget> gadgets_;
+    std::vector<Parent> parents_;
+    std::deque<Event> queue_;
+    Event event_;
+    int32_t next_gadget_ = 1000000, next_window_ = 1000000;
+    QFont font_;
+    std::unique_ptr<QFontMetrics> metrics_;
+    std::unique_ptr<QImage> text_image_;
+    std::unique_ptr<QPainter> text_painter_;
+    Image32* text_target_ = nullptr;
+};
+
+bool InputFilter::eventFilter(QObject* target, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget) return false;
+    Window* window = host_.WindowOf(widget);
+    if (!window) return false;
+    switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            host_.MouseAt(*window, widget, mouse->position());
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            host_.MouseAt(*window, widget, mouse->position());
+            if (mouse->button() == Qt::LeftButton)
+                host_.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+            return false;
+        }
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            int key = KeyValue(*static_cast<QKeyEvent*>(event));
+            if (key == 0 || !window->shortcuts.count(key)) return false;
+            // Bound keys belong to the window: the focused widget never sees them.
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            return host_.Shortcut(*window, key);
+        }
+        case QEvent::Close:
+            if (widget == window->widget) host_.Post(HOST_EVENT_CLOSE_WINDOW, host_.WindowNumber(widget), -1);
+            return false;
+        case QEvent::Resize:
+            if (widget == window->widget) host_.Post(HOST_EVENT_SIZE_WINDOW, host_.WindowNumber(widget), -1);
+            return false;
+        default:
+            return false;
+    }
+}
+
+QtHost* Installed() { return dynamic_cast<QtHost*>(&CurrentHost()); }
+
+}  // namespace
+
+HostBackend& UseQtHost(int& argc, char** argv) { return InstallHost(std::make_unique<QtHost>(argc, argv)); }
+
+size_t QtPendingEvents() { return Installed() ? Installed()->Pending() : 0; }
+QWidget* QtWindowWidget(int32_t window) { return Installed() ? Installed()->WindowWidget(window) : nullptr; }
+QWidget* QtGadgetWidget(int32_t gadget) { return Installed() ? Installed()->GadgetWidget(gadget) : nullptr; }

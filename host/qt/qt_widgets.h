@@ -1,0 +1,26 @@
+// Widgets of the Qt backend that Qt has no ready-made form of: the image view that shows a
+// backing image and reports clicks.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class ImageViewWidget : public QWidget {
+public:
+    // picture: the image to show for a handle; clicked: sub-type 0 or 2.
+    ImageViewWidget(QWidget* parent, std::function<const void*(int64_t, int&, int&)> picture,
+                    std::function<void(int)> clicked);
+    void Show(int64_t handle);
+    int64_t Handle() const { return handle_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::function<const void*(int64_t, int&, int&)> picture_;
+    std::function<void(int)> clicked_;
+    int64_t handle_ = 0;
+};

@@ -1,0 +1,130 @@
+// The same scripted scenarios on the headless host and on the Qt host: keyboard moves, a click,
+// edits committed through a real line edit and spin box, copy and paste through the clipboard,
+// Space into a child grid and Escape back. Each step must give the same grid event code and
+// leave the same cell texts on both.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "api/grid.h"
+#include "host/host.h"
+#include "qt/backend_driver.h"
+
+namespace {
+
+struct Step {
+    const char* name;
+    std::function<void(BackendDriver&)> act;
+    int code;                    // grid event code of the step's last event
+    std::function<void()> check;  // what the step leaves behind
+};
+
+class Scenario : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        driver = MakeDriver(GetParam());
+        driver->Install();
+        Grid_Init();
+        GridWindow = 0;
+        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);
+        HostCreateGadgetList(GridWindow);
+        child = Grid_Create(-1, 0, 0, 600, 100, 4, 3);
+        Grid_SetColumnHeaderVisible(child, 1);
+        Grid_SetRowHeaderVisible(child, 1);
+        grid = Grid_Create(-1, 10, 10, 743, 300, 4, 5);
+        Grid_SetColumnHeaderVisible(grid, 1);
+        Grid_SetRowHeaderVisible(grid, 1);
+        Grid_SetColumnEditor(grid, 1, GRID_EDITOR_SPIN);
+        Grid_SetColumnRange(grid, 1, 0, 10);
+        Grid_SetColumnType(grid, 1, GRID_TYPE_LONG);
+        Grid_SetCellText(grid, 0, 0, "TEST");
+        Grid_SetCellText(grid, 1, 0, "5");
+        Grid_SetRowGadget(grid, 2, child, 100, 1);
+        Grid_SetRowGadgetMode(grid, 1);
+        Grid_SetActiveGrid(grid, -1);
+        Drain();
+    }
+    void TearDown() override { Grid_Init(); }
+
+    int Drain() {
+        int code = GRID_EVENT_NONE;
+        while (driver->Pending() > 0) {
+            int event = HostWaitEvent();
+            if (event == HOST_EVENT_SIZE_WINDOW || event == HOST_EVENT_CLOSE_WINDOW) continue;
+            code = Grid_HandleEvent(event, HostEventMenu());
+        }
+        return code;
+    }
+    void Run(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            step.act(*driver);
+            EXPECT_EQ(Drain(), step.code) << GetParam() << ": " << step.name;
+            if (step.check) step.check();
+        }
+    }
+    static int X(int c) { return 10 + 50 + 72 * c + 36; }
+    static int Y(int r) { return 10 + 22 + 22 * r + 11; }
+
+    std::unique_ptr<BackendDriver> driver;
+    int grid = 0, child = 0;
+};
+
+auto KeyStep(int key) {
+    return [key](BackendDriver& d) { d.Key(key); };
+}
+
+TEST_P(Scenario, KeysClicksAndEdits) {
+    Run({
+        {"down", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
+         [&] { EXPECT_EQ(Grid_GetCursorRow(grid), 1); }},
+        {"click", [](BackendDriver& d) { d.Click(X(2), Y(4)); }, GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(Grid_GetCursorColumn(grid), 2);
+             EXPECT_EQ(Grid_GetCursorRow(grid), 4);
+         }},
+        {"click text cell", [](BackendDriver& d) { d.Click(X(0), Y(0)); }, GRID_EVENT_SELECTION_EXTENDED, nullptr},
+        {"open line edit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED, nullptr},
+        {"type", [](BackendDriver& d) { d.Type("ING"); }, GRID_EVENT_NONE, nullptr},
+        {"commit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
+         [&] { EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "TESTING"); }},
+        {"right to the spin column", KeyStep(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"open spin box", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED, nullptr},
+        {"up", KeyStep(HOST_KEY_UP), GRID_EVENT_NONE, nullptr},
+        {"up", KeyStep(HOST_KEY_UP), GRID_EVENT_NONE, nullptr},
+        {"commit spin", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
+         [&] { EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "7"); }},
+        {"escape without editor", KeyStep(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED, nullptr},
+        {"shift right", KeyStep(HOST_MOD_SHIFT + HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED,
+         [&] { EXPECT_EQ(Grid_GetCursorColumn(grid), 2); }},
+    });
+}
+
+TEST_P(Scenario, CopyAndPasteThroughTheClipboard) {
+    Grid_SelectRange(grid, 0, 0, 1, 0);
+    Grid_CopySelection(grid);
+    EXPECT_EQ(HostGetClipboardText(), "\x07\t\r\nTEST\t5");
+    Grid_SetCursor(grid, 2, 3);
+    Grid_PasteClipboard(grid);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 3), "TEST");
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "5");
+}
+
+TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
+    Run({
+        {"row header", [](BackendDriver& d) { d.Click(35, Y(3)); }, GRID_EVENT_SELECTION_EXTENDED, nullptr},
+        {"up to row 2", KeyStep(HOST_KEY_UP), GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"space", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), child); }},
+        {"right in the child", KeyStep(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED,
+         [&] { EXPECT_EQ(Grid_GetCursorColumn(child), 1); }},
+        {"escape", KeyStep(HOST_KEY_ESCAPE), GRID_EVENT_ROW_COLLAPSED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
+        {"down in the parent", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
+         [&] { EXPECT_EQ(Grid_GetCursorRow(grid), 3); }},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Scenario, testing::Values("headless", "qt"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
