@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         RunDemoLoop(demo);
+        UninstallHost();  // closes Qt down while it is still whole
         return 0;
     }
 #endif

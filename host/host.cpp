@@ -18,6 +18,8 @@ HostBackend& InstallHost(std::unique_ptr<HostBackend> backend) {
 
 bool HostInstalled() { return Slot() != nullptr; }
 
+void UninstallHost() { Slot().reset(); }
+
 HostBackend& CurrentHost() {
     if (!Slot()) {
         std::fputs("grid host: no backend installed before the first host call\n", stderr);

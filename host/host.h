@@ -141,6 +141,9 @@ public:
 
 // Installs a backend; the previous one is destroyed. Returns the new one.
 HostBackend& InstallHost(std::unique_ptr<HostBackend> backend);
+// Destroys the installed backend; a program whose toolkit must shut down in order (Qt) calls it
+// before leaving main.
+void UninstallHost();
 // The installed backend. A program installs one before its first host call.
 HostBackend& CurrentHost();
 bool HostInstalled();

@@ -44,7 +44,10 @@ protected:
         Grid_SetActiveGrid(grid, -1);
         Drain();
     }
-    void TearDown() override { Grid_Init(); }
+    void TearDown() override {
+        Grid_Init();
+        UninstallHost();
+    }
 
     int Drain() {
         int code = GRID_EVENT_NONE;
