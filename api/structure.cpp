@@ -1,6 +1,8 @@
 // Inserting, deleting and clearing rows and columns, activating, and freeing grids. Every
 // change of a grid's cell count recomputes the runs of all grids, and row and column records
 // are renumbered to follow their rows and columns.
+#include <algorithm>
+
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "api/sort.h"
@@ -28,10 +30,19 @@ void ForgetColumns(GridRecord& g) {
     g.slotCount = 0;
 }
 
+// Keeps the scroll position inside the grid once rows or columns are gone, so that the grid
+// does not show an empty window onto rows that no longer exist.
+void ClampScroll(GridRecord& g) {
+    if (g.firstVisibleRow >= g.rowCount) g.firstVisibleRow = static_cast<int16_t>(std::max(g.rowCount - 1, 0));
+    if (g.firstVisibleColumn >= g.columnCount)
+        g.firstVisibleColumn = static_cast<int8_t>(std::max(g.columnCount - 1, 0));
+}
+
 void RowsChanged(GridRecord& g) {
     g.cellCount = int32_t{g.columnCount} * g.rowCount;
     RecomputeRuns();
     TouchColumns(g);
+    ClampScroll(g);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Counts, rows and slots, the runs of the shared cell list, selection corners, editing state
+// and scroll positions of every grid.
+#include "model/invariants.h"
+
+#include <sstream>
+#include <vector>
+
+#include "model/grid_registry.h"
+
+namespace {
+
+std::string Describe(const GridRecord& g, const char* what) {
+    std::ostringstream out;
+    out << "grid " << g.gadget << " (created " << g.creation << "): " << what;
+    return out.str();
+}
+
+std::string CheckCells(const GridRecord& g) {
+    if (g.columnCount < 0 || g.rowCount < 0) return Describe(g, "negative count");
+    if (g.cellCount != int32_t{g.columnCount} * g.rowCount) return Describe(g, "cellCount is not columns x rows");
+    if (static_cast<int>(g.rows.size()) != g.rowCount) return Describe(g, "row handles differ from rowCount");
+    if (static_cast<int>(g.slotOf.size()) != g.columnCount) return Describe(g, "column slots differ from columnCount");
+    std::vector<bool> used(static_cast<size_t>(g.slotCount), false);
+    for (int8_t slot : g.slotOf) {
+        if (slot < 0 || slot >= g.slotCount || used[slot]) return Describe(g, "column slot out of range or shared");
+        used[slot] = true;
+    }
+    for (int8_t slot : g.freeSlots) {
+        if (slot < 0 || slot >= g.slotCount || used[slot]) return Describe(g, "free slot in use");
+        used[slot] = true;
+    }
+    for (const CellRow& row : g.rows)
+        if (static_cast<int>(row.cells.size()) != g.slotCount) return Describe(g, "row with a wrong number of cells");
+    return "";
+}
+
+std::string CheckState(const GridRecord& g) {
+    bool hasCursor = g.cursorColumn >= 0 && g.cursorRow >= 0;
+    if (hasCursor && (g.anchorColumn > g.cursorColumn || g.anchorRow > g.cursorRow))
+        return Describe(g, "anchor is not the top-left corner of the selection");
+    if ((g.editing > 0) != (g.editorGadget != 0)) return Describe(g, "editing and editorGadget disagree");
+    if (g.firstVisibleColumn < 0 || (g.columnCount > 0 && g.firstVisibleColumn >= g.columnCount) ||
+        (g.columnCount == 0 && g.firstVisibleColumn != 0))
+        return Describe(g, "first visible column outside the grid");
+    if (g.firstVisibleRow < 0 || (g.rowCount > 0 && g.firstVisibleRow >= g.rowCount) ||
+        (g.rowCount == 0 && g.firstVisibleRow != 0))
+        return Describe(g, "first visible row outside the grid");
+    if (g.imageWidth < 1 || g.imageHeight < 1) return Describe(g, "image smaller than one pixel");
+    return "";
+}
+
+}  // namespace
+
+std::string CheckGridInvariants() {
+    int64_t first = 0;
+    for (GridRecord* g : GridsInCreationOrder()) {
+        if (g->firstCell != first) return Describe(*g, "run does not start where the earlier runs end");
+        first += g->cellCount;
+        std::string broken = CheckCells(*g);
+        if (broken.empty() && g->gadget != 0) broken = CheckState(*g);
+        if (!broken.empty()) return broken;
+    }
+    return "";
+}
