@@ -1,0 +1,20 @@
+// Any stored text through every column type, with any mask and decimal character.
+#include <cstdint>
+#include <string>
+
+#include "api/grid.h"
+#include "fuzz/fuzz_world.h"
+#include "model/grid_registry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static int grid = OneGridWorld();
+    if (size < 3) return 0;
+    FindGrid(grid);
+    CurrentGrid().decimalChar = static_cast<int8_t>(data[0]);
+    int8_t type = static_cast<int8_t>(data[1]);
+    size_t split = 2 + (size - 2) / 2;
+    std::string text(reinterpret_cast<const char*>(data + 2), split - 2);
+    std::string format(reinterpret_cast<const char*>(data + split), size - split);
+    CellDisplayText(text, type, format);
+    return 0;
+}
