@@ -163,6 +163,8 @@ int Grid_Free(int grid) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     HostFreeImage(g->backingImage);
+    HostFreeImage(g->stripImage);
+    g->stripImage = 0;
     for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget})
         HostFree(gadget);
     if (g->editorGadget != 0 && HostIsGadget(g->editorGadget)) HostFree(g->editorGadget);

@@ -3,8 +3,9 @@
 #include "format/number_mask.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <vector>
+#include <string_view>
 
 #include "model/records.h"
 
@@ -14,10 +15,10 @@ namespace {
 // carry can climb through the digits and skip literals and separators.
 struct Produced {
     std::string text;
-    std::vector<bool> digit;
+    std::string digit;  // 1 where text holds a digit from a digit place
     void Add(char c, bool isDigit) {
         text += c;
-        digit.push_back(isDigit);
+        digit += static_cast<char>(isDigit);
     }
 };
 
@@ -25,14 +26,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Integer places, walked from the mask's last character to its first. pending holds the
 // integer characters (sign included) still to place, taken from their right end.
-Produced WalkIntegerMask(const std::string& mask, std::string pending, char grouping) {
+Produced WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping) {
     Produced reversed;
+    reversed.text.reserve(mask.size() + 8);
+    reversed.digit.reserve(mask.size() + 8);
     for (size_t i = mask.size(); i-- > 0;) {
         char m = mask[i];
         if (m == '0' || m == '#') {
             if (!pending.empty()) {
                 char c = pending.back();
-                pending.pop_back();
+                pending.remove_suffix(1);
                 reversed.Add(c, IsDigit(c));
             } else if (m == '0') {
                 reversed.Add('0', true);
@@ -66,7 +69,7 @@ void CarryIntoDigits(Produced& out) {
     out.digit.insert(out.digit.begin() + static_cast<ptrdiff_t>(at), true);
 }
 
-void WalkFractionMask(const std::string& mask, std::string pending, Produced& out) {
+void WalkFractionMask(std::string_view mask, std::string_view pending, Produced& out) {
     size_t next = 0;  // pending fraction digits are taken from their left end
     for (char m : mask) {
         bool left = next < pending.size();
@@ -78,7 +81,7 @@ void WalkFractionMask(const std::string& mask, std::string pending, Produced& ou
             size_t remaining = pending.size() - std::min(next, pending.size());
             if (remaining >= 2) {
                 char d = pending[next];
-                bool carry = RoundingCarry(pending.substr(next + 1)) == 1;
+                bool carry = RoundingCarry(std::string(pending.substr(next + 1))) == 1;
                 out.Add(d, true);
                 if (carry) CarryIntoDigits(out);
             } else if (remaining == 1) {
@@ -94,8 +97,8 @@ void WalkFractionMask(const std::string& mask, std::string pending, Produced& ou
 }
 
 // A mask without decimal separator shows the value rounded half up to an integer.
-std::string RoundedIntegerText(const std::string& integerPart, const std::string& fraction) {
-    std::string digits = integerPart;
+std::string RoundedIntegerText(std::string_view integerPart, std::string_view fraction) {
+    std::string digits(integerPart);
     if (fraction.empty() || fraction[0] < '5') return digits;
     size_t i = digits.size();
     while (i > 0 && IsDigit(digits[i - 1])) {
@@ -112,13 +115,14 @@ std::string RoundedIntegerText(const std::string& integerPart, const std::string
 }  // namespace
 
 std::string DigitText(float value) {
+    // to_chars gives the same digits as the C library's "%f", without its cost.
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value));
-    if (n >= 0 && n < static_cast<int>(sizeof buffer)) return std::string(buffer, n);
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), "%f", static_cast<double>(value));
-    big.resize(static_cast<size_t>(n));
-    return big;
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                      std::chars_format::fixed, 6);
+    if (error == std::errc()) return std::string(buffer, end);
+    char big[400];
+    int n = std::snprintf(big, sizeof big, "%f", static_cast<double>(value));
+    return std::string(big, static_cast<size_t>(std::max(n, 0)));
 }
 
 int8_t RoundingCarry(const std::string& digits) {
@@ -131,18 +135,20 @@ int8_t RoundingCarry(const std::string& digits) {
 }
 
 std::string FormatNumberByMask(const std::string& mask, float value, bool pointDecimal) {
-    std::string digits = DigitText(value);
-    if (mask.empty()) return digits;
+    std::string text = DigitText(value);
+    if (mask.empty()) return text;
+    std::string_view digits = text;
     char decimal = pointDecimal ? '.' : ',';
     char grouping = pointDecimal ? ',' : '.';
     size_t point = digits.find('.');
-    std::string integerPart = digits.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    size_t split = mask.find(decimal);
-    if (split == std::string::npos)
-        return WalkIntegerMask(mask, RoundedIntegerText(integerPart, fraction), grouping).text;
-    Produced out = WalkIntegerMask(mask.substr(0, split), integerPart, grouping);
-    std::string fractionMask = mask.substr(split + 1);
+    std::string_view integerPart = digits.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
+    std::string_view maskView = mask;
+    size_t split = maskView.find(decimal);
+    if (split == std::string_view::npos)
+        return WalkIntegerMask(maskView, RoundedIntegerText(integerPart, fraction), grouping).text;
+    Produced out = WalkIntegerMask(maskView.substr(0, split), integerPart, grouping);
+    std::string_view fractionMask = maskView.substr(split + 1);
     if (!fractionMask.empty()) {
         out.Add(decimal, false);
         WalkFractionMask(fractionMask, fraction, out);

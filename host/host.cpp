@@ -139,6 +139,12 @@ void HostDrawImage(int64_t handle, int x, int y, int width, int height) {
     CurrentHost().DrawImage(handle, x, y, width, height);
 }
 
+void HostDrawingOrigin(int x, int y) { CurrentHost().DrawingOrigin(x, y); }
+void HostClipOutput(int x, int y, int width, int height) {
+    CurrentHost().ClipOutput(x, y, width, height);
+}
+void HostUnclipOutput() { CurrentHost().UnclipOutput(); }
+
 std::string HostGetClipboardText() { return CurrentHost().GetClipboardText(); }
 void HostSetClipboardText(const std::string& text) { CurrentHost().SetClipboardText(text); }
 std::string HostFormatDate(const std::string& mask, int64_t date) {

@@ -132,6 +132,9 @@ public:
     virtual uint32_t CurrentFrontColor() = 0;
     virtual void DrawingFont(int64_t font) = 0;
     virtual void DrawImage(int64_t handle, int x, int y, int width, int height) = 0;
+    virtual void DrawingOrigin(int x, int y) = 0;
+    virtual void ClipOutput(int x, int y, int width, int height) = 0;
+    virtual void UnclipOutput() = 0;
 
     // Clipboard and dates.
     virtual std::string GetClipboardText() = 0;
@@ -216,6 +219,11 @@ void HostDrawingMode(int32_t mode);
 void HostFrontColor(uint32_t color);
 void HostDrawingFont(int64_t font);
 void HostDrawImage(int64_t handle, int x, int y, int width, int height);
+// Later coordinates are taken relative to (x, y) of the image; (0, 0) at the start of drawing.
+void HostDrawingOrigin(int x, int y);
+// Drawing stays inside the rectangle (in coordinates relative to the origin) until unclipped.
+void HostClipOutput(int x, int y, int width, int height);
+void HostUnclipOutput();
 
 // Clipboard and dates.
 std::string HostGetClipboardText();

@@ -22,6 +22,7 @@ std::optional<Image32> DecodeImage(const unsigned char* bytes, size_t size) {
         const unsigned char* p = rgba + i * 4;
         image.pixels[i] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
                           uint32_t{p[3]} << 24;
+        image.opaque = image.opaque && p[3] == 255;
     }
     stbi_image_free(rgba);
     return image;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -16,16 +20,34 @@ Span ClipBox(const Image32& image, int x, int y, int w, int h) {
     int64_t ax = x, ay = y, bx = int64_t{x} + w, by = int64_t{y} + h;
     if (bx < ax) std::swap(ax, bx);
     if (by < ay) std::swap(ay, by);
-    ax = std::max<int64_t>(ax, 0);
-    ay = std::max<int64_t>(ay, 0);
-    bx = std::min<int64_t>(bx, image.width);
-    by = std::min<int64_t>(by, image.height);
+    ax = std::max<int64_t>({ax, 0, image.clip.x0});
+    ay = std::max<int64_t>({ay, 0, image.clip.y0});
+    bx = std::min<int64_t>({bx, image.width, image.clip.x1});
+    by = std::min<int64_t>({by, image.height, image.clip.y1});
     return {static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(std::max(ax, bx)),
             static_cast<int>(std::max(ay, by))};
 }
 
 void PutPixel(Image32& image, int x, int y, uint32_t pixel) {
-    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.Row(y)[x] = pixel;
+    const ClipRect& c = image.clip;
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height && x >= c.x0 && y >= c.y0 &&
+        x < c.x1 && y < c.y1)
+        image.Row(y)[x] = pixel;
+}
+
+// A 1:1 row copy that streams past the caches: the target image is larger than they are, and
+// nothing reads it back soon.
+void CopyRow(uint32_t* to, const uint32_t* from, int n) {
+#if defined(__SSE2__)
+    int k = 0;
+    for (; k < n && (reinterpret_cast<uintptr_t>(to + k) & 15) != 0; ++k) to[k] = from[k];
+    for (; k + 4 <= n; k += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    for (; k < n; ++k) to[k] = from[k];
+#else
+    std::copy(from, from + n, to);
+#endif
 }
 
 // under * (255 - alpha) + over * alpha, divided by 255 and rounded, two channels at a time.
@@ -99,6 +121,14 @@ void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color) {
 void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || source.width <= 0 || source.height <= 0) return;
     Span s = ClipBox(image, x, y, w, h);
+    if (w == source.width && h == source.height && source.opaque) {
+        for (int row = s.y0; row < s.y1; ++row)
+            CopyRow(image.Row(row) + s.x0, source.Row(row - y) + (s.x0 - x), s.x1 - s.x0);
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+        return;
+    }
     for (int row = s.y0; row < s.y1; ++row) {
         int64_t sy = (int64_t{row} - y) * source.height / h;
         const uint32_t* from = source.Row(static_cast<int>(sy));
@@ -112,14 +142,57 @@ void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, i
     }
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Four pixels at a time: the same rounding as Mix, in 16-bit lanes.
+void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i colorHigh) {
+    const __m128i zero = _mm_setzero_si128();
+    uint32_t four;
+    std::memcpy(&four, coverage, 4);
+    __m128i alpha = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    alpha = _mm_unpacklo_epi16(alpha, alpha);
+    __m128i alphaLow = _mm_unpacklo_epi32(alpha, alpha), alphaHigh = _mm_unpackhi_epi32(alpha, alpha);
+    __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    auto mix = [&](__m128i under, __m128i over, __m128i a) {
+        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, a)),
+                                                _mm_mullo_epi16(over, a)), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    __m128i low = mix(_mm_unpacklo_epi8(pixels, zero), colorLow, alphaLow);
+    __m128i high = mix(_mm_unpackhi_epi8(pixels, zero), colorHigh, alphaHigh);
+    __m128i result = _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
+}
+#endif
+
+}  // namespace
+
 void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
                    uint32_t color) {
     Span s = ClipBox(image, x, y, w, h);
     uint32_t pixel = OpaquePixel(color);
+#if defined(__SSE2__)
+    __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), _mm_setzero_si128());
+#endif
     for (int row = s.y0; row < s.y1; ++row) {
         const uint8_t* from = coverage + static_cast<ptrdiff_t>(row - y) * pitch;
         uint32_t* to = image.Row(row);
-        for (int col = s.x0; col < s.x1; ++col) {
+        int col = s.x0;
+#if defined(__SSE2__)
+        for (; col + 4 <= s.x1; col += 4) {
+            uint32_t four;
+            std::memcpy(&four, from + (col - x), 4);
+            if (four == 0) continue;
+            if (four == 0xFFFFFFFFu) {
+                to[col] = to[col + 1] = to[col + 2] = to[col + 3] = pixel;
+                continue;
+            }
+            BlendFour(to + col, from + (col - x), colors, colors);
+        }
+#endif
+        for (; col < s.x1; ++col) {
             uint32_t alpha = from[col - x];
             if (alpha == 255) to[col] = pixel;
             else if (alpha != 0) to[col] = Mix(to[col], pixel, alpha);

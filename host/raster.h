@@ -4,17 +4,28 @@
 #pragma once
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <vector>
+
+// Drawing stays inside this rectangle (half-open) as well as inside the image.
+struct ClipRect {
+    int x0 = INT32_MIN, y0 = INT32_MIN, x1 = INT32_MAX, y1 = INT32_MAX;
+};
 
 struct Image32 {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // row by row, width * height
+    bool opaque = true;            // every pixel has alpha 255: copies need no blending
+    ClipRect clip;
 
     Image32() = default;
     Image32(int w, int h, uint32_t fill = 0xFF000000u)
-        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+        : width(w),
+          height(h),
+          pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill),
+          opaque((fill >> 24) == 255) {}
     uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };

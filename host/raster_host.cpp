@@ -3,6 +3,7 @@
 #include "host/raster_host.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "host/date_format.h"
 #include "host/image_codec.h"
@@ -77,33 +78,57 @@ int RasterHost::ImageHeight(int32_t image) {
 }
 
 bool RasterHost::StartDrawing(int32_t image) {
+    StopDrawing();
     target_ = FindImage(image);
     target_number_ = image;
     mode_ = 0;
     font_ = 0;
+    origin_x_ = origin_y_ = 0;
     return target_ != nullptr;
 }
 
-void RasterHost::StopDrawing() { target_ = nullptr; }
+void RasterHost::StopDrawing() {
+    if (target_) target_->clip = ClipRect{};
+    target_ = nullptr;
+}
+
+void RasterHost::DrawingOrigin(int x, int y) {
+    origin_x_ = x;
+    origin_y_ = y;
+}
+
+void RasterHost::ClipOutput(int x, int y, int width, int height) {
+    if (!target_) return;
+    int64_t x0 = int64_t{x} + origin_x_, y0 = int64_t{y} + origin_y_;
+    auto bound = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    target_->clip = {bound(x0), bound(y0), bound(x0 + std::max(width, 0)), bound(y0 + std::max(height, 0))};
+}
+
+void RasterHost::UnclipOutput() {
+    if (target_) target_->clip = ClipRect{};
+}
 
 void RasterHost::Box(int x, int y, int width, int height, uint32_t color) {
     if (!target_) return;
+    x += origin_x_;
+    y += origin_y_;
     if (mode_ & HOST_MODE_OUTLINED) OutlineBox(*target_, x, y, width, height, color);
     else if (mode_ & HOST_MODE_XOR) XorBox(*target_, x, y, width, height, color);
     else FillBox(*target_, x, y, width, height, color);
 }
 
 void RasterHost::Line(int x, int y, int width, int height, uint32_t color) {
-    if (target_) DrawLine(*target_, x, y, width, height, color);
+    if (target_) DrawLine(*target_, x + origin_x_, y + origin_y_, width, height, color);
 }
 
 int RasterHost::DrawText(int x, int y, std::string_view text, uint32_t color) {
     if (!target_) return x;
+    int ox = x + origin_x_, oy = y + origin_y_;
     if (!(mode_ & HOST_MODE_TRANSPARENT)) {
         // Opaque text sits on a white box as tall as the font's line.
-        FillBox(*target_, x, y, MeasureText(text, font_), LineHeight(font_), 0xFFFFFF);
+        FillBox(*target_, ox, oy, MeasureText(text, font_), LineHeight(font_), 0xFFFFFF);
     }
-    return RenderText(*target_, x, y, text, color, font_);
+    return RenderText(*target_, ox, oy, text, color, font_) - origin_x_;
 }
 
 int RasterHost::TextWidth(std::string_view text) {
@@ -118,7 +143,7 @@ void RasterHost::DrawingFont(int64_t font) { font_ = font == -1 ? 0 : font; }
 void RasterHost::DrawImage(int64_t handle, int x, int y, int width, int height) {
     Image32* source = ImageByHandle(handle);
     if (!target_ || !source || source == target_) return;
-    DrawStretched(*target_, *source, x, y, width, height);
+    DrawStretched(*target_, *source, x + origin_x_, y + origin_y_, width, height);
 }
 
 std::string RasterHost::FormatDate(const std::string& mask, int64_t date) {

@@ -30,6 +30,9 @@ public:
     uint32_t CurrentFrontColor() override { return front_color_; }
     void DrawingFont(int64_t font) override;
     void DrawImage(int64_t handle, int x, int y, int width, int height) override;
+    void DrawingOrigin(int x, int y) override;
+    void ClipOutput(int x, int y, int width, int height) override;
+    void UnclipOutput() override;
 
     std::string FormatDate(const std::string& mask, int64_t date) override;
 
@@ -59,6 +62,7 @@ private:
     Image32* target_ = nullptr;
     int32_t target_number_ = 0;
     int32_t mode_ = 0;
+    int origin_x_ = 0, origin_y_ = 0;
     uint32_t front_color_ = 0xFFFFFF;
     int64_t font_ = 0;
 };

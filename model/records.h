@@ -33,6 +33,7 @@ struct GridRecord {
     int32_t hScrollBar = 0;
     int32_t vScrollBar = 0;
     int32_t editorGadget = 0;
+    int32_t stripImage = 0;  // scratch image the painter draws rows into
     int16_t x = 0, y = 0;
     int16_t windowX = -1, windowY = -1;  // origin in window coordinates; -1 = use x, y
     int16_t width = 0, height = 0;

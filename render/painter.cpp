@@ -5,6 +5,7 @@
 // Column attributes are read once per paint; rows are reached through their handles.
 #include "render/painter.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,24 +38,38 @@ void CellBox(const GridRecord& g, int x, int y, int w, int h, uint32_t color) {
     else HostBox(x, y, w, h, color);
 }
 
-// The back colour shows wherever no data cell covers the image. Data cells cover their whole
-// place, so the back colour is filled only around them: header strips, the row-header column,
-// right of the last column, detail areas and below the last row.
-void FillBackground(const GridRecord& g, int rowStart, int cellsEnd) {
-    uint32_t back = g.colors[GRID_COLOR_BACK];
-    int y = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
-    HostBox(0, 0, g.imageWidth, y, back);
-    for (int r = g.firstVisibleRow; r < g.rowCount && y < g.imageHeight; ++r) {
-        int h = RowHeightOf(r);
-        HostBox(0, y, rowStart, h, back);
-        HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
-        y += h;
-        int detail = DetailAreaHeight(r);
-        HostBox(0, y, g.imageWidth, detail, back);
-        y += detail;
+// Rows are drawn into a strip image that stays in the caches and then copied into the backing
+// image in one streaming pass: a whole frame is larger than the caches, and drawing straight
+// into it would fetch every line of it before overwriting it.
+class Strip {
+public:
+    static constexpr int kHeight = 128;  // taller than any row
+    explicit Strip(GridRecord& g) : g_(g) {
+        if (g.stripImage == 0 || HostImageWidth(g.stripImage) != g.imageWidth) {
+            if (g.stripImage != 0) HostFreeImage(g.stripImage);
+            g.stripImage = HostCreateImage(HOST_ANY, g.imageWidth, kHeight);
+        }
     }
-    HostBox(0, y, g.imageWidth, g.imageHeight - y, back);
-}
+    // Drawing goes to the strip, in backing-image coordinates, for rows top .. top + height.
+    void Begin(int top, int height) {
+        top_ = top;
+        height_ = std::min(height, kHeight);
+        HostStartDrawing(g_.stripImage);
+        HostDrawingOrigin(0, -top);
+        HostDrawingMode(HOST_MODE_TRANSPARENT);
+        if (g_.font != 0) HostDrawingFont(g_.font);
+    }
+    void End() {
+        HostStartDrawing(g_.backingImage);
+        HostClipOutput(0, top_, g_.imageWidth, height_);
+        HostDrawImage(HostImageHandle(g_.stripImage), 0, top_, g_.imageWidth, kHeight);
+        HostUnclipOutput();
+    }
+
+private:
+    GridRecord& g_;
+    int top_ = 0, height_ = 0;
+};
 
 bool InColumns(const GridRecord& g, int c) { return g.anchorColumn <= c && c <= g.cursorColumn; }
 bool InRows(const GridRecord& g, int r) { return g.anchorRow <= r && r <= g.cursorRow; }
@@ -158,37 +173,59 @@ void PaintTotalsRow(GridRecord& g, int rowStart, int y, int r) {
     }
 }
 
+// The back colour shows wherever no data cell covers the image: the gaps of the header cells,
+// right of the last column, detail areas and below the last row. Data cells cover their place.
+void PaintRows(GridRecord& g, uint32_t back) {
+    Strip strip(g);
+    int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
+    int cellsEnd = rowStart;
+    for (const ColumnPaint& p : columns) cellsEnd += p.width;
+    int y = 0;
+    if (g.columnHeaderVisible == 1) {
+        y = g.defaultRowHeight;
+        strip.Begin(0, y);
+        HostBox(0, 0, g.imageWidth, y, back);
+        PaintColumnHeaders(g, columns);
+        strip.End();
+    }
+    int r = g.firstVisibleRow;
+    for (; r < g.rowCount && y < g.imageHeight; ++r) {
+        int h = RowHeightOf(r);
+        strip.Begin(y, h);
+        HostBox(0, y, rowStart, h, back);
+        HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
+        if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
+        PaintCells(g, columns, r, rowStart, y, h);
+        strip.End();
+        int below = PlaceDetailArea(g, r, y + h);
+        HostBox(0, y + h, g.imageWidth, below - (y + h), back);
+        y = below;
+        g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + columns.size() - 1);
+    }
+    g.lastVisibleRow = static_cast<int16_t>(r - 1);
+    if (y < g.imageHeight) {
+        int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
+        strip.Begin(y, h);
+        HostBox(0, y, g.imageWidth, h, back);
+        PaintTotalsRow(g, r > g.firstVisibleRow ? rowStart : 0, y, r);
+        strip.End();
+        HostBox(0, y + h, g.imageWidth, g.imageHeight - (y + h), back);
+    } else {
+        // Below the image nothing shows, but a cursor on the next row is still placed.
+        PaintTotalsRow(g, r > g.firstVisibleRow ? rowStart : 0, y, r);
+    }
+}
+
 }  // namespace
 
 void PaintGrid(int force) {
     GridRecord& g = CurrentGrid();
     if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
     if (!HostStartDrawing(g.backingImage)) return;
-    if (g.cellCount <= 0) HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
-    if (g.cellCount > 0) {
-        HostDrawingMode(HOST_MODE_TRANSPARENT);
-        if (g.font != 0) HostDrawingFont(g.font);
-        int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-        std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
-        int cellsEnd = rowStart;
-        for (const ColumnPaint& p : columns) cellsEnd += p.width;
-        FillBackground(g, rowStart, cellsEnd);
-        int y = 0;
-        if (g.columnHeaderVisible == 1) {
-            PaintColumnHeaders(g, columns);
-            y = g.defaultRowHeight;
-        }
-        int r = g.firstVisibleRow;
-        for (; r < g.rowCount && y < g.imageHeight; ++r) {
-            int h = RowHeightOf(r);
-            if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
-            PaintCells(g, columns, r, rowStart, y, h);
-            y = PlaceDetailArea(g, r, y + h);
-            g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + columns.size() - 1);
-        }
-        g.lastVisibleRow = static_cast<int16_t>(r - 1);
-        PaintTotalsRow(g, r > g.firstVisibleRow ? rowStart : 0, y, r);
-    }
+    uint32_t back = g.colors[GRID_COLOR_BACK];
+    if (g.cellCount <= 0) HostBox(0, 0, g.imageWidth, g.imageHeight, back);
+    if (g.cellCount > 0) PaintRows(g, back);
     HostStopDrawing();
     HostSetState(g.imageView, HostImageHandle(g.backingImage));
 }

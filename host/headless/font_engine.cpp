@@ -75,12 +75,15 @@ void FontEngine::Render(Glyph& glyph, char32_t code) {
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-    glyph.width = static_cast<int>(bitmap.width);
+    // Rows are padded with empty coverage to a multiple of four pixels, which the blending
+    // takes four at a time.
+    int width = static_cast<int>(bitmap.width);
+    glyph.width = (width + 3) / 4 * 4;
     glyph.rows = static_cast<int>(bitmap.rows);
-    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.rows);
+    glyph.coverage.assign(static_cast<size_t>(glyph.width) * glyph.rows, 0);
     for (int row = 0; row < glyph.rows; ++row) {
         const unsigned char* from = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(from, from + glyph.width, glyph.coverage.begin() + row * glyph.width);
+        std::copy(from, from + width, glyph.coverage.begin() + row * glyph.width);
     }
 }
 

@@ -466,6 +466,12 @@ protected:
             text_painter_->setFont(font_);
             text_target_ = &target;
         }
+        const ClipRect& c = target.clip;
+        QRect area(0, 0, target.width, target.height);
+        if (c.x0 > INT32_MIN || c.y0 > INT32_MIN || c.x1 < INT32_MAX || c.y1 < INT32_MAX)
+            area &= QRect(QPoint(std::max(c.x0, 0), std::max(c.y0, 0)),
+                          QPoint(std::min(c.x1, target.width) - 1, std::min(c.y1, target.height) - 1));
+        text_painter_->setClipRect(area);
         text_painter_->setPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
         text_painter_->drawText(x, y + metrics_->ascent(), s);
         return x + metrics_->horizontalAdvance(s);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "format/number_mask.h"
 
@@ -98,6 +101,26 @@ TEST(RoundingCarry, ClimbsFromTheRight) {
     for (Case c : {Case{"45", 1}, Case{"44", 0}, Case{"4980", 1}, Case{"0000", 0},
                    Case{"5", 1}, Case{"", 0}, Case{"x9", 0}, Case{"9x", 1}, Case{"4x", 0}})
         EXPECT_EQ(RoundingCarry(c.digits), c.carry) << c.digits;
+}
+
+TEST(DigitText, MatchesPrintfOnEveryKindOfFloat) {
+    std::mt19937 random(1221);
+    std::vector<float> values = {0.0f, -0.0f, 0.5f, 2.5f, 1e-7f, 5e-7f, 4.999999e-7f, 1e38f,
+                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()};
+    for (int i = 0; i < 20000; ++i) {
+        uint32_t bits = random();
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+        values.push_back(static_cast<float>(random() % 2000000) / 1000.0f);
+    }
+    for (float f : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%f", static_cast<double>(f));
+        ASSERT_EQ(DigitText(f), expected) << f;
+    }
 }
 
 TEST(DigitText, IsPercentFOfTheWidenedFloat) {

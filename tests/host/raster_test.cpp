@@ -99,11 +99,50 @@ TEST(Stretch, ScalesAndClips) {
     DrawStretched(canvas.image, source, 0, 0, -4, 4);  // nothing, no crash
 }
 
-TEST(Coverage, BlendsPartially) {
+// The exact rounding of under * (255 - a) + over * a over 255, channel by channel.
+uint32_t Reference(uint32_t under, uint32_t over, uint32_t a) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+        out |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+    }
+    return out;
+}
+
+TEST(Coverage, EveryAlphaBlendsExactlyAndClips) {
+    // One row of 256 coverage values over a row of varied pixels, in groups of four and alone.
+    Image32 image(300, 1);
+    std::vector<uint8_t> coverage(256);
+    for (int i = 0; i < 256; ++i) {
+        coverage[i] = static_cast<uint8_t>(i * 7 % 256);
+        image.pixels[i + 3] = OpaquePixel((i * 2654435761u) & 0xFFFFFF);
+    }
+    std::vector<uint32_t> before(image.pixels);
+    const uint32_t ink = 0x3377CC;
+    BlendCoverage(image, 3, 0, coverage.data(), 256, 1, 256, ink);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(image.pixels[i + 3] & 0xFFFFFF, Reference(before[i + 3] & 0xFFFFFF, ink, coverage[i])) << i;
+    EXPECT_EQ(image.pixels[2], before[2]);
     Canvas canvas;
-    const uint8_t coverage[] = {255, 0, 128};
-    BlendCoverage(canvas.image, 19, 0, coverage, 3, 1, 3, 0x000000);
+    const uint8_t edge[] = {255, 255, 255, 255, 255, 255};
+    BlendCoverage(canvas.image, 17, 0, edge, 6, 1, 6, 0x000000);  // cut at the right edge
+    EXPECT_EQ(canvas.Count(), 0);
     EXPECT_EQ(canvas.At(19, 0), 0u);
+}
+
+TEST(Clip, KeepsDrawingInsideTheRectangle) {
+    Canvas canvas;
+    canvas.image.clip = {5, 2, 10, 6};
+    FillBox(canvas.image, 0, 0, 20, 12, kInk);
+    DrawLine(canvas.image, 0, 0, 20, 12, kInk);
+    EXPECT_EQ(canvas.Count(), 5 * 4);
+    EXPECT_EQ(canvas.At(5, 2), kInk);
+    EXPECT_EQ(canvas.At(10, 2), kPaper);
+    Image32 source(20, 12, OpaquePixel(kInk));
+    Canvas copy;
+    copy.image.clip = {0, 3, 20, 4};
+    DrawStretched(copy.image, source, 0, 0, 20, 12);  // the 1:1 copy honours the clip too
+    EXPECT_EQ(copy.Count(), 20);
 }
 
 }  // namespace
