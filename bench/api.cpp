@@ -29,18 +29,28 @@ void BM_Fill(benchmark::State& state) {
         state.PauseTiming();
         Grid_Init();
         size_t heapBefore = HeapBytes();
-        long residentBefore = ResidentBytes();
         state.ResumeTiming();
         int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
         FillBigGrid(grid);
         state.PauseTiming();
         state.counters["heap_bytes_per_cell"] = static_cast<double>(HeapBytes() - heapBefore) / cells;
-        if (state.iterations() == 0)  // the first fill only: later ones reuse freed pages
-            state.counters["resident_bytes_per_cell"] =
-                static_cast<double>(ResidentBytes() - residentBefore) / cells;
         state.ResumeTiming();
     }
 }
+
+// Resident memory is measured once, first in the program, before freed pages can be reused.
+void BM_FillResidentMemory(benchmark::State& state) {
+    OpenBenchHost();
+    double cells = double{kBigColumns} * kBigRows;
+    for (auto _ : state) {
+        long before = ResidentBytes();
+        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
+        FillBigGrid(grid);
+        state.counters["resident_bytes_per_cell"] = static_cast<double>(ResidentBytes() - before) / cells;
+        Grid_Init();
+    }
+}
+BENCHMARK(BM_FillResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int SharedGrid() {

@@ -100,6 +100,16 @@ TEST_F(Clipboard, RoundTrip) {
             EXPECT_EQ(Grid_GetCellText(other, c, r), Grid_GetCellText(grid, c, r));
 }
 
+TEST_F(Clipboard, FiftyMegabytesPasteInLinearTime) {
+    std::string big;
+    big.reserve(50'000'000);
+    while (big.size() < 50'000'000) big += "field\tfield\tfield\tfield\tfield\r\n";
+    HostSetClipboardText(big);
+    Grid_SetCursor(grid, 0, 0);
+    Grid_PasteClipboard(grid);  // only four lines of four fields can land
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "field");
+}
+
 TEST_F(Clipboard, HugeAndOddClipboardTexts) {
     std::string big;
     for (int i = 0; i < 2'000'000; ++i) big += "\t\r\n";

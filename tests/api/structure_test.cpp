@@ -221,6 +221,28 @@ TEST_F(Structure, FreeReleasesOnlyItsOwnGrid) {
     ExpectRunsConsistent();
 }
 
+TEST_F(Structure, DeletingScrolledRowsKeepsTheViewInsideTheGrid) {
+    int tall = Grid_Create(-1, 0, 0, 300, 200, 3, 60);
+    Grid_SetCursor(tall, 0, 50);
+    EXPECT_GT(Record(tall).firstVisibleRow, 30);
+    for (int r = 59; r >= 4; --r) Grid_DeleteRow(tall, r);
+    EXPECT_LT(Record(tall).firstVisibleRow, 4);
+    Grid_SetColumnWidth(tall, 0, 400);
+    Grid_SetCursor(tall, 2, 0);
+    Grid_DeleteColumn(tall, 2);
+    Grid_DeleteColumn(tall, 1);
+    EXPECT_EQ(Record(tall).firstVisibleColumn, 0);
+}
+
+TEST_F(Structure, KeysForAFreedActiveGridDoNothing) {
+    Grid_SetActiveGrid(a, 1);
+    Grid_Free(a);
+    Grid_Create(-1, 0, 0, 100, 100, 1, 1);  // shortcuts again
+    HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
+    int event = HostWaitEvent();
+    EXPECT_EQ(Grid_HandleEvent(event, HostEventMenu()), GRID_EVENT_NONE);
+}
+
 TEST_F(Structure, FreeingRemovesTheShortcuts) {
     Grid_Free(b);
     HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
