@@ -26,20 +26,6 @@ std::string MatchFontFile(const std::string& family) {
 
 }  // namespace
 
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-    unsigned char lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return 0xFFFD;
-    char32_t code = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 0xFFFD;
-        code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-    }
-    return code;
-}
-
 FontEngine::FontEngine(const std::string& family, int pixel_size) {
     fallback_advance_ = pixel_size / 2;
     line_height_ = pixel_size + pixel_size / 4;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/raster.h"
+#include "host/utf8.h"
 
 class FontEngine {
 public:
@@ -42,6 +43,3 @@ private:
     std::array<std::unique_ptr<Glyph>, 128> ascii_{};
     std::unordered_map<char32_t, Glyph> others_;
 };
-
-// Decodes one UTF-8 character at text[i], advancing i; malformed bytes decode to U+FFFD.
-char32_t NextCodePoint(std::string_view text, size_t& i);

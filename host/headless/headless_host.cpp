@@ -11,6 +11,11 @@ int32_t HeadlessHost::OpenWindow(int32_t window, int x, int y, int width, int he
         while (windows_.count(next_window_)) ++next_window_;
         window = next_window_++;
     }
+    // A number names one window: opening it again replaces the old one and its gadgets.
+    std::vector<int32_t> old;
+    for (const auto& [number, gadget] : gadgets_)
+        if (gadget.window == window && gadget.parent == 0) old.push_back(number);
+    for (int32_t number : old) Free(number);
     Window& w = windows_[window];
     w = Window{};
     w.x = x;

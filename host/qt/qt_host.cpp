@@ -1,5 +1,5 @@
 // QtHost: windows and gadgets as Qt widgets, an event queue filled by an application-wide
-// event filter, text through QPainter and QFontMetrics on the backing images.
+// event filter, text from glyphs that Qt rasterizes (QRawFont) blended onto the backing images.
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
 //   InputFilter   -> mouse press on an image view -> gadget event; left release -> 514;
@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,12 +26,15 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <cmath>
 #include <deque>
+#include <unordered_map>
 #include <map>
 #include <memory>
 
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
+#include "host/utf8.h"
 
 namespace {
 
@@ -124,12 +128,12 @@ public:
         font_.setFamily("DejaVu Sans");
         font_.setPixelSize(12);
         metrics_ = std::make_unique<QFontMetrics>(font_);
+        raw_ = QRawFont::fromFont(font_);
         filter_ = std::make_unique<InputFilter>(*this);
         qApp->installEventFilter(filter_.get());
     }
     ~QtHost() override {
         qApp->removeEventFilter(filter_.get());
-        EndText();
         for (auto& [number, window] : windows_) delete window.widget;
     }
 
@@ -165,6 +169,7 @@ public:
         if (width <= 0 || height <= 0) return 0;
         bool allocate = window == HOST_ANY;
         if (allocate) window = Allocate(windows_, next_window_);
+        CloseWindow(window);  // a number names one window: opening it again replaces the old one
         auto* widget = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         widget->setWindowTitle(QString::fromStdString(title));
@@ -430,19 +435,6 @@ public:
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 
-    void StopDrawing() override {
-        EndText();
-        RasterHost::StopDrawing();
-    }
-    bool StartDrawing(int32_t image) override {
-        EndText();
-        return RasterHost::StartDrawing(image);
-    }
-    void FreeImage(int32_t image) override {
-        if (text_target_ == FindImage(image)) EndText();
-        RasterHost::FreeImage(image);
-    }
-
     void MouseAt(Window& window, const QWidget* widget, QPointF local) {
         QPoint p = widget->mapTo(window.widget, local.toPoint());
         window.mouseX = p.x();
@@ -456,28 +448,22 @@ public:
     }
 
 protected:
+    // Glyphs are rasterized by Qt once each and then blended like every other drawing.
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color, int64_t) override {
-        QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (text_target_ != &target) {
-            EndText();
-            text_image_ = std::make_unique<QImage>(reinterpret_cast<uchar*>(target.pixels.data()), target.width,
-                                                   target.height, target.width * 4, QImage::Format_RGBX8888);
-            text_painter_ = std::make_unique<QPainter>(text_image_.get());
-            text_painter_->setFont(font_);
-            text_target_ = &target;
+        int baseline = y + metrics_->ascent();
+        for (size_t i = 0; i < text.size();) {
+            const QtGlyph& g = GlyphOf(NextCodePoint(text, i));
+            if (!g.coverage.empty() && x < target.width)
+                BlendCoverage(target, x + g.left, baseline + g.top, g.coverage.data(), g.width, g.rows,
+                              g.width, color);
+            x += g.advance;
         }
-        const ClipRect& c = target.clip;
-        QRect area(0, 0, target.width, target.height);
-        if (c.x0 > INT32_MIN || c.y0 > INT32_MIN || c.x1 < INT32_MAX || c.y1 < INT32_MAX)
-            area &= QRect(QPoint(std::max(c.x0, 0), std::max(c.y0, 0)),
-                          QPoint(std::min(c.x1, target.width) - 1, std::min(c.y1, target.height) - 1));
-        text_painter_->setClipRect(area);
-        text_painter_->setPen(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-        text_painter_->drawText(x, y + metrics_->ascent(), s);
-        return x + metrics_->horizontalAdvance(s);
+        return x;
     }
     int MeasureText(std::string_view text, int64_t) override {
-        return metrics_->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        int width = 0;
+        for (size_t i = 0; i < text.size();) width += GlyphOf(NextCodePoint(text, i)).advance;
+        return width;
     }
     int LineHeight(int64_t) override { return metrics_->height(); }
 
@@ -486,10 +472,42 @@ private:
         int32_t window;
         QWidget* widget;
     };
+    struct QtGlyph {
+        std::vector<uint8_t> coverage;  // rows padded to four pixels
+        int width = 0, rows = 0, left = 0, top = 0, advance = 0;
+    };
+    const QtGlyph& GlyphOf(char32_t code) {
+        auto it = glyphs_.find(code);
+        if (it != glyphs_.end()) return it->second;
+        QtGlyph& g = glyphs_[code];
+        QString s = QString::fromUcs4(&code, 1);
+        g.advance = metrics_->horizontalAdvance(s);
+        QList<quint32> indexes = raw_.glyphIndexesForString(s);
+        if (indexes.isEmpty()) return g;
+        QImage alpha = raw_.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
+        QRectF box = raw_.boundingRect(indexes[0]);
+        g.left = static_cast<int>(std::floor(box.left()));
+        g.top = static_cast<int>(std::floor(box.top()));
+        g.width = (alpha.width() + 3) / 4 * 4;
+        g.rows = alpha.height();
+        g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 0);
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < alpha.width(); ++c)
+                g.coverage[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
+        return g;
+    }
     template <class Map>
     static int32_t Allocate(const Map& used, int32_t& next) {
         while (used.count(next)) ++next;
         return next++;
+    }
+    void CloseWindow(int32_t window) {
+        auto it = windows_.find(window);
+        if (it == windows_.end()) return;
+        std::erase_if(gadgets_, [window](const auto& entry) { return entry.second.window == window; });
+        std::erase_if(parents_, [window](const Parent& p) { return p.window == window; });
+        delete it->second.widget;
+        windows_.erase(it);
     }
     QWidget* CurrentParent() { return parents_.empty() ? nullptr : parents_.back().widget; }
     int32_t Add(int32_t gadget, Kind kind, QWidget* widget, int x, int y, int width, int height) {
@@ -524,12 +542,6 @@ private:
             if (window.widget->isVisible()) return true;
         return false;
     }
-    void EndText() {
-        text_painter_.reset();
-        text_image_.reset();
-        text_target_ = nullptr;
-    }
-
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<InputFilter> filter_;
     std::map<int32_t, Window> windows_;
@@ -540,9 +552,8 @@ private:
     int32_t next_gadget_ = 1000000, next_window_ = 1000000;
     QFont font_;
     std::unique_ptr<QFontMetrics> metrics_;
-    std::unique_ptr<QImage> text_image_;
-    std::unique_ptr<QPainter> text_painter_;
-    Image32* text_target_ = nullptr;
+    QRawFont raw_;
+    std::unordered_map<char32_t, QtGlyph> glyphs_;
 };
 
 bool InputFilter::eventFilter(QObject* target, QEvent* event) {
