@@ -16,6 +16,7 @@
 #include "api/lookup.h"
 #include "format/cell_value.h"
 #include "model/attribute_store.h"
+#include "model/cell_store.h"
 #include "render/painter.h"
 
 namespace {
@@ -32,35 +33,10 @@ void SortRuns(std::vector<int>& order, Less less, Barrier barrier) {
     }
 }
 
-// The cells of the sort column, in the order they lie in memory: after earlier sorts the rows
-// are scattered, and reading the keys in row order would wait on a cache miss for every row.
-std::vector<std::pair<const Cell*, int>> CellsInMemoryOrder(GridRecord& g, int column) {
-    size_t n = static_cast<size_t>(g.rowCount);
-    std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);
-    uintptr_t low = UINTPTR_MAX, high = 0;
-    for (int r = 0; r < g.rowCount; ++r) {
-        cells[r] = {&g.CellIn(r, column), r};
-        uintptr_t at = reinterpret_cast<uintptr_t>(cells[r].first);
-        low = std::min(low, at);
-        high = std::max(high, at);
-    }
-    // A counting sort by address into about as many buckets as there are rows.
-    uintptr_t span = high - low + 1;
-    size_t buckets = n;
-    auto bucketOf = [&](const Cell* cell) {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) / (span / buckets + 1));
-    };
-    std::vector<uint32_t> start(buckets + 1, 0);
-    for (const auto& c : cells) ++start[bucketOf(c.first) + 1];
-    for (size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
-    for (const auto& c : cells) ordered[start[bucketOf(c.first)]++] = c;
-    return ordered;
-}
-
 std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool numeric) {
     std::vector<int> order(static_cast<size_t>(g.rowCount));
     std::iota(order.begin(), order.end(), 0);
-    std::vector<std::pair<const Cell*, int>> cells = CellsInMemoryOrder(g, column);
+    std::vector<std::pair<const Cell*, int>> cells = ColumnCellsInMemoryOrder(g, column);
     if (numeric) {
         std::vector<float> keys(order.size());
         for (auto [cell, r] : cells) keys[r] = FloatValueOf(cell->text.View());

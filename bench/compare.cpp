@@ -65,11 +65,16 @@ double Median(const std::function<void()>& work, const std::function<void()>& pr
 // and this one took again.
 long ResidentBytes() { return static_cast<long>(mallinfo2().uordblks); }
 
-QString CellText(int r, int c) { return QString::number(r * kColumns + c); }
-std::string CellString(int r, int c) { return std::to_string(r * kColumns + c); }
 // Keys of the numeric column (like "123.45") and of the text column.
 QString NumericKey(int r) { return QString::number((r * 7919) % 100000) + ".45"; }
 QString TextKey(int r) { return "name " + QString::number((r * 7919) % 32768); }
+// The short texts of every cell, the keys in the sort columns 5 and 6.
+QString CellText(int r, int c) {
+    if (c == 5) return NumericKey(r);
+    if (c == 6) return TextKey(r);
+    return QString::number(r * kColumns + c);
+}
+std::string CellString(int r, int c) { return CellText(r, c).toStdString(); }
 
 // The expert's model: rows of strings, sorted by reading each key once and reordering rows.
 class RowsModel : public QAbstractTableModel {
@@ -182,10 +187,6 @@ Implementation MeasureOurs(const std::string& name) {
     Grid_SetColumnHeaderVisible(grid, 1);
     Grid_SetRowHeaderVisible(grid, 1);
     Grid_SetColumnType(grid, 5, GRID_TYPE_FLOAT);
-    for (int r = 0; r < kRows; ++r) {
-        Grid_SetCellText(grid, 5, r, NumericKey(r).toStdString());
-        Grid_SetCellText(grid, 6, r, TextKey(r).toStdString());
-    }
     // The models sort and leave the repaint to the view's next paint; so does the grid here.
     int direction = 1;
     Grid_SetRedraw(grid, -1);
@@ -213,12 +214,10 @@ Implementation MeasureOurs(const std::string& name) {
         Grid_SetColumnType(grid, c, GRID_TYPE_NUMBER);
         Grid_SetColumnSum(grid, c, 1);
     }
-    impl.results["totals, all visible summed (ms)"] = Median(
-        [&] {
-            FindGrid(grid);
-            PaintGrid(1);
-        },
-        [&] { Grid_SetCellText(grid, 0, 0, "1"); });
+    impl.results["totals, all visible summed (ms)"] = Median([&] {
+        FindGrid(grid);
+        PaintGrid(1);
+    });
     Grid_SelectRange(grid, 0, 0, kColumns - 1, kRows - 1);
     impl.results["copy all to clipboard (ms)"] = Median([&] { Grid_CopySelection(grid); });
     Grid_Init();
@@ -286,7 +285,8 @@ Implementation MeasureStandardModel() {
     std::unique_ptr<QStandardItemModel> model;
     auto fill = [&] {
         for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) model->setItem(r, c, new NumericItem(CellText(r, c)));
+            for (int c = 0; c < kColumns; ++c)
+                model->setItem(r, c, c == 5 ? new NumericItem(CellText(r, c)) : new QStandardItem(CellText(r, c)));
     };
     impl.results["fill (ms)"] = Median(fill, [&] { model = std::make_unique<QStandardItemModel>(kRows, kColumns); });
     model.reset();
@@ -294,10 +294,6 @@ Implementation MeasureStandardModel() {
     model = std::make_unique<QStandardItemModel>(kRows, kColumns);
     fill();
     impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
-    for (int r = 0; r < kRows; ++r) {
-        model->item(r, 5)->setText(NumericKey(r));
-        model->setItem(r, 6, new QStandardItem(TextKey(r)));
-    }
     Qt::SortOrder order = Qt::AscendingOrder;
     auto flip = [&] { order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder; };
     impl.results["sort numeric text (ms)"] = Median([&] { model->sort(5, order); }, flip);
@@ -331,10 +327,6 @@ Implementation MeasureTableWidget() {
     fresh();
     fill();
     impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
-    for (int r = 0; r < kRows; ++r) {
-        table->item(r, 5)->setText(NumericKey(r));
-        table->item(r, 6)->setText(TextKey(r));
-    }
     Qt::SortOrder order = Qt::AscendingOrder;
     auto flip = [&] { order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder; };
     impl.results["sort numeric text (ms)"] = Median([&] { table->sortItems(5, order); }, flip);
@@ -359,10 +351,6 @@ Implementation MeasureRowsModel() {
     model = std::make_unique<RowsModel>();
     model->Fill();
     impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
-    for (int r = 0; r < kRows; ++r) {
-        model->rows[r][5] = NumericKey(r);
-        model->rows[r][6] = TextKey(r);
-    }
     bool ascending = true;
     auto flip = [&] { ascending = !ascending; };
     impl.results["sort numeric text (ms)"] = Median([&] { model->SortBy(5, true, ascending); }, flip);

@@ -2,6 +2,9 @@
 // handles, and an index outside the grid's run through the grid whose run holds it.
 #include "model/cell_store.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/grid_registry.h"
 #include "render/painter.h"
 
@@ -55,3 +58,27 @@ int StoreCellText(int column, int row, std::string_view text) {
     }
     return 0;
 }
+
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column) {
+    size_t n = static_cast<size_t>(g.rowCount);
+    std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    for (int r = 0; r < g.rowCount; ++r) {
+        cells[r] = {&g.CellIn(r, column), r};
+        uintptr_t at = reinterpret_cast<uintptr_t>(cells[r].first);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    // A counting sort by address into about as many buckets as there are rows.
+    uintptr_t span = high - low + 1;
+    size_t buckets = n;
+    auto bucketOf = [&](const Cell* cell) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) / (span / buckets + 1));
+    };
+    std::vector<uint32_t> start(buckets + 1, 0);
+    for (const auto& c : cells) ++start[bucketOf(c.first) + 1];
+    for (size_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+    for (const auto& c : cells) ordered[start[bucketOf(c.first)]++] = c;
+    return ordered;
+}
+

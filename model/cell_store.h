@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/records.h"
 
@@ -18,5 +20,9 @@ int StoreCellText(int column, int row, std::string_view text);
 
 // The cell of the current grid, for callers that have checked the indexes; nullptr outside.
 Cell* CellAt(int column, int row);
+// The cells of one column of a grid with their rows, in the order they lie in memory. After
+// sorts the rows are scattered, and visiting a column in row order would wait on a cache miss
+// for every row; visiting it in memory order streams.
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column);
 // The cell at a position of the shared list; nullptr when the list has no such entry.
 Cell* CellAtListIndex(int64_t index);

@@ -278,9 +278,13 @@ float ColumnSum(int column) {
     bool tracked = column >= 0 && column < static_cast<int>(g.columnStamps.size());
     uint64_t stamp = tracked ? g.columnStamps[column] : 0;
     if (record && stamp != 0 && record->sumStamp == stamp) return record->sumValue;
+    // Values are read in memory order, then added in row order as floats.
     float sum = 0.0f;
-    for (int r = 0; r < g.rowCount; ++r)
-        if (Cell* cell = CellAt(column, r)) sum = sum + FloatValueOf(cell->text.View());
+    if (column >= 0 && column < g.columnCount) {
+        std::vector<float> values(static_cast<size_t>(g.rowCount));
+        for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column)) values[r] = FloatValueOf(cell->text.View());
+        for (float v : values) sum = sum + v;
+    }
     if (record) {
         record->sumValue = sum;
         record->sumStamp = stamp;
