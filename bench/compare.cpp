@@ -141,6 +141,15 @@ public:
     }
 };
 
+// Qt's item models take quadratic time to destroy millions of items one by one; emptying them
+// in one call first is fast.
+template <class Model>
+void Discard(std::unique_ptr<Model>& model) {
+    if (!model) return;
+    model->setRowCount(0);
+    model.reset();
+}
+
 std::unique_ptr<QTableView> View(QAbstractItemModel* model) {
     auto view = std::make_unique<QTableView>();
     view->resize(kWidth, kHeight);
@@ -288,8 +297,11 @@ Implementation MeasureStandardModel() {
             for (int c = 0; c < kColumns; ++c)
                 model->setItem(r, c, c == 5 ? new NumericItem(CellText(r, c)) : new QStandardItem(CellText(r, c)));
     };
-    impl.results["fill (ms)"] = Median(fill, [&] { model = std::make_unique<QStandardItemModel>(kRows, kColumns); });
-    model.reset();
+    impl.results["fill (ms)"] = Median(fill, [&] {
+        Discard(model);
+        model = std::make_unique<QStandardItemModel>(kRows, kColumns);
+    });
+    Discard(model);
     long before = ResidentBytes();
     model = std::make_unique<QStandardItemModel>(kRows, kColumns);
     fill();
@@ -307,6 +319,9 @@ Implementation MeasureStandardModel() {
         model->insertRow(0);
         model->removeRow(0);
     });
+    // After a sort even emptying the model is quadratic; the process ends soon, so it stays.
+    (void)view.release();
+    (void)model.release();
     return impl;
 }
 
@@ -318,11 +333,12 @@ Implementation MeasureTableWidget() {
             for (int c = 0; c < kColumns; ++c) table->setItem(r, c, new QTableWidgetItem(CellText(r, c)));
     };
     auto fresh = [&] {
+        Discard(table);
         table = std::make_unique<QTableWidget>(kRows, kColumns);
         table->resize(kWidth, kHeight);
     };
     impl.results["fill (ms)"] = Median(fill, fresh);
-    table.reset();
+    Discard(table);
     long before = ResidentBytes();
     fresh();
     fill();
@@ -339,6 +355,7 @@ Implementation MeasureTableWidget() {
         table->insertRow(0);
         table->removeRow(0);
     });
+    (void)table.release();  // as above: sorted, it would take minutes to destroy
     return impl;
 }
 
