@@ -74,7 +74,10 @@ QString CellText(int r, int c) {
     if (c == 6) return TextKey(r);
     return QString::number(r * kColumns + c);
 }
-std::string CellString(int r, int c) { return CellText(r, c).toStdString(); }
+std::string CellString(int r, int c) {
+    if (c == 5 || c == 6) return CellText(r, c).toStdString();
+    return std::to_string(r * kColumns + c);
+}
 
 // The expert's model: rows of strings, sorted by reading each key once and reordering rows.
 class RowsModel : public QAbstractTableModel {
@@ -189,6 +192,7 @@ Implementation MeasureOurs(const std::string& name) {
     Implementation impl{name, {}};
     int grid = 0;
     impl.results["fill (ms)"] = Median([&] { FillOurs(grid); }, [&] { grid = NewOurGrid(); });
+    Grid_Init();
     long before = ResidentBytes();
     grid = NewOurGrid();
     FillOurs(grid);
@@ -206,14 +210,15 @@ Implementation MeasureOurs(const std::string& name) {
         FindGrid(grid);
         PaintGrid(1);
     });
+    // A grid holds at most 32,767 rows: the full grid gives a row up first and takes it back.
     impl.results["insert+delete row 0, repainting (ms)"] = Median([&] {
-        Grid_InsertRow(grid, 0);
         Grid_DeleteRow(grid, 0);
+        Grid_InsertRow(grid, 0);
     });
     Grid_SetRedraw(grid, -1);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
-        Grid_InsertRow(grid, 0);
         Grid_DeleteRow(grid, 0);
+        Grid_InsertRow(grid, 0);
     });
     Grid_SetRedraw(grid, 1);
     Grid_SetActiveGrid(grid, 1);
