@@ -62,11 +62,6 @@ Image32* RasterHost::ImageByHandle(int64_t handle) {
     return it == handles_.end() ? nullptr : FindImage(it->second);
 }
 
-int32_t RasterHost::ImageNumberOfHandle(int64_t handle) const {
-    auto it = handles_.find(handle);
-    return it == handles_.end() ? 0 : it->second;
-}
-
 int RasterHost::ImageWidth(int32_t image) {
     Image32* picture = FindImage(image);
     return picture ? picture->width : 0;
@@ -80,7 +75,6 @@ int RasterHost::ImageHeight(int32_t image) {
 bool RasterHost::StartDrawing(int32_t image) {
     StopDrawing();
     target_ = FindImage(image);
-    target_number_ = image;
     mode_ = 0;
     font_ = 0;
     origin_x_ = origin_y_ = 0;

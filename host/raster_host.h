@@ -39,7 +39,6 @@ public:
     // The picture behind an image number or a handle; nullptr when there is none.
     Image32* FindImage(int32_t image);
     Image32* ImageByHandle(int64_t handle);
-    int32_t ImageNumberOfHandle(int64_t handle) const;
 
 protected:
     // Draws UTF-8 text with its top-left at (x, y); returns the x after the text.
@@ -60,7 +59,6 @@ private:
     int64_t next_handle_ = 0x10000;
     int32_t next_image_ = 1000000;
     Image32* target_ = nullptr;
-    int32_t target_number_ = 0;
     int32_t mode_ = 0;
     int origin_x_ = 0, origin_y_ = 0;
     uint32_t front_color_ = 0xFFFFFF;

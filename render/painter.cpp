@@ -151,12 +151,9 @@ void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, i
 }
 
 // Returns the y below the detail area of an expanded row gadget, or y when there is none.
-int PlaceDetailArea(GridRecord& g, int r, int y) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(r) == 0) return y;
-    RowRecord* record = RowRecordOf(r);
-    if (!record || record->gadgetState != 1 || record->gadgetHeight <= 0) return y;
-    int height = record->gadgetHeight, gadget = record->gadget;
-    PlaceRowGadget(0, y, height, 1, gadget);
+int PlaceDetailArea(int r, int y) {
+    int height = DetailAreaHeight(r);
+    if (height > 0) PlaceRowGadget(0, y, height, 1, RowGadgetOf(r));
     return y + height;
 }
 
@@ -198,7 +195,7 @@ void PaintRows(GridRecord& g, uint32_t back) {
         if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
         PaintCells(g, columns, r, rowStart, y, h);
         strip.End();
-        int below = PlaceDetailArea(g, r, y + h);
+        int below = PlaceDetailArea(r, y + h);
         HostBox(0, y + h, g.imageWidth, below - (y + h), back);
         y = below;
         g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + columns.size() - 1);
