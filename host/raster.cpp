@@ -50,8 +50,10 @@ void CopyRow(uint32_t* to, const uint32_t* from, int n) {
 #endif
 }
 
+}  // namespace
+
 // under * (255 - alpha) + over * alpha, divided by 255 and rounded, two channels at a time.
-uint32_t Mix(uint32_t under, uint32_t over, uint32_t alpha) {
+uint32_t MixPixel(uint32_t under, uint32_t over, uint32_t alpha) {
     uint32_t inverse = 255 - alpha;
     uint32_t rb = (under & 0xFF00FFu) * inverse + (over & 0xFF00FFu) * alpha + 0x800080u;
     rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
@@ -59,8 +61,6 @@ uint32_t Mix(uint32_t under, uint32_t over, uint32_t alpha) {
     g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
     return 0xFF000000u | rb | g;
 }
-
-}  // namespace
 
 void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
     Span s = ClipBox(image, x, y, w, h);
@@ -137,7 +137,7 @@ void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, i
             uint32_t p = from[(int64_t{col} - x) * source.width / w];
             uint32_t alpha = p >> 24;
             if (alpha == 255) to[col] = p;
-            else if (alpha != 0) to[col] = Mix(to[col], p, alpha);
+            else if (alpha != 0) to[col] = MixPixel(to[col], p, alpha);
         }
     }
 }
@@ -145,7 +145,7 @@ void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, i
 namespace {
 
 #if defined(__SSE2__)
-// Four pixels at a time: the same rounding as Mix, in 16-bit lanes.
+// Four pixels at a time: the same rounding as MixPixel, in 16-bit lanes.
 void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i colorHigh) {
     const __m128i zero = _mm_setzero_si128();
     uint32_t four;
@@ -170,18 +170,29 @@ void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i 
 }  // namespace
 
 void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
-                   uint32_t color) {
+                   uint32_t color, const uint32_t* tinted, uint32_t under) {
     Span s = ClipBox(image, x, y, w, h);
     uint32_t pixel = OpaquePixel(color);
 #if defined(__SSE2__)
     __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), _mm_setzero_si128());
+    __m128i unders = _mm_set1_epi32(static_cast<int>(under));
 #endif
     for (int row = s.y0; row < s.y1; ++row) {
-        const uint8_t* from = coverage + static_cast<ptrdiff_t>(row - y) * pitch;
+        ptrdiff_t line = static_cast<ptrdiff_t>(row - y) * pitch;
+        const uint8_t* from = coverage + line;
+        const uint32_t* ready = tinted ? tinted + line : nullptr;
         uint32_t* to = image.Row(row);
         int col = s.x0;
 #if defined(__SSE2__)
         for (; col + 4 <= s.x1; col += 4) {
+            if (ready) {
+                __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + col));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, unders)) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + col),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(ready + (col - x))));
+                    continue;
+                }
+            }
             uint32_t four;
             std::memcpy(&four, from + (col - x), 4);
             if (four == 0) continue;
@@ -194,8 +205,9 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
 #endif
         for (; col < s.x1; ++col) {
             uint32_t alpha = from[col - x];
-            if (alpha == 255) to[col] = pixel;
-            else if (alpha != 0) to[col] = Mix(to[col], pixel, alpha);
+            if (ready && to[col] == under) to[col] = ready[col - x];
+            else if (alpha == 255) to[col] = pixel;
+            else if (alpha != 0) to[col] = MixPixel(to[col], pixel, alpha);
         }
     }
 }

@@ -42,6 +42,10 @@ void OutlineBox(Image32& image, int x, int y, int w, int h, uint32_t color);
 void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color);
 // Draws source stretched to w x h at (x, y), blending by the source alpha.
 void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, int h);
-// Blends an 8-bit coverage bitmap (pitch bytes a row) in colour at (x, y).
+// Blends an 8-bit coverage bitmap (pitch bytes a row) in colour at (x, y). Where tinted is
+// given it holds the same bitmap already blended over the opaque pixel under (same pitch), and
+// pixels that are still under take it as it is.
 void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
-                   uint32_t color);
+                   uint32_t color, const uint32_t* tinted = nullptr, uint32_t under = 0);
+// under * (255 - alpha) + over * alpha, divided by 255 and rounded per channel; opaque.
+uint32_t MixPixel(uint32_t under, uint32_t over, uint32_t alpha);

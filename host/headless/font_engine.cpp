@@ -1,4 +1,4 @@
-// FreeType rendering with a glyph cache: ASCII in a flat table, everything else in a map.
+// FreeType rasterizes each glyph once for the shared glyph cache.
 #include "host/headless/font_engine.h"
 
 #include <fontconfig/fontconfig.h>
@@ -26,7 +26,8 @@ std::string MatchFontFile(const std::string& family) {
 
 }  // namespace
 
-FontEngine::FontEngine(const std::string& family, int pixel_size) {
+FontEngine::FontEngine(const std::string& family, int pixel_size)
+    : glyphs_([this](GlyphBitmap& glyph, char32_t code) { Render(glyph, code); }) {
     fallback_advance_ = pixel_size / 2;
     line_height_ = pixel_size + pixel_size / 4;
     ascender_ = pixel_size;
@@ -50,7 +51,7 @@ FontEngine::~FontEngine() {
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-void FontEngine::Render(Glyph& glyph, char32_t code) {
+void FontEngine::Render(GlyphBitmap& glyph, char32_t code) {
     glyph.advance = fallback_advance_;
     if (!face_) return;
     FT_Face face = static_cast<FT_Face>(face_);
@@ -59,7 +60,7 @@ void FontEngine::Render(Glyph& glyph, char32_t code) {
     const FT_Bitmap& bitmap = slot->bitmap;
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
+    glyph.top = -slot->bitmap_top;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
     // Rows are padded with empty coverage to a multiple of four pixels, which the blending
     // takes four at a time.
@@ -73,36 +74,8 @@ void FontEngine::Render(Glyph& glyph, char32_t code) {
     }
 }
 
-const FontEngine::Glyph& FontEngine::GlyphOf(char32_t code) {
-    if (code < 128) {
-        std::unique_ptr<Glyph>& cached = ascii_[code];
-        if (!cached) {
-            cached = std::make_unique<Glyph>();
-            Render(*cached, code);
-        }
-        return *cached;
-    }
-    auto it = others_.find(code);
-    if (it != others_.end()) return it->second;
-    Glyph& glyph = others_[code];
-    Render(glyph, code);
-    return glyph;
-}
-
 int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
-    int baseline = y + ascender_;
-    for (size_t i = 0; i < text.size();) {
-        const Glyph& glyph = GlyphOf(NextCodePoint(text, i));
-        if (!glyph.coverage.empty() && x < image.width)
-            BlendCoverage(image, x + glyph.left, baseline - glyph.top, glyph.coverage.data(),
-                          glyph.width, glyph.rows, glyph.width, color);
-        x += glyph.advance;
-    }
-    return x;
+    return glyphs_.Draw(image, x, y + ascender_, text, color);
 }
 
-int FontEngine::Measure(std::string_view text) {
-    int width = 0;
-    for (size_t i = 0; i < text.size();) width += GlyphOf(NextCodePoint(text, i)).advance;
-    return width;
-}
+int FontEngine::Measure(std::string_view text) { return glyphs_.Measure(text); }

@@ -2,16 +2,12 @@
 // cached per code point and blended over the image.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
+#include "host/glyph_cache.h"
 #include "host/raster.h"
-#include "host/utf8.h"
 
 class FontEngine {
 public:
@@ -28,18 +24,12 @@ public:
     int LineHeight() const { return line_height_; }
 
 private:
-    struct Glyph {
-        std::vector<uint8_t> coverage;
-        int width = 0, rows = 0, left = 0, top = 0, advance = 0;
-    };
-    const Glyph& GlyphOf(char32_t code);
-    void Render(Glyph& glyph, char32_t code);
+    void Render(GlyphBitmap& glyph, char32_t code);
 
     void* library_ = nullptr;  // FT_Library
     void* face_ = nullptr;     // FT_Face
     int ascender_ = 0;
     int line_height_ = 0;
     int fallback_advance_ = 0;
-    std::array<std::unique_ptr<Glyph>, 128> ascii_{};
-    std::unordered_map<char32_t, Glyph> others_;
+    GlyphCache glyphs_;
 };

@@ -32,9 +32,9 @@
 #include <map>
 #include <memory>
 
+#include "host/glyph_cache.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
-#include "host/utf8.h"
 
 namespace {
 
@@ -450,21 +450,9 @@ public:
 protected:
     // Glyphs are rasterized by Qt once each and then blended like every other drawing.
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color, int64_t) override {
-        int baseline = y + metrics_->ascent();
-        for (size_t i = 0; i < text.size();) {
-            const QtGlyph& g = GlyphOf(NextCodePoint(text, i));
-            if (!g.coverage.empty() && x < target.width)
-                BlendCoverage(target, x + g.left, baseline + g.top, g.coverage.data(), g.width, g.rows,
-                              g.width, color);
-            x += g.advance;
-        }
-        return x;
+        return glyphs_.Draw(target, x, y + metrics_->ascent(), text, color);
     }
-    int MeasureText(std::string_view text, int64_t) override {
-        int width = 0;
-        for (size_t i = 0; i < text.size();) width += GlyphOf(NextCodePoint(text, i)).advance;
-        return width;
-    }
+    int MeasureText(std::string_view text, int64_t) override { return glyphs_.Measure(text); }
     int LineHeight(int64_t) override { return metrics_->height(); }
 
 private:
@@ -472,18 +460,11 @@ private:
         int32_t window;
         QWidget* widget;
     };
-    struct QtGlyph {
-        std::vector<uint8_t> coverage;  // rows padded to four pixels
-        int width = 0, rows = 0, left = 0, top = 0, advance = 0;
-    };
-    const QtGlyph& GlyphOf(char32_t code) {
-        auto it = glyphs_.find(code);
-        if (it != glyphs_.end()) return it->second;
-        QtGlyph& g = glyphs_[code];
+    void RasterizeGlyph(GlyphBitmap& g, char32_t code) {
         QString s = QString::fromUcs4(&code, 1);
         g.advance = metrics_->horizontalAdvance(s);
         QList<quint32> indexes = raw_.glyphIndexesForString(s);
-        if (indexes.isEmpty()) return g;
+        if (indexes.isEmpty()) return;
         QImage alpha = raw_.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
         QRectF box = raw_.boundingRect(indexes[0]);
         g.left = static_cast<int>(std::floor(box.left()));
@@ -494,7 +475,6 @@ private:
         for (int r = 0; r < g.rows; ++r)
             for (int c = 0; c < alpha.width(); ++c)
                 g.coverage[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
-        return g;
     }
     template <class Map>
     static int32_t Allocate(const Map& used, int32_t& next) {
@@ -553,7 +533,7 @@ private:
     QFont font_;
     std::unique_ptr<QFontMetrics> metrics_;
     QRawFont raw_;
-    std::unordered_map<char32_t, QtGlyph> glyphs_;
+    GlyphCache glyphs_{[this](GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code); }};
 };
 
 bool InputFilter::eventFilter(QObject* target, QEvent* event) {

@@ -1,0 +1,72 @@
+// Glyph lookup (ASCII in a flat table, the rest in a map), text runs and blended-glyph tints.
+#include "host/glyph_cache.h"
+
+#include "host/utf8.h"
+
+namespace {
+
+// The pixel that text drawn at (x, y) most likely lies on: the first glyph's top-left corner,
+// when it is inside the drawable part of the image.
+bool PixelUnder(const Image32& image, int x, int y, uint32_t& pixel) {
+    const ClipRect& c = image.clip;
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return false;
+    if (x < c.x0 || y < c.y0 || x >= c.x1 || y >= c.y1) return false;
+    pixel = image.Row(y)[x];
+    return true;
+}
+
+}  // namespace
+
+GlyphCache::Entry& GlyphCache::EntryOf(char32_t code) {
+    if (code < 128) {
+        std::unique_ptr<Entry>& cached = ascii_[code];
+        if (!cached) {
+            cached = std::make_unique<Entry>();
+            rasterize_(cached->bitmap, code);
+        }
+        return *cached;
+    }
+    auto [it, inserted] = others_.try_emplace(code);
+    if (inserted) rasterize_(it->second.bitmap, code);
+    return it->second;
+}
+
+const uint32_t* GlyphCache::TintOf(Entry& entry, uint32_t color, uint32_t under) {
+    for (int k = 0; k < entry.tintCount; ++k)
+        if (entry.tints[k].color == color && entry.tints[k].under == under) return entry.tints[k].pixels.data();
+    Tint& tint = entry.tints[entry.nextTint];
+    entry.nextTint = static_cast<uint8_t>((entry.nextTint + 1) % entry.tints.size());
+    if (entry.tintCount < entry.tints.size()) ++entry.tintCount;
+    tint.color = color;
+    tint.under = under;
+    tint.pixels.resize(entry.bitmap.coverage.size());
+    for (size_t i = 0; i < tint.pixels.size(); ++i) tint.pixels[i] = MixPixel(under, color, entry.bitmap.coverage[i]);
+    return tint.pixels.data();
+}
+
+int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color) {
+    uint32_t pixel = OpaquePixel(color), under = 0;
+    bool known = false, sampled = false;
+    for (size_t i = 0; i < text.size();) {
+        Entry& entry = EntryOf(NextCodePoint(text, i));
+        const GlyphBitmap& glyph = entry.bitmap;
+        int gx = x + glyph.left, gy = baseline + glyph.top;
+        if (!glyph.coverage.empty() && gx < image.width) {
+            if (!sampled) {
+                known = PixelUnder(image, gx, gy, under) && (under >> 24) == 255;
+                sampled = true;
+            }
+            const uint32_t* tinted = known ? TintOf(entry, pixel, under) : nullptr;
+            BlendCoverage(image, gx, gy, glyph.coverage.data(), glyph.width, glyph.rows, glyph.width, pixel,
+                          tinted, under);
+        }
+        x += glyph.advance;
+    }
+    return x;
+}
+
+int GlyphCache::Measure(std::string_view text) {
+    int width = 0;
+    for (size_t i = 0; i < text.size();) width += EntryOf(NextCodePoint(text, i)).bitmap.advance;
+    return width;
+}

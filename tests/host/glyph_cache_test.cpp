@@ -1,0 +1,74 @@
+// Text drawn from the glyph cache must give the same pixels as blending every glyph afresh,
+// whatever lies under it and however many colour pairs take turns.
+#include "host/glyph_cache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A made-up glyph: every coverage value from 0 to 255 somewhere, overlapping its neighbour.
+void Rasterize(GlyphBitmap& glyph, char32_t code) {
+    glyph.width = 8;
+    glyph.rows = 6;
+    glyph.left = -1;
+    glyph.top = -5;
+    glyph.advance = 6;
+    glyph.coverage.resize(48);
+    for (size_t i = 0; i < glyph.coverage.size(); ++i)
+        glyph.coverage[i] = static_cast<uint8_t>((i * 37 + code * 11) % 256);
+    glyph.coverage[3] = 255;
+    glyph.coverage[4] = 0;
+}
+
+// What the text must look like: each glyph blended over whatever is there.
+void Reference(Image32& image, int x, int baseline, const std::string& text, uint32_t color) {
+    for (char c : text) {
+        GlyphBitmap glyph;
+        Rasterize(glyph, static_cast<unsigned char>(c));
+        BlendCoverage(image, x + glyph.left, baseline + glyph.top, glyph.coverage.data(), glyph.width,
+                      glyph.rows, glyph.width, color);
+        x += glyph.advance;
+    }
+}
+
+Image32 Background() {
+    Image32 image(64, 12, 0xFF203040u);
+    FillBox(image, 20, 0, 1, 12, 0x00FF00);  // a line through the middle of the text
+    return image;
+}
+
+}  // namespace
+
+TEST(GlyphCache, DrawsTheSamePixelsAsBlendingEachGlyph) {
+    struct Case {
+        int x, baseline;
+        uint32_t color;
+    };
+    const Case cases[] = {
+        {4, 8, 0x000000}, {4, 8, 0xFFFFFF}, {5, 9, 0x123456}, {4, 8, 0xABCDEF},
+        {6, 7, 0x00FF00}, {4, 8, 0x000000},  // more colours than a glyph keeps, then the first again
+        {-3, 8, 0x808080},                   // starting left of the image
+        {40, 2, 0x654321},                   // running off the right and the top
+    };
+    GlyphCache cache(Rasterize);
+    for (const Case& c : cases) {
+        Image32 expected = Background(), drawn = Background();
+        Reference(expected, c.x, c.baseline, "AbAcd", c.color);
+        int end = cache.Draw(drawn, c.x, c.baseline, "AbAcd", c.color);
+        EXPECT_EQ(end, c.x + 30);
+        EXPECT_EQ(drawn.pixels, expected.pixels) << "x " << c.x << " colour " << std::hex << c.color;
+    }
+}
+
+TEST(GlyphCache, KeepsTheClipOfTheImage) {
+    GlyphCache cache(Rasterize);
+    Image32 expected = Background(), drawn = Background();
+    expected.clip = drawn.clip = ClipRect{8, 0, 24, 12};
+    for (int x : {10, 4}) {  // the first glyph inside the clip, then starting left of it
+        Reference(expected, x, 8, "AAAA", 0x000000);
+        cache.Draw(drawn, x, 8, "AAAA", 0x000000);
+        EXPECT_EQ(drawn.pixels, expected.pixels);
+    }
+    EXPECT_EQ(drawn.Row(5)[7], 0xFF203040u);
+    EXPECT_EQ(drawn.Row(5)[24], 0xFF203040u);
+}
