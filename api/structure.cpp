@@ -77,8 +77,10 @@ int Grid_DeleteRow(int grid, int row) {
     g->rows.erase(g->rows.begin() + r);
     --g->rowCount;
     RowsChanged(*g);
-    PaintGrid(-1);
+    // The deleted row's own records go with it, so that no two records share an index.
+    Model().rows.Remove(g->gadget, r);
     Model().rows.Shift(g->gadget, [r](int32_t i) { return i >= r; }, -1);
+    PaintGrid(-1);
     return 0;
 }
 
@@ -104,8 +106,8 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     g->slotOf.insert(g->slotOf.begin() + (after + 1), static_cast<int8_t>(slot));
     ++g->columnCount;
     RowsChanged(*g);
-    UpdateScrollBars(-1);
     Model().columns.Shift(g->gadget, [after](int32_t c) { return c > after; }, 1);
+    UpdateScrollBars(-1);
     return 0;
 }
 
@@ -121,8 +123,9 @@ int Grid_DeleteColumn(int grid, int column) {
     g->freeSlots.push_back(slot);
     --g->columnCount;
     RowsChanged(*g);
-    PaintGrid(-1);
+    Model().columns.Remove(g->gadget, c);
     Model().columns.Shift(g->gadget, [c](int32_t i) { return i >= c; }, -1);
+    PaintGrid(-1);
     return 0;
 }
 
@@ -165,6 +168,8 @@ int Grid_Free(int grid) {
     HostFreeImage(g->backingImage);
     HostFreeImage(g->stripImage);
     g->stripImage = 0;
+    g->bandKeys.clear();
+    g->summedValues.clear();
     for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget})
         HostFree(gadget);
     if (g->editorGadget != 0 && HostIsGadget(g->editorGadget)) HostFree(g->editorGadget);

@@ -1,19 +1,23 @@
-// Full repaints of a 1,900 x 1,000 drawn area over a 127 x 32767 grid, and the mask formatter.
+// Repaints of a 1,900 x 1,000 drawn area over a 127 x 32767 grid, and the mask formatter. A full
+// repaint draws every band of the frame afresh, as after a scroll; a repaint after an edit
+// redraws only the bands that changed.
 #include <benchmark/benchmark.h>
 
 #include "bench/fixture.h"
 #include "format/number_mask.h"
 #include "render/painter.h"
+#include "render/viewport.h"
 
 namespace {
 
-int SummedGrid(int summedColumns, int rows) {
+// With the grid scrolled to its end, the totals row shows below the last row.
+int SummedGrid(int summedColumns, int rows, bool atEnd = false) {
     OpenBenchHost();
     int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, rows);
     Grid_SetRedraw(grid, -1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kBigColumns; ++c)
-            Grid_SetCellText(grid, c, r, std::to_string(r * kBigColumns + c));
+            Grid_SetCellText(grid, c, r, std::to_string((r * kBigColumns + c) % 1000000));
     Grid_SetColumnHeaderVisible(grid, 1);
     Grid_SetRowHeaderVisible(grid, 1);
     for (int c = 0; c < summedColumns; ++c) {
@@ -21,36 +25,53 @@ int SummedGrid(int summedColumns, int rows) {
         Grid_SetColumnSum(grid, c, 1);
     }
     Grid_SetRedraw(grid, 1);
+    if (atEnd) {
+        Grid_SetCursor(grid, 0, rows - 1);
+        FindGrid(grid);
+        ScrollGridTo(rows - 40, 1);
+    }
     Grid_Redraw(grid);
     return grid;
 }
 
+void FullRepaint(int grid) {
+    FindGrid(grid);
+    CurrentGrid().bandKeys.clear();
+    PaintGrid(1);
+}
+
 void BM_FullRepaint_OneSummedColumn(benchmark::State& state) {
     int grid = SummedGrid(1, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        FindGrid(grid);
-        PaintGrid(1);
-    }
+    for (auto _ : state) FullRepaint(grid);
 }
 BENCHMARK(BM_FullRepaint_OneSummedColumn)->Arg(kBigRows)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Every visible column summed; the time must not grow with the row count.
+// Every visible column summed and the totals row in view; the time must not grow with the row
+// count, since the sums come from their caches.
 void BM_FullRepaint_AllVisibleSummed(benchmark::State& state) {
-    int grid = SummedGrid(30, static_cast<int>(state.range(0)));
+    int grid = SummedGrid(30, static_cast<int>(state.range(0)), true);
+    for (auto _ : state) FullRepaint(grid);
+}
+BENCHMARK(BM_FullRepaint_AllVisibleSummed)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// Nothing changed since the last frame: every band is still right.
+void BM_Repaint_Unchanged(benchmark::State& state) {
+    int grid = SummedGrid(1, kBigRows);
     for (auto _ : state) {
         FindGrid(grid);
         PaintGrid(1);
     }
 }
-BENCHMARK(BM_FullRepaint_AllVisibleSummed)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint_Unchanged)->Unit(benchmark::kMillisecond);
 
-// A cell changes between repaints: its column is summed again, the others come from the cache.
+// A cell in view changes between repaints: its column is summed again, the others come from
+// the cache, and its row and the totals row are drawn again.
 void BM_RepaintAfterEdit_AllVisibleSummed(benchmark::State& state) {
-    int grid = SummedGrid(30, kBigRows);
+    int grid = SummedGrid(30, kBigRows, true);
     int k = 0;
     for (auto _ : state) {
         Grid_SetRedraw(grid, -1);
-        Grid_SetCellText(grid, 3, 100, std::to_string(++k));
+        Grid_SetCellText(grid, 3, kBigRows - 5, std::to_string(++k));
         FindGrid(grid);
         PaintGrid(1);
     }

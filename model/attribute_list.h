@@ -50,6 +50,15 @@ public:
             }
     }
 
+    // Drops the records of one index of grid.
+    void Remove(int32_t grid, int32_t index) {
+        size_t before = records_.size();
+        std::erase_if(records_, [&](const auto& r) { return Matches(*r, grid, index); });
+        if (records_.size() == before) return;
+        current_ = -1;
+        dirty_ = true;
+    }
+
     void RemoveGrid(int32_t grid) {
         std::erase_if(records_, [grid](const auto& r) { return r->grid == grid; });
         current_ = -1;

@@ -53,7 +53,10 @@ int StoreCellText(int column, int row, std::string_view text) {
     if (Cell* cell = CellAt(column, row)) {
         Model().currentCell = cell;
         cell->text.Assign(text);
-        TouchColumns(CurrentGrid(), column);
+        GridRecord& g = CurrentGrid();
+        uint64_t before = g.columnStamps[column];
+        TouchColumns(g, column);
+        g.lastWrites[column] = {row, before, g.columnStamps[column]};
         PaintGrid(-1);
     }
     return 0;

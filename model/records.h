@@ -86,6 +86,22 @@ struct GridRecord {
     uint64_t creation = 0;  // creation order: the order of the runs in the cell list
     // Change stamp of each column's cells, for the totals row's sum cache.
     std::array<uint64_t, 128> columnStamps{};
+    // The last write of a single cell in each column: its row and the column's stamp before and
+    // after it. A summed column whose values were read at `before` then needs one cell read again.
+    struct CellWrite {
+        int row = -1;
+        uint64_t before = 0, after = 0;
+    };
+    std::array<CellWrite, 128> lastWrites{};
+    // The values of summed columns' cells by row, as of the column stamp they were read at.
+    struct ColumnValues {
+        uint64_t stamp = 0;
+        std::vector<float> values;
+    };
+    std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
+    // What each band of the last frame drew, in frame order; the painter skips bands that
+    // would draw the same again.
+    std::vector<uint64_t> bandKeys;
 };
 
 struct ColumnRecord {

@@ -17,18 +17,13 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
+#include "render/band_keys.h"
 #include "render/cell_background.h"
 #include "render/cell_content.h"
+#include "render/frame_bands.h"
+#include "render/visible_columns.h"
 
 namespace {
-
-struct ColumnPaint {
-    int column;
-    int width;
-    int8_t type;
-    std::string format;
-    uint32_t color;  // column colour, or the cell colour slot when it has none
-};
 
 // Cell box: one pixel short in both directions when grid lines are on. A hidden column (width
 // 0) draws nothing, so it cannot paint over its neighbour's line.
@@ -36,58 +31,6 @@ void CellBox(const GridRecord& g, int x, int y, int w, int h, uint32_t color) {
     if (w <= 0) return;
     if (g.gridLines == 1) HostBox(x, y, w - 1, h - 1, color);
     else HostBox(x, y, w, h, color);
-}
-
-// Rows are drawn into a strip image that stays in the caches and then copied into the backing
-// image in one streaming pass: a whole frame is larger than the caches, and drawing straight
-// into it would fetch every line of it before overwriting it.
-class Strip {
-public:
-    static constexpr int kHeight = 128;  // taller than any row
-    explicit Strip(GridRecord& g) : g_(g) {
-        if (g.stripImage == 0 || HostImageWidth(g.stripImage) != g.imageWidth) {
-            if (g.stripImage != 0) HostFreeImage(g.stripImage);
-            g.stripImage = HostCreateImage(HOST_ANY, g.imageWidth, kHeight);
-        }
-    }
-    // Drawing goes to the strip, in backing-image coordinates, for rows top .. top + height.
-    void Begin(int top, int height) {
-        top_ = top;
-        height_ = std::min(height, kHeight);
-        HostStartDrawing(g_.stripImage);
-        HostDrawingOrigin(0, -top);
-        HostDrawingMode(HOST_MODE_TRANSPARENT);
-        if (g_.font != 0) HostDrawingFont(g_.font);
-    }
-    void End() {
-        HostStartDrawing(g_.backingImage);
-        HostClipOutput(0, top_, g_.imageWidth, height_);
-        HostDrawImage(HostImageHandle(g_.stripImage), 0, top_, g_.imageWidth, kHeight);
-        HostUnclipOutput();
-    }
-
-private:
-    GridRecord& g_;
-    int top_ = 0, height_ = 0;
-};
-
-bool InColumns(const GridRecord& g, int c) { return g.anchorColumn <= c && c <= g.cursorColumn; }
-bool InRows(const GridRecord& g, int r) { return g.anchorRow <= r && r <= g.cursorRow; }
-
-// The columns that start inside the image from the first visible one, as the painter walks them.
-std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, int startX) {
-    std::vector<ColumnPaint> columns;
-    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
-        ColumnPaint p{c, ColumnWidthOf(c), 0, {}, 0};
-        p.color = ColumnColorOf(c);
-        if (ColumnRecord* r = ColumnRecordOf(c)) {
-            p.type = r->type;
-            p.format = r->format;
-        }
-        columns.push_back(std::move(p));
-        x += p.width;
-    }
-    return columns;
 }
 
 void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) {
@@ -98,7 +41,7 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         x += g.rowHeaderWidth;
     }
     for (const ColumnPaint& p : columns) {
-        int slot = InColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
+        int slot = InSelectedColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
         CellBox(g, x, 0, p.width, h, g.colors[slot]);
         HostFrontColor(g.colors[GRID_COLOR_TEXT]);
         DrawCellContent(ColumnHeaderOf(p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
@@ -109,7 +52,7 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
 }
 
 void PaintRowHeader(GridRecord& g, int r, int y, int h) {
-    int slot = InRows(g, r) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
+    int slot = InSelectedRows(g, r) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
     CellBox(g, 0, y, g.rowHeaderWidth, h, g.colors[slot]);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     HostDrawText(2, y + 2, RowHeaderOf(r), g.colors[GRID_COLOR_TEXT]);
@@ -125,13 +68,9 @@ void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, i
     uint32_t rowColor = RowColorOf(r);
     bool active = g.gadget == ActiveGrid;
     for (const ColumnPaint& p : columns) {
-        if (p.column == g.cursorColumn && r == g.cursorRow) {
-            g.cursorCellX = static_cast<int16_t>(x);
-            g.cursorCellY = static_cast<int16_t>(y);
-        }
         const Cell& cell = row.cells[g.slotOf[p.column]];
         uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
-        CellPaintState state{cell.access, InColumns(g, p.column) && InRows(g, r), g.gridAccess,
+        CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r), g.gridAccess,
                              active, cellColor};
         if (p.width > 0) {
             uint32_t back = CellBackground(state, g.colors);
@@ -157,61 +96,89 @@ int PlaceDetailArea(int r, int y) {
     return y + height;
 }
 
-void PaintTotalsRow(GridRecord& g, int rowStart, int y, int r) {
-    int x = rowStart;
-    for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
-        int w = ColumnWidthOf(c);
-        if (c == g.cursorColumn && r == g.cursorRow) {
+// Records where the cursor cell lies when row r is the cursor row, drawn or not; the columns
+// are walked from startX as the painter lays them out.
+void PlaceCursorCell(GridRecord& g, int r, int startX, int y) {
+    if (r != g.cursorRow) return;
+    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
+        if (c == g.cursorColumn) {
             g.cursorCellX = static_cast<int16_t>(x);
             g.cursorCellY = static_cast<int16_t>(y);
         }
+        x += ColumnWidthOf(c);
+    }
+}
+
+void PaintTotalsRow(GridRecord& g, int rowStart, int y) {
+    int x = rowStart;
+    for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
+        int w = ColumnWidthOf(c);
         DrawTotalsCell(x, y, w, c);
         x += w;
     }
 }
 
-// The back colour shows wherever no data cell covers the image: the gaps of the header cells,
-// right of the last column, detail areas and below the last row. Data cells cover their place.
-void PaintRows(GridRecord& g, uint32_t back) {
-    Strip strip(g);
+void PaintHeaderBand(GridRecord& g, FrameBands& bands, uint64_t frame, const std::vector<ColumnPaint>& columns,
+                     uint32_t back) {
+    int h = g.defaultRowHeight;
+    if (!bands.Begin(0, h, HeaderBandKey(frame, columns))) return;
+    HostBox(0, 0, g.imageWidth, h, back);
+    PaintColumnHeaders(g, columns);
+    bands.End();
+}
+
+void PaintRowBand(GridRecord& g, FrameBands& bands, uint64_t frame, const std::vector<ColumnPaint>& columns,
+                  int r, int y, int h) {
     int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
+    PlaceCursorCell(g, r, rowStart, y);
+    if (!bands.Begin(y, h, RowBandKey(frame, g, columns, r, y, h))) return;
     int cellsEnd = rowStart;
     for (const ColumnPaint& p : columns) cellsEnd += p.width;
+    uint32_t back = g.colors[GRID_COLOR_BACK];
+    HostBox(0, y, rowStart, h, back);
+    HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
+    if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
+    PaintCells(g, columns, r, rowStart, y, h);
+    bands.End();
+}
+
+// The totals row sits below the last drawn row; below the image only the cursor is placed.
+void PaintTotalsBand(GridRecord& g, FrameBands& bands, uint64_t frame, int r, int y, int startX) {
+    PlaceCursorCell(g, r, startX, y);
+    if (y >= g.imageHeight) return;
+    int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
+    if (bands.Begin(y, h, TotalsBandKey(frame, g, startX, y, h))) {
+        HostBox(0, y, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
+        PaintTotalsRow(g, startX, y);
+        bands.End();
+    }
+    bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame);
+}
+
+// The back colour shows wherever no data cell covers the image: the gaps of the header cells,
+// right of the last column, detail areas and below the last row. Data cells cover their place.
+void PaintRows(GridRecord& g) {
+    FrameBands bands(g);
+    int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
+    uint64_t frame = FrameKey(g, columns);
+    uint32_t back = g.colors[GRID_COLOR_BACK];
     int y = 0;
     if (g.columnHeaderVisible == 1) {
+        PaintHeaderBand(g, bands, frame, columns, back);
         y = g.defaultRowHeight;
-        strip.Begin(0, y);
-        HostBox(0, 0, g.imageWidth, y, back);
-        PaintColumnHeaders(g, columns);
-        strip.End();
     }
     int r = g.firstVisibleRow;
     for (; r < g.rowCount && y < g.imageHeight; ++r) {
         int h = RowHeightOf(r);
-        strip.Begin(y, h);
-        HostBox(0, y, rowStart, h, back);
-        HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
-        if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
-        PaintCells(g, columns, r, rowStart, y, h);
-        strip.End();
+        PaintRowBand(g, bands, frame, columns, r, y, h);
         int below = PlaceDetailArea(r, y + h);
-        HostBox(0, y + h, g.imageWidth, below - (y + h), back);
+        bands.Fill(y + h, below - (y + h), back, frame);
         y = below;
         g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + columns.size() - 1);
     }
     g.lastVisibleRow = static_cast<int16_t>(r - 1);
-    if (y < g.imageHeight) {
-        int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
-        strip.Begin(y, h);
-        HostBox(0, y, g.imageWidth, h, back);
-        PaintTotalsRow(g, r > g.firstVisibleRow ? rowStart : 0, y, r);
-        strip.End();
-        HostBox(0, y + h, g.imageWidth, g.imageHeight - (y + h), back);
-    } else {
-        // Below the image nothing shows, but a cursor on the next row is still placed.
-        PaintTotalsRow(g, r > g.firstVisibleRow ? rowStart : 0, y, r);
-    }
+    PaintTotalsBand(g, bands, frame, r, y, r > g.firstVisibleRow ? rowStart : 0);
 }
 
 }  // namespace
@@ -220,9 +187,12 @@ void PaintGrid(int force) {
     GridRecord& g = CurrentGrid();
     if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
     if (!HostStartDrawing(g.backingImage)) return;
-    uint32_t back = g.colors[GRID_COLOR_BACK];
-    if (g.cellCount <= 0) HostBox(0, 0, g.imageWidth, g.imageHeight, back);
-    if (g.cellCount > 0) PaintRows(g, back);
+    if (g.cellCount > 0) {
+        PaintRows(g);
+    } else {
+        HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
+        g.bandKeys.clear();
+    }
     HostStopDrawing();
     HostSetState(g.imageView, HostImageHandle(g.backingImage));
 }
@@ -267,24 +237,4 @@ void DrawRowExpander(int x, int y, int width, int8_t state) {
     HostLine(p, q, 0, 8, GRID_SYMBOL_COLOR);
     HostLine(p, q, 8, 4, GRID_SYMBOL_COLOR);
     HostLine(p, q + 8, 8, -4, GRID_SYMBOL_COLOR);
-}
-
-float ColumnSum(int column) {
-    GridRecord& g = CurrentGrid();
-    ColumnRecord* record = FindColumnRecord(column);
-    bool tracked = column >= 0 && column < static_cast<int>(g.columnStamps.size());
-    uint64_t stamp = tracked ? g.columnStamps[column] : 0;
-    if (record && stamp != 0 && record->sumStamp == stamp) return record->sumValue;
-    // Values are read in memory order, then added in row order as floats.
-    float sum = 0.0f;
-    if (column >= 0 && column < g.columnCount) {
-        std::vector<float> values(static_cast<size_t>(g.rowCount));
-        for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column)) values[r] = FloatValueOf(cell->text.View());
-        for (float v : values) sum = sum + v;
-    }
-    if (record) {
-        record->sumValue = sum;
-        record->sumStamp = stamp;
-    }
-    return sum;
 }

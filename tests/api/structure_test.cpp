@@ -117,7 +117,7 @@ TEST_F(Structure, RecordsFollowTheirRowsAndColumns) {
     Grid_DeleteRow(g, 3);
     EXPECT_EQ(Grid_GetRowHeader(g, 3), "r4");
     EXPECT_EQ(Grid_GetRowHeader(g, 4), "r5");
-    EXPECT_EQ(Grid_GetRowHeader(g, 2), "r2");  // the first of the two records of index 2
+    EXPECT_EQ(Grid_GetRowHeader(g, 2), "r2");  // row 3's own record went with the row
     Grid_InsertRow(g, 0);
     EXPECT_EQ(Grid_GetRowHeader(g, 0), "1");
     EXPECT_EQ(Grid_GetRowHeader(g, 1), "r0");
@@ -126,6 +126,22 @@ TEST_F(Structure, RecordsFollowTheirRowsAndColumns) {
     EXPECT_EQ(Grid_GetColumnHeader(g, 3), "C");
     Grid_DeleteColumn(g, 0);
     EXPECT_EQ(Grid_GetColumnHeader(g, 2), "C");
+}
+
+// A deleted column's record must not stay behind under its neighbour's index, where which of the
+// two a lookup finds would depend on what was read last.
+TEST_F(Structure, DeletedIndexLeavesNoRecordBehind) {
+    int g = Grid_Create(-1, 0, 0, 400, 300, 4, 6);
+    Grid_SetColumnHeader(g, 0, "A");
+    Grid_SetColumnType(g, 1, GRID_TYPE_CHECKBOX);
+    Grid_DeleteColumn(g, 1);
+    Grid_SetColumnHeader(g, 0, "A2");
+    EXPECT_EQ(Grid_GetColumnType(g, 0), GRID_TYPE_STRING);
+    Grid_SetRowHeader(g, 2, "two");
+    Grid_SetRowHeight(g, 3, 40);
+    Grid_DeleteRow(g, 3);
+    Grid_SetRowHeader(g, 2, "two again");
+    EXPECT_EQ(Grid_GetRowHeight(g, 2), Grid_GetRowHeight(g, 0));
 }
 
 TEST_F(Structure, GridsWithoutColumnsOrRows) {

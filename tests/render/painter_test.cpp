@@ -2,6 +2,10 @@
 // check box, image scaling, text alignment, and what the painter records for the editors.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "format/cell_value.h"
+
 #include "host/headless/headless_host.h"
 #include "model/attribute_store.h"
 #include "render/cell_content.h"
@@ -288,3 +292,54 @@ TEST_F(Painter, RichGridSnapshot) {
 }
 
 }  // namespace
+
+// The cached sum must equal the row-order float sum of the cells after any change, whether the
+// cache reads one written cell again or the whole column.
+TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
+    Grid_SetColumnType(grid, 1, GRID_TYPE_FLOAT);
+    Grid_SetColumnSum(grid, 1, 1);
+    for (int r = 0; r < 6; ++r) Grid_SetCellText(grid, 1, r, std::to_string(r) + ".3");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"one cell", [&] { Grid_SetCellText(grid, 1, 2, "7.7"); }},
+        {"another cell", [&] { Grid_SetCellText(grid, 1, 4, "1e3"); }},
+        {"two cells unseen", [&] {
+             Grid_SetRedraw(grid, -1);
+             Grid_SetCellText(grid, 1, 0, "0.25");
+             Grid_SetCellText(grid, 1, 5, "-8");
+             Grid_SetRedraw(grid, 1);
+         }},
+        {"cursor text", [&] {
+             Grid_SetCursor(grid, 1, 3);
+             Grid_SetCursorText(grid, "12.5");
+         }},
+        {"other column", [&] { Grid_SetCellText(grid, 2, 3, "99"); }},
+        {"sort", [&] { Grid_SortColumn(grid, 1, -1); }},
+        {"written after sort", [&] { Grid_SetCellText(grid, 1, 0, "0.1"); }},
+        {"insert row", [&] { Grid_InsertRowText(grid, 2, "x\n3.5"); }},
+        {"delete row", [&] { Grid_DeleteRow(grid, 0); }},
+        {"written after delete", [&] { Grid_SetCellText(grid, 1, 4, "2.2"); }},
+        {"paste", [&] {
+             HostSetClipboardText("4.5\r\n5.5");
+             Grid_SetCursor(grid, 1, 1);
+             Grid_PasteClipboard(grid);
+         }},
+        {"clear", [&] { Grid_ClearRows(grid); }},
+        {"refilled", [&] {
+             Grid_InsertRowText(grid, 0, "a\n1.5");
+             Grid_SetCellText(grid, 1, 0, "2.5");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid_GetColumnSumValue(grid, 1);  // the cache as of before the change
+        c.change();
+        float expected = 0.0f;
+        for (int r = 0; r < Grid_GetRowCount(grid); ++r)
+            expected = expected + FloatValueOf(Grid_GetCellText(grid, 1, r));
+        EXPECT_EQ(Grid_GetColumnSumValue(grid, 1), expected);
+    }
+}

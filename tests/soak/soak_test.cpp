@@ -1,5 +1,6 @@
 // A long seeded random run of grid calls and user events over four grids, one a child grid,
-// with the model's invariants checked after every step. GRID_SOAK_SEED replays a run,
+// with the model's invariants checked after every step and, now and then, every grid's frame
+// compared with a repaint from scratch. GRID_SOAK_SEED replays a run,
 // GRID_SOAK_STEPS changes its length.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "model/invariants.h"
 #include "support/operations.h"
+#include "support/paint_check.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
         recent.push_back(RunOneOperation(world, next));
         if (recent.size() > 12) recent.pop_front();
         std::string broken = CheckGridInvariants();
+        if (broken.empty() && step % EnvNumber("GRID_SOAK_PAINT_EVERY", 97) == 0) broken = CheckBandsOfAllGrids();
         if (!broken.empty()) {
             std::string log;
             for (const std::string& name : recent) log += " " + name;

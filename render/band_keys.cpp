@@ -1,0 +1,89 @@
+// Band keys: a 64-bit hash over the values the painter reads for a band, in the order it reads
+// them.
+#include "render/band_keys.h"
+
+#include <bit>
+#include <functional>
+#include <string_view>
+
+#include "format/display_text.h"
+#include "host/host.h"
+#include "model/attribute_store.h"
+#include "model/grid_registry.h"
+#include "render/painter.h"
+
+namespace {
+
+class KeyHash {
+public:
+    explicit KeyHash(uint64_t seed) : h_(seed) {}
+    KeyHash& Add(uint64_t v) {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 31;
+        return *this;
+    }
+    KeyHash& Add(std::string_view text) { return Add(std::hash<std::string_view>{}(text)).Add(text.size()); }
+    // Never 0, which marks a band that is always drawn.
+    uint64_t Value() const { return h_ == 0 ? 1 : h_; }
+
+private:
+    uint64_t h_;
+};
+
+bool ShowsImages(const std::vector<ColumnPaint>& columns) {
+    for (const ColumnPaint& p : columns)
+        if (p.type == GRID_TYPE_IMAGE) return true;
+    return false;
+}
+
+}  // namespace
+
+uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) {
+    KeyHash key(0x6B65792D6672616Dull);
+    key.Add(static_cast<uint64_t>(HostImageHandle(g.backingImage))).Add(g.imageWidth).Add(g.imageHeight);
+    for (uint32_t color : g.colors) key.Add(color);
+    key.Add(static_cast<uint64_t>(g.font)).Add(g.gridLines).Add(g.rowHeaderVisible).Add(g.rowHeaderWidth);
+    key.Add(g.columnHeaderVisible).Add(g.defaultRowHeight).Add(g.decimalChar).Add(g.gridAccess);
+    key.Add(g.gadget == ActiveGrid).Add(g.anchorColumn).Add(g.cursorColumn).Add(g.firstVisibleColumn);
+    key.Add(g.sortColumn).Add(g.sortDirection).Add(g.rowGadgetMode);
+    for (const ColumnPaint& p : columns) key.Add(p.column).Add(p.width).Add(p.type).Add(p.format).Add(p.color);
+    return key.Value();
+}
+
+uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) {
+    KeyHash key(frame);
+    for (const ColumnPaint& p : columns) key.Add(ColumnHeaderOf(p.column)).Add(ColumnHeaderAlignOf(p.column));
+    return key.Value();
+}
+
+uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns, int row,
+                    int y, int height) {
+    if (ShowsImages(columns)) return 0;
+    KeyHash key(frame);
+    key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
+    if (g.rowHeaderVisible == 1) {
+        key.Add(RowHeaderOf(row));
+        RowRecord* record = RowRecordOf(row);
+        key.Add(RowGadgetOf(row) != 0).Add(record ? record->gadgetState : 0);
+    }
+    const CellRow& cells = g.rows[row];
+    for (const ColumnPaint& p : columns) {
+        const Cell& cell = cells.cells[g.slotOf[p.column]];
+        key.Add(cell.text.View()).Add(cell.access);
+    }
+    return key.Value();
+}
+
+uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, int height) {
+    KeyHash key(frame);
+    key.Add(startX).Add(y).Add(height);
+    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
+        int8_t type = ColumnTypeOf(c);
+        bool summed = ColumnSumOf(c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
+        int width = ColumnWidthOf(c);
+        key.Add(summed).Add(width);
+        if (summed) key.Add(type).Add(ColumnFormatOf(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
+        x += width;
+    }
+    return key.Value();
+}

@@ -1,0 +1,19 @@
+// Keys of what each band of a frame draws: the header row, a data row, the totals row. Two
+// bands with equal keys draw the same pixels; a key of 0 marks a band that must always be drawn
+// (its pixels depend on something a key cannot see, such as the contents of an image).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/records.h"
+#include "render/visible_columns.h"
+
+// Everything every band depends on: the backing image, colours, font, layout, the visible
+// columns and the selection's columns.
+uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
+uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns);
+uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns, int row,
+                    int y, int height);
+// The totals cells from startX on; reads the column sums, which it brings up to date.
+uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, int height);

@@ -1,0 +1,23 @@
+// The columns a frame shows, with the attributes the painter reads once per frame, and the
+// selection tests both the painter and the band keys use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+struct ColumnPaint {
+    int column;
+    int width;
+    int8_t type;
+    std::string format;
+    uint32_t color;  // column colour, or the cell colour slot when it has none
+};
+
+// The columns that start inside the image from the first visible one, left to right from startX.
+std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, int startX);
+
+inline bool InSelectedColumns(const GridRecord& g, int c) { return g.anchorColumn <= c && c <= g.cursorColumn; }
+inline bool InSelectedRows(const GridRecord& g, int r) { return g.anchorRow <= r && r <= g.cursorRow; }

@@ -1,0 +1,110 @@
+// A repaint redraws only the bands whose content changed. After every kind of change the
+// picture must equal a repaint of every band, and a repaint after a cursor step must leave the
+// rows it did not touch alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/headless/headless_host.h"
+#include "render/painter.h"
+#include "support/grid_fixture.h"
+#include "support/paint_check.h"
+
+namespace {
+
+class Bands : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        grid = Grid_Create(-1, 0, 0, 500, 300, 5, 30);
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 5; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
+        Grid_SetColumnHeaderVisible(grid, 1);
+        Grid_SetRowHeaderVisible(grid, 1);
+        Grid_SetColumnType(grid, 2, GRID_TYPE_NUMBER);
+        Grid_SetColumnSum(grid, 2, 1);
+        Grid_SetActiveGrid(grid, -1);
+        Grid_Redraw(grid);
+    }
+    int grid = 0;
+};
+
+TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> change;
+    };
+    int image = HostCreateImage(HOST_ANY, 30, 10);
+    const Case cases[] = {
+        {"cell text", [](int g) { Grid_SetCellText(g, 1, 2, "changed"); }},
+        {"cell access", [](int g) { Grid_SetCellAccess(g, 3, 4, GRID_ACCESS_NONE); }},
+        {"summed cell", [](int g) { Grid_SetCellText(g, 2, 29, "1000"); }},
+        {"cursor", [](int g) { Grid_SetCursor(g, 3, 5); }},
+        {"selection", [](int g) { Grid_SelectRange(g, 1, 1, 3, 6); }},
+        {"active grid", [](int) { Grid_SetActiveGrid(0, -1); }},
+        {"grid access", [](int g) { Grid_SetGridAccess(g, -1); }},
+        {"cell colour", [](int g) { Grid_SetCellColor(g, 0x80FF80); }},
+        {"text colour", [](int g) { Grid_SetTextColor(g, 0x0000FF); }},
+        {"line colour", [](int g) { Grid_SetLineColor(g, 0x202020); }},
+        {"back colour", [](int g) { Grid_SetBackColor(g, 0x404080); }},
+        {"header colour", [](int g) { Grid_SetHeaderColor(g, 0xFF8080); }},
+        {"selection colour", [](int g) { Grid_SetSelectionColor(g, 0x00FFFF); }},
+        {"column colour", [](int g) { Grid_SetColumnColor(g, 1, 0xFFC0C0); }},
+        {"row colour", [](int g) { Grid_SetRowColor(g, 3, 0xC0C0FF); }},
+        {"grid lines off", [](int g) { Grid_SetGridLines(g, -1); }},
+        {"column width", [](int g) { Grid_SetColumnWidth(g, 0, 30); }},
+        {"hidden column", [](int g) { Grid_SetColumnWidth(g, 1, -1); }},
+        {"row height", [](int g) { Grid_SetRowHeight(g, 2, 40); }},
+        {"column header", [](int g) { Grid_SetColumnHeader(g, 4, "Header"); }},
+        {"header alignment", [](int g) { Grid_SetColumnHeaderAlign(g, 4, 1); }},
+        {"row header", [](int g) { Grid_SetRowHeader(g, 7, "seven"); }},
+        {"row header width", [](int g) { Grid_SetRowHeaderWidth(g, 80); }},
+        {"column type", [](int g) { Grid_SetColumnType(g, 0, GRID_TYPE_CHECKBOX); }},
+        {"column mask", [](int g) {
+             Grid_SetColumnType(g, 3, GRID_TYPE_USER);
+             Grid_SetColumnFormat(g, 3, "#0.00");
+         }},
+        {"decimal character", [](int g) { Grid_SetDecimalChar(g, ","); }},
+        {"sort", [](int g) { Grid_SortColumn(g, 1, -1); }},
+        {"scroll", [](int g) { Grid_SetCursor(g, 0, 29); }},
+        {"delete row", [](int g) { Grid_DeleteRow(g, 0); }},
+        {"insert column", [](int g) { Grid_InsertColumnText(g, 1, "new"); }},
+        {"delete column", [](int g) { Grid_DeleteColumn(g, 2); }},
+        {"row gadget", [](int g) { Grid_SetRowGadget(g, 1, HostCreateTextField(HOST_ANY, 0, 0, 10, 10, ""), 40, 1); }},
+        {"image picture replaced", [image](int g) {
+             Grid_SetColumnType(g, 4, GRID_TYPE_IMAGE);
+             Grid_SetCellText(g, 4, 0, std::to_string(image));
+             Grid_Redraw(g);
+             HostStartDrawing(image);
+             HostBox(0, 0, 30, 10, 0x0000FF);
+             HostStopDrawing();
+         }},
+        {"resize", [](int g) { Grid_Resize(g, 0, 0, 400, 200, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(FindGrid(grid), 1);
+        c.change(grid);
+        Grid_Redraw(grid);
+        ASSERT_EQ(FindGrid(grid), 1);
+        EXPECT_EQ(CheckBandsOfGrid(CurrentGrid()), "");
+    }
+}
+
+// A cursor step redraws the two rows it concerns; the others keep their pixels even when
+// something outside the painter's view has drawn over them.
+TEST_F(Bands, CursorStepRedrawsOnlyItsRows) {
+    Grid_SetCursor(grid, 1, 3);
+    GridRecord& g = Record(grid);
+    HostStartDrawing(g.backingImage);
+    HostBox(0, 22 * 9, 500, 1, 0x123456);  // inside row 7, which the step does not touch
+    HostStopDrawing();
+    Grid_SetCursor(grid, 1, 4);
+    EXPECT_EQ(HeadlessPixel(g.backingImage, 100, 22 * 9), 0x123456u);
+    EXPECT_NE(HeadlessPixel(g.backingImage, 150, 22 * 5 + 10), HeadlessPixel(g.backingImage, 150, 22 * 6 + 10));
+    g.bandKeys.clear();  // a repaint from scratch clears the mark
+    Grid_Redraw(grid);
+    EXPECT_NE(HeadlessPixel(g.backingImage, 100, 22 * 9), 0x123456u);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Checks that a repaint which skipped unchanged bands shows exactly what a repaint of every band
+// shows: the grid is painted as it stands, then again from scratch, and the pictures compared.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "model/grid_registry.h"
+#include "render/painter.h"
+
+// "" when the grid's frame after its last changes equals a full repaint; else where it differs.
+inline std::string CheckBandsOfGrid(GridRecord& g) {
+    Image32* image = Headless().FindImage(g.backingImage);
+    if (!image || g.gadget == 0 || g.cellCount <= 0) return "";
+    if (FindGrid(g.gadget) != 1 || &CurrentGrid() != &g) return "";
+    PaintGrid(1);
+    std::vector<uint32_t> kept = image->pixels;
+    g.bandKeys.clear();
+    PaintGrid(1);
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i] != image->pixels[i])
+            return "grid " + std::to_string(g.gadget) + ": stale pixel at " + std::to_string(i % image->width) +
+                   "," + std::to_string(i / image->width);
+    return "";
+}
+
+inline std::string CheckBandsOfAllGrids() {
+    GridRecord* current = Model().currentGrid;
+    std::string broken;
+    for (GridRecord* g : GridsInCreationOrder())
+        if (broken.empty()) broken = CheckBandsOfGrid(*g);
+    Model().currentGrid = current;
+    return broken;
+}
