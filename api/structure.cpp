@@ -33,7 +33,8 @@ void ForgetColumns(GridRecord& g) {
 // Keeps the scroll position inside the grid once rows or columns are gone, so that the grid
 // does not show an empty window onto rows that no longer exist.
 void ClampScroll(GridRecord& g) {
-    if (g.firstVisibleRow >= g.rowCount) g.firstVisibleRow = static_cast<int16_t>(std::max(g.rowCount - 1, 0));
+    if (g.firstVisibleRow >= g.rowCount)
+        g.firstVisibleRow = static_cast<int16_t>(std::max(g.rowCount - 1, 0));
     if (g.firstVisibleColumn >= g.columnCount)
         g.firstVisibleColumn = static_cast<int8_t>(std::max(g.columnCount - 1, 0));
 }
@@ -47,7 +48,9 @@ void RowsChanged(GridRecord& g) {
 
 }  // namespace
 
-int Grid_InsertRow(int grid, int row) { return Grid_InsertRowText(grid, row, ""); }
+int Grid_InsertRow(int grid, int row) {
+    return Grid_InsertRowText(grid, row, "");
+}
 
 int Grid_InsertRowText(int grid, int row, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
@@ -63,7 +66,8 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     RowsChanged(*g);
     if (g->autoSort >= 0) SortRowsByColumn(g->sortColumn, g->sortDirection);
     int32_t gadget = g->gadget;
-    Model().rows.Shift(gadget, [after](int32_t r) { return r > after; }, 1);
+    Model().rows.Shift(
+        gadget, [after](int32_t r) { return r > after; }, 1);
     UpdateScrollBars(-1);
     return 0;
 }
@@ -79,12 +83,15 @@ int Grid_DeleteRow(int grid, int row) {
     RowsChanged(*g);
     // The deleted row's own records go with it, so that no two records share an index.
     Model().rows.Remove(g->gadget, r);
-    Model().rows.Shift(g->gadget, [r](int32_t i) { return i >= r; }, -1);
+    Model().rows.Shift(
+        g->gadget, [r](int32_t i) { return i >= r; }, -1);
     PaintGrid(-1);
     return 0;
 }
 
-int Grid_InsertColumn(int grid, int column) { return Grid_InsertColumnText(grid, column, ""); }
+int Grid_InsertColumn(int grid, int column) {
+    return Grid_InsertColumnText(grid, column, "");
+}
 
 int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
@@ -106,7 +113,8 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     g->slotOf.insert(g->slotOf.begin() + (after + 1), static_cast<int8_t>(slot));
     ++g->columnCount;
     RowsChanged(*g);
-    Model().columns.Shift(g->gadget, [after](int32_t c) { return c > after; }, 1);
+    Model().columns.Shift(
+        g->gadget, [after](int32_t c) { return c > after; }, 1);
     UpdateScrollBars(-1);
     return 0;
 }
@@ -124,7 +132,8 @@ int Grid_DeleteColumn(int grid, int column) {
     --g->columnCount;
     RowsChanged(*g);
     Model().columns.Remove(g->gadget, c);
-    Model().columns.Shift(g->gadget, [c](int32_t i) { return i >= c; }, -1);
+    Model().columns.Shift(
+        g->gadget, [c](int32_t i) { return i >= c; }, -1);
     PaintGrid(-1);
     return 0;
 }
@@ -149,8 +158,12 @@ int ClearCells(int grid, bool columnsToo) {
 
 }  // namespace
 
-int Grid_ClearRows(int grid) { return ClearCells(grid, false); }
-int Grid_ClearAll(int grid) { return ClearCells(grid, true); }
+int Grid_ClearRows(int grid) {
+    return ClearCells(grid, false);
+}
+int Grid_ClearAll(int grid) {
+    return ClearCells(grid, true);
+}
 
 int Grid_SetActiveGrid(int grid, int flag) {
     ActiveGrid = grid;
@@ -170,8 +183,7 @@ int Grid_Free(int grid) {
     g->stripImage = 0;
     g->bandKeys.clear();
     g->summedValues.clear();
-    for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget})
-        HostFree(gadget);
+    for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget}) HostFree(gadget);
     if (g->editorGadget != 0 && HostIsGadget(g->editorGadget)) HostFree(g->editorGadget);
     int32_t number = g->gadget;
     g->backingImage = g->imageView = g->vScrollBar = g->hScrollBar = g->editorGadget = 0;

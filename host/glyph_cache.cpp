@@ -33,14 +33,16 @@ GlyphCache::Entry& GlyphCache::EntryOf(char32_t code) {
 
 const uint32_t* GlyphCache::TintOf(Entry& entry, uint32_t color, uint32_t under) {
     for (int k = 0; k < entry.tintCount; ++k)
-        if (entry.tints[k].color == color && entry.tints[k].under == under) return entry.tints[k].pixels.data();
+        if (entry.tints[k].color == color && entry.tints[k].under == under)
+            return entry.tints[k].pixels.data();
     Tint& tint = entry.tints[entry.nextTint];
     entry.nextTint = static_cast<uint8_t>((entry.nextTint + 1) % entry.tints.size());
     if (entry.tintCount < entry.tints.size()) ++entry.tintCount;
     tint.color = color;
     tint.under = under;
     tint.pixels.resize(entry.bitmap.coverage.size());
-    for (size_t i = 0; i < tint.pixels.size(); ++i) tint.pixels[i] = MixPixel(under, color, entry.bitmap.coverage[i]);
+    for (size_t i = 0; i < tint.pixels.size(); ++i)
+        tint.pixels[i] = MixPixel(under, color, entry.bitmap.coverage[i]);
     return tint.pixels.data();
 }
 
@@ -57,8 +59,8 @@ int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text,
                 sampled = true;
             }
             const uint32_t* tinted = known ? TintOf(entry, pixel, under) : nullptr;
-            BlendCoverage(image, gx, gy, glyph.coverage.data(), glyph.width, glyph.rows, glyph.width, pixel,
-                          tinted, under);
+            BlendCoverage(image, gx, gy, glyph.coverage.data(), glyph.width, glyph.rows,
+                          glyph.width, pixel, tinted, under);
         }
         x += glyph.advance;
     }

@@ -22,7 +22,7 @@ struct GlyphBitmap {
 };
 
 class GlyphCache {
-public:
+  public:
     // Fills in the bitmap and advance of one code point; called once per code point.
     using Rasterizer = std::function<void(GlyphBitmap&, char32_t)>;
     explicit GlyphCache(Rasterizer rasterize) : rasterize_(std::move(rasterize)) {}
@@ -32,7 +32,7 @@ public:
     int Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
 
-private:
+  private:
     struct Tint {
         uint32_t color = 0, under = 0;
         std::vector<uint32_t> pixels;  // the coverage blended in color over under

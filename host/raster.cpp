@@ -66,7 +66,8 @@ void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
     Span s = ClipBox(image, x, y, w, h);
     if (s.Empty()) return;
     uint32_t pixel = OpaquePixel(color);
-    for (int row = s.y0; row < s.y1; ++row) std::fill(image.Row(row) + s.x0, image.Row(row) + s.x1, pixel);
+    for (int row = s.y0; row < s.y1; ++row)
+        std::fill(image.Row(row) + s.x0, image.Row(row) + s.x1, pixel);
 }
 
 void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
@@ -114,7 +115,8 @@ void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color) {
         int64_t minor = minor0 + minorSign * ((2 * i * minorSpan + steps) / (2 * steps));
         if (minor < 0 || minor >= minorLimit) continue;
         int64_t major = major0 + majorSign * i;
-        PutPixel(image, static_cast<int>(xMajor ? major : minor), static_cast<int>(xMajor ? minor : major), pixel);
+        PutPixel(image, static_cast<int>(xMajor ? major : minor),
+                 static_cast<int>(xMajor ? minor : major), pixel);
     }
 }
 
@@ -136,8 +138,10 @@ void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, i
         for (int col = s.x0; col < s.x1; ++col) {
             uint32_t p = from[(int64_t{col} - x) * source.width / w];
             uint32_t alpha = p >> 24;
-            if (alpha == 255) to[col] = p;
-            else if (alpha != 0) to[col] = MixPixel(to[col], p, alpha);
+            if (alpha == 255)
+                to[col] = p;
+            else if (alpha != 0)
+                to[col] = MixPixel(to[col], p, alpha);
         }
     }
 }
@@ -152,17 +156,20 @@ void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i 
     std::memcpy(&four, coverage, 4);
     __m128i alpha = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
     alpha = _mm_unpacklo_epi16(alpha, alpha);
-    __m128i alphaLow = _mm_unpacklo_epi32(alpha, alpha), alphaHigh = _mm_unpackhi_epi32(alpha, alpha);
+    __m128i alphaLow = _mm_unpacklo_epi32(alpha, alpha),
+            alphaHigh = _mm_unpackhi_epi32(alpha, alpha);
     __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
     auto mix = [&](__m128i under, __m128i over, __m128i a) {
-        __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, a)),
-                                                _mm_mullo_epi16(over, a)), half);
+        __m128i t = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, a)), _mm_mullo_epi16(over, a)),
+            half);
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
     __m128i low = mix(_mm_unpacklo_epi8(pixels, zero), colorLow, alphaLow);
     __m128i high = mix(_mm_unpackhi_epi8(pixels, zero), colorHigh, alphaHigh);
-    __m128i result = _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    __m128i result =
+        _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
 }
 #endif
@@ -174,7 +181,8 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
     Span s = ClipBox(image, x, y, w, h);
     uint32_t pixel = OpaquePixel(color);
 #if defined(__SSE2__)
-    __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), _mm_setzero_si128());
+    __m128i colors =
+        _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), _mm_setzero_si128());
     __m128i unders = _mm_set1_epi32(static_cast<int>(under));
 #endif
     for (int row = s.y0; row < s.y1; ++row) {
@@ -188,8 +196,9 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
             if (ready) {
                 __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + col));
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, unders)) == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + col),
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(ready + (col - x))));
+                    _mm_storeu_si128(
+                        reinterpret_cast<__m128i*>(to + col),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(ready + (col - x))));
                     continue;
                 }
             }
@@ -205,9 +214,12 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
 #endif
         for (; col < s.x1; ++col) {
             uint32_t alpha = from[col - x];
-            if (ready && to[col] == under) to[col] = ready[col - x];
-            else if (alpha == 255) to[col] = pixel;
-            else if (alpha != 0) to[col] = MixPixel(to[col], pixel, alpha);
+            if (ready && to[col] == under)
+                to[col] = ready[col - x];
+            else if (alpha == 255)
+                to[col] = pixel;
+            else if (alpha != 0)
+                to[col] = MixPixel(to[col], pixel, alpha);
         }
     }
 }

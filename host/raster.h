@@ -3,8 +3,8 @@
 // Pixels are 0xAABBGGRR; drawing writes opaque pixels and ignores the alpha of colours.
 #pragma once
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +30,9 @@ struct Image32 {
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };
 
-inline constexpr uint32_t OpaquePixel(uint32_t color) { return color | 0xFF000000u; }
+inline constexpr uint32_t OpaquePixel(uint32_t color) {
+    return color | 0xFF000000u;
+}
 
 // A w x h box at (x, y); negative sizes extend left or up from (x, y).
 void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color);

@@ -50,7 +50,9 @@ Image32* RasterHost::FindImage(int32_t image) {
     return it == images_.end() ? nullptr : it->second.image.get();
 }
 
-bool RasterHost::IsImage(int32_t image) { return FindImage(image) != nullptr; }
+bool RasterHost::IsImage(int32_t image) {
+    return FindImage(image) != nullptr;
+}
 
 int64_t RasterHost::ImageHandle(int32_t image) {
     auto it = images_.find(image);
@@ -94,8 +96,11 @@ void RasterHost::DrawingOrigin(int x, int y) {
 void RasterHost::ClipOutput(int x, int y, int width, int height) {
     if (!target_) return;
     int64_t x0 = int64_t{x} + origin_x_, y0 = int64_t{y} + origin_y_;
-    auto bound = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    target_->clip = {bound(x0), bound(y0), bound(x0 + std::max(width, 0)), bound(y0 + std::max(height, 0))};
+    auto bound = [](int64_t v) {
+        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    target_->clip = {bound(x0), bound(y0), bound(x0 + std::max(width, 0)),
+                     bound(y0 + std::max(height, 0))};
 }
 
 void RasterHost::UnclipOutput() {
@@ -106,9 +111,12 @@ void RasterHost::Box(int x, int y, int width, int height, uint32_t color) {
     if (!target_) return;
     x += origin_x_;
     y += origin_y_;
-    if (mode_ & HOST_MODE_OUTLINED) OutlineBox(*target_, x, y, width, height, color);
-    else if (mode_ & HOST_MODE_XOR) XorBox(*target_, x, y, width, height, color);
-    else FillBox(*target_, x, y, width, height, color);
+    if (mode_ & HOST_MODE_OUTLINED)
+        OutlineBox(*target_, x, y, width, height, color);
+    else if (mode_ & HOST_MODE_XOR)
+        XorBox(*target_, x, y, width, height, color);
+    else
+        FillBox(*target_, x, y, width, height, color);
 }
 
 void RasterHost::Line(int x, int y, int width, int height, uint32_t color) {
@@ -130,9 +138,15 @@ int RasterHost::TextWidth(std::string_view text) {
     return MeasureText(text, font_);
 }
 
-void RasterHost::DrawingMode(int32_t mode) { mode_ = mode; }
-void RasterHost::FrontColor(uint32_t color) { front_color_ = color; }
-void RasterHost::DrawingFont(int64_t font) { font_ = font == -1 ? 0 : font; }
+void RasterHost::DrawingMode(int32_t mode) {
+    mode_ = mode;
+}
+void RasterHost::FrontColor(uint32_t color) {
+    front_color_ = color;
+}
+void RasterHost::DrawingFont(int64_t font) {
+    font_ = font == -1 ? 0 : font;
+}
 
 void RasterHost::DrawImage(int64_t handle, int x, int y, int width, int height) {
     Image32* source = ImageByHandle(handle);

@@ -10,7 +10,7 @@
 #include "host/raster.h"
 
 class RasterHost : public HostBackend {
-public:
+  public:
     int32_t CreateImage(int32_t image, int width, int height) override;
     int32_t LoadImage(int32_t image, const std::string& file) override;
     void FreeImage(int32_t image) override;
@@ -40,14 +40,14 @@ public:
     Image32* FindImage(int32_t image);
     Image32* ImageByHandle(int64_t handle);
 
-protected:
+  protected:
     // Draws UTF-8 text with its top-left at (x, y); returns the x after the text.
-    virtual int RenderText(Image32& target, int x, int y, std::string_view text,
-                           uint32_t color, int64_t font) = 0;
+    virtual int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
+                           int64_t font) = 0;
     virtual int MeasureText(std::string_view text, int64_t font) = 0;
     virtual int LineHeight(int64_t font) = 0;
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Image32> image;
         int64_t handle = 0;

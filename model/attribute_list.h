@@ -11,12 +11,13 @@
 
 template <class Record>
 class AttributeList {
-public:
+  public:
     // The first record in list order with this key, made current; nullptr when none (the last
     // record is then current, as after a scan that found nothing).
     Record* Find(int32_t grid, int32_t index) {
         if (records_.empty()) return nullptr;
-        if (current_ >= 0 && Matches(*records_[current_], grid, index)) return records_[current_].get();
+        if (current_ >= 0 && Matches(*records_[current_], grid, index))
+            return records_[current_].get();
         Reindex();
         auto it = first_.find(Key(grid, index));
         if (it == first_.end()) {
@@ -79,7 +80,7 @@ public:
     }
     size_t Count() const { return records_.size(); }
 
-private:
+  private:
     static uint64_t Key(int32_t grid, int32_t index) {
         return (uint64_t{static_cast<uint32_t>(grid)} << 32) | static_cast<uint32_t>(index);
     }

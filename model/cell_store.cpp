@@ -76,7 +76,8 @@ std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g,
     uintptr_t span = high - low + 1;
     size_t buckets = n;
     auto bucketOf = [&](const Cell* cell) {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) / (span / buckets + 1));
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) /
+                                   (span / buckets + 1));
     };
     std::vector<uint32_t> start(buckets + 1, 0);
     for (const auto& c : cells) ++start[bucketOf(c.first) + 1];
@@ -84,4 +85,3 @@ std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g,
     for (const auto& c : cells) ordered[start[bucketOf(c.first)]++] = c;
     return ordered;
 }
-

@@ -142,17 +142,19 @@ struct RowRecord {
 
 struct GridModel {
     std::vector<std::unique_ptr<GridRecord>> grids;  // GridList, newest first
-    GridRecord* currentGrid = nullptr;                // CurrentGrid
-    AttributeList<ColumnRecord> columns;              // ColumnList
-    AttributeList<RowRecord> rows;                    // RowList
-    Cell* currentCell = nullptr;                      // CurrentCellRecord
+    GridRecord* currentGrid = nullptr;               // CurrentGrid
+    AttributeList<ColumnRecord> columns;             // ColumnList
+    AttributeList<RowRecord> rows;                   // RowList
+    Cell* currentCell = nullptr;                     // CurrentCellRecord
     uint64_t nextCreation = 1;
     uint64_t nextStamp = 1;
 };
 
 GridModel& Model();
 // Current grid of the model; only valid right after a successful FindGrid.
-inline GridRecord& CurrentGrid() { return *Model().currentGrid; }
+inline GridRecord& CurrentGrid() {
+    return *Model().currentGrid;
+}
 
 extern int32_t ActiveGrid;  // grid with the keyboard focus; 0 = none yet
 extern int32_t GridWindow;  // host window that holds the grids

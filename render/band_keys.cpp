@@ -15,18 +15,20 @@
 namespace {
 
 class KeyHash {
-public:
+  public:
     explicit KeyHash(uint64_t seed) : h_(seed) {}
     KeyHash& Add(uint64_t v) {
         h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
         h_ ^= h_ >> 31;
         return *this;
     }
-    KeyHash& Add(std::string_view text) { return Add(std::hash<std::string_view>{}(text)).Add(text.size()); }
+    KeyHash& Add(std::string_view text) {
+        return Add(std::hash<std::string_view>{}(text)).Add(text.size());
+    }
     // Never 0, which marks a band that is always drawn.
     uint64_t Value() const { return h_ == 0 ? 1 : h_; }
 
-private:
+  private:
     uint64_t h_;
 };
 
@@ -40,24 +42,34 @@ bool ShowsImages(const std::vector<ColumnPaint>& columns) {
 
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) {
     KeyHash key(0x6B65792D6672616Dull);
-    key.Add(static_cast<uint64_t>(HostImageHandle(g.backingImage))).Add(g.imageWidth).Add(g.imageHeight);
+    key.Add(static_cast<uint64_t>(HostImageHandle(g.backingImage)))
+        .Add(g.imageWidth)
+        .Add(g.imageHeight);
     for (uint32_t color : g.colors) key.Add(color);
-    key.Add(static_cast<uint64_t>(g.font)).Add(g.gridLines).Add(g.rowHeaderVisible).Add(g.rowHeaderWidth);
+    key.Add(static_cast<uint64_t>(g.font))
+        .Add(g.gridLines)
+        .Add(g.rowHeaderVisible)
+        .Add(g.rowHeaderWidth);
     key.Add(g.columnHeaderVisible).Add(g.defaultRowHeight).Add(g.decimalChar).Add(g.gridAccess);
-    key.Add(g.gadget == ActiveGrid).Add(g.anchorColumn).Add(g.cursorColumn).Add(g.firstVisibleColumn);
+    key.Add(g.gadget == ActiveGrid)
+        .Add(g.anchorColumn)
+        .Add(g.cursorColumn)
+        .Add(g.firstVisibleColumn);
     key.Add(g.sortColumn).Add(g.sortDirection).Add(g.rowGadgetMode);
-    for (const ColumnPaint& p : columns) key.Add(p.column).Add(p.width).Add(p.type).Add(p.format).Add(p.color);
+    for (const ColumnPaint& p : columns)
+        key.Add(p.column).Add(p.width).Add(p.type).Add(p.format).Add(p.color);
     return key.Value();
 }
 
 uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) {
     KeyHash key(frame);
-    for (const ColumnPaint& p : columns) key.Add(ColumnHeaderOf(p.column)).Add(ColumnHeaderAlignOf(p.column));
+    for (const ColumnPaint& p : columns)
+        key.Add(ColumnHeaderOf(p.column)).Add(ColumnHeaderAlignOf(p.column));
     return key.Value();
 }
 
-uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns, int row,
-                    int y, int height) {
+uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
+                    int row, int y, int height) {
     if (ShowsImages(columns)) return 0;
     KeyHash key(frame);
     key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));

@@ -14,19 +14,23 @@ namespace {
 
 void ReadAllValues(GridRecord& g, int column, std::vector<float>& values) {
     values.assign(static_cast<size_t>(g.rowCount), 0.0f);
-    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column)) values[r] = FloatValueOf(cell->text.View());
+    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column))
+        values[r] = FloatValueOf(cell->text.View());
 }
 
 // The column's values as of its current stamp.
 const std::vector<float>& ValuesOf(GridRecord& g, int column, uint64_t stamp) {
-    if (g.summedValues.size() <= static_cast<size_t>(column)) g.summedValues.resize(static_cast<size_t>(column) + 1);
+    if (g.summedValues.size() <= static_cast<size_t>(column))
+        g.summedValues.resize(static_cast<size_t>(column) + 1);
     GridRecord::ColumnValues& cache = g.summedValues[column];
     const GridRecord::CellWrite& write = g.lastWrites[column];
     bool oneCellBehind = cache.stamp != 0 && cache.stamp == write.before && stamp == write.after &&
                          cache.values.size() == static_cast<size_t>(g.rowCount) && write.row >= 0 &&
                          write.row < g.rowCount;
-    if (oneCellBehind) cache.values[write.row] = FloatValueOf(g.CellIn(write.row, column).text.View());
-    else if (cache.stamp != stamp || stamp == 0) ReadAllValues(g, column, cache.values);
+    if (oneCellBehind)
+        cache.values[write.row] = FloatValueOf(g.CellIn(write.row, column).text.View());
+    else if (cache.stamp != stamp || stamp == 0)
+        ReadAllValues(g, column, cache.values);
     cache.stamp = stamp;
     return cache.values;
 }

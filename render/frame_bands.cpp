@@ -10,7 +10,8 @@ namespace {
 
 uint64_t PlacedKey(uint64_t key, int top, int height) {
     uint64_t placed = (key ^ (static_cast<uint64_t>(static_cast<uint32_t>(top)) << 32 |
-                              static_cast<uint32_t>(height))) * 0xD6E8FEB86659FD93ull;
+                              static_cast<uint32_t>(height))) *
+                      0xD6E8FEB86659FD93ull;
     return placed == 0 ? 1 : placed;
 }
 
@@ -23,7 +24,9 @@ FrameBands::FrameBands(GridRecord& g) : g_(g) {
     }
 }
 
-FrameBands::~FrameBands() { g_.bandKeys.resize(next_); }
+FrameBands::~FrameBands() {
+    g_.bandKeys.resize(next_);
+}
 
 bool FrameBands::Unchanged(int top, int height, uint64_t key) {
     uint64_t placed = key == 0 ? 0 : PlacedKey(key, top, height);

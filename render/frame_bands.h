@@ -13,7 +13,7 @@
 #include "model/records.h"
 
 class FrameBands {
-public:
+  public:
     explicit FrameBands(GridRecord& g);
     ~FrameBands();
     FrameBands(const FrameBands&) = delete;
@@ -29,7 +29,7 @@ public:
 
     static constexpr int kStripHeight = 128;  // taller than any row
 
-private:
+  private:
     bool Unchanged(int top, int height, uint64_t key);
 
     GridRecord& g_;

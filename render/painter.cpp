@@ -29,8 +29,10 @@ namespace {
 // 0) draws nothing, so it cannot paint over its neighbour's line.
 void CellBox(const GridRecord& g, int x, int y, int w, int h, uint32_t color) {
     if (w <= 0) return;
-    if (g.gridLines == 1) HostBox(x, y, w - 1, h - 1, color);
-    else HostBox(x, y, w, h, color);
+    if (g.gridLines == 1)
+        HostBox(x, y, w - 1, h - 1, color);
+    else
+        HostBox(x, y, w, h, color);
 }
 
 void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) {
@@ -70,8 +72,8 @@ void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, i
     for (const ColumnPaint& p : columns) {
         const Cell& cell = row.cells[g.slotOf[p.column]];
         uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
-        CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r), g.gridAccess,
-                             active, cellColor};
+        CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
+                             g.gridAccess, active, cellColor};
         if (p.width > 0) {
             uint32_t back = CellBackground(state, g.colors);
             if (g.gridLines == 1) {
@@ -118,8 +120,8 @@ void PaintTotalsRow(GridRecord& g, int rowStart, int y) {
     }
 }
 
-void PaintHeaderBand(GridRecord& g, FrameBands& bands, uint64_t frame, const std::vector<ColumnPaint>& columns,
-                     uint32_t back) {
+void PaintHeaderBand(GridRecord& g, FrameBands& bands, uint64_t frame,
+                     const std::vector<ColumnPaint>& columns, uint32_t back) {
     int h = g.defaultRowHeight;
     if (!bands.Begin(0, h, HeaderBandKey(frame, columns))) return;
     HostBox(0, 0, g.imageWidth, h, back);
@@ -127,8 +129,8 @@ void PaintHeaderBand(GridRecord& g, FrameBands& bands, uint64_t frame, const std
     bands.End();
 }
 
-void PaintRowBand(GridRecord& g, FrameBands& bands, uint64_t frame, const std::vector<ColumnPaint>& columns,
-                  int r, int y, int h) {
+void PaintRowBand(GridRecord& g, FrameBands& bands, uint64_t frame,
+                  const std::vector<ColumnPaint>& columns, int r, int y, int h) {
     int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
     PlaceCursorCell(g, r, rowStart, y);
     if (!bands.Begin(y, h, RowBandKey(frame, g, columns, r, y, h))) return;

@@ -19,5 +19,9 @@ struct ColumnPaint {
 // The columns that start inside the image from the first visible one, left to right from startX.
 std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, int startX);
 
-inline bool InSelectedColumns(const GridRecord& g, int c) { return g.anchorColumn <= c && c <= g.cursorColumn; }
-inline bool InSelectedRows(const GridRecord& g, int r) { return g.anchorRow <= r && r <= g.cursorRow; }
+inline bool InSelectedColumns(const GridRecord& g, int c) {
+    return g.anchorColumn <= c && c <= g.cursorColumn;
+}
+inline bool InSelectedRows(const GridRecord& g, int r) {
+    return g.anchorRow <= r && r <= g.cursorRow;
+}

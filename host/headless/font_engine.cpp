@@ -78,4 +78,6 @@ int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32
     return glyphs_.Draw(image, x, y + ascender_, text, color);
 }
 
-int FontEngine::Measure(std::string_view text) { return glyphs_.Measure(text); }
+int FontEngine::Measure(std::string_view text) {
+    return glyphs_.Measure(text);
+}

@@ -10,7 +10,7 @@
 #include "host/raster.h"
 
 class FontEngine {
-public:
+  public:
     // family: a fontconfig pattern such as "DejaVu Sans"; pixel_size: the em height in pixels.
     FontEngine(const std::string& family, int pixel_size);
     ~FontEngine();
@@ -23,7 +23,7 @@ public:
     int Measure(std::string_view text);
     int LineHeight() const { return line_height_; }
 
-private:
+  private:
     void Render(GlyphBitmap& glyph, char32_t code);
 
     void* library_ = nullptr;  // FT_Library

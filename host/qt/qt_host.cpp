@@ -28,9 +28,9 @@
 #include <QStyleFactory>
 #include <cmath>
 #include <deque>
-#include <unordered_map>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "host/glyph_cache.h"
 #include "host/qt/qt_widgets.h"
@@ -38,7 +38,18 @@
 
 namespace {
 
-enum class Kind { kContainer, kImageView, kScrollBar, kText, kSpin, kCombo, kDate, kAddress, kTrack, kList };
+enum class Kind {
+    kContainer,
+    kImageView,
+    kScrollBar,
+    kText,
+    kSpin,
+    kCombo,
+    kDate,
+    kAddress,
+    kTrack,
+    kList
+};
 
 struct Gadget {
     QWidget* widget = nullptr;
@@ -61,21 +72,36 @@ struct Event {
 int VirtualKey(int key) {
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return HOST_KEY_RETURN;
-        case Qt::Key_Escape: return HOST_KEY_ESCAPE;
-        case Qt::Key_Space: return HOST_KEY_SPACE;
-        case Qt::Key_Left: return HOST_KEY_LEFT;
-        case Qt::Key_Up: return HOST_KEY_UP;
-        case Qt::Key_Right: return HOST_KEY_RIGHT;
-        case Qt::Key_Down: return HOST_KEY_DOWN;
-        case Qt::Key_Backspace: return HOST_KEY_BACK;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Delete: return 46;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_End: return 35;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        default: break;
+        case Qt::Key_Enter:
+            return HOST_KEY_RETURN;
+        case Qt::Key_Escape:
+            return HOST_KEY_ESCAPE;
+        case Qt::Key_Space:
+            return HOST_KEY_SPACE;
+        case Qt::Key_Left:
+            return HOST_KEY_LEFT;
+        case Qt::Key_Up:
+            return HOST_KEY_UP;
+        case Qt::Key_Right:
+            return HOST_KEY_RIGHT;
+        case Qt::Key_Down:
+            return HOST_KEY_DOWN;
+        case Qt::Key_Backspace:
+            return HOST_KEY_BACK;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        default:
+            break;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
@@ -103,25 +129,33 @@ uint32_t PackAddress(const QString& text) {
 
 QString AddressText(int64_t state) {
     uint32_t p = static_cast<uint32_t>(state);
-    return QString("%1.%2.%3.%4").arg(p & 0xFF).arg((p >> 8) & 0xFF).arg((p >> 16) & 0xFF).arg(p >> 24);
+    return QString("%1.%2.%3.%4")
+        .arg(p & 0xFF)
+        .arg((p >> 8) & 0xFF)
+        .arg((p >> 16) & 0xFF)
+        .arg(p >> 24);
 }
 
-QDate DateOf(int64_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date(); }
-int64_t SecondsOf(QDate date) { return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch(); }
+QDate DateOf(int64_t seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date();
+}
+int64_t SecondsOf(QDate date) {
+    return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+}
 
 class QtHost;
 
 class InputFilter : public QObject {
-public:
+  public:
     explicit InputFilter(QtHost& host) : host_(host) {}
     bool eventFilter(QObject* target, QEvent* event) override;
 
-private:
+  private:
     QtHost& host_;
 };
 
 class QtHost : public RasterHost {
-public:
+  public:
     QtHost(int& argc, char** argv) {
         if (!qApp) app_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -137,7 +171,9 @@ public:
         for (auto& [number, window] : windows_) delete window.widget;
     }
 
-    void Post(int32_t event, int32_t value, int32_t subType) { queue_.push_back({event, value, subType}); }
+    void Post(int32_t event, int32_t value, int32_t subType) {
+        queue_.push_back({event, value, subType});
+    }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
         return queue_.size();
@@ -164,14 +200,15 @@ public:
     }
 
     // Windows and events.
-    int32_t OpenWindow(int32_t window, int x, int y, int width, int height, const std::string& title,
-                       int32_t) override {
+    int32_t OpenWindow(int32_t window, int x, int y, int width, int height,
+                       const std::string& title, int32_t) override {
         if (width <= 0 || height <= 0) return 0;
         bool allocate = window == HOST_ANY;
         if (allocate) window = Allocate(windows_, next_window_);
         CloseWindow(window);  // a number names one window: opening it again replaces the old one
-        auto* widget = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        auto* widget =
+            new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         widget->setWindowTitle(QString::fromStdString(title));
         widget->setFixedSize(width, height);
         widget->setMouseTracking(true);
@@ -214,7 +251,8 @@ public:
 
     // Gadgets.
     int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) override {
-        int32_t number = Add(gadget, Kind::kContainer, new QWidget(CurrentParent()), x, y, width, height);
+        int32_t number =
+            Add(gadget, Kind::kContainer, new QWidget(CurrentParent()), x, y, width, height);
         parents_.push_back({gadgets_[number].window, gadgets_[number].widget});
         return number;
     }
@@ -246,13 +284,16 @@ public:
         bar->setRange(minimum, std::max(minimum, maximum - std::max(page, 1) + 1));
         bar->setPageStep(std::max(page, 1));
         int32_t number = Add(gadget, Kind::kScrollBar, bar, x, y, width, height);
-        QObject::connect(bar, &QScrollBar::valueChanged,
-                         [this, number](int) { Post(HOST_EVENT_GADGET, number, HOST_EVENT_TYPE_NONE); });
+        QObject::connect(bar, &QScrollBar::valueChanged, [this, number](int) {
+            Post(HOST_EVENT_GADGET, number, HOST_EVENT_TYPE_NONE);
+        });
         return number;
     }
     int32_t CreateTextField(int32_t gadget, int x, int y, int width, int height,
                             const std::string& text) override {
-        return Add(gadget, Kind::kText, new QLineEdit(QString::fromStdString(text), CurrentParent()), x, y, width, height);
+        return Add(gadget, Kind::kText,
+                   new QLineEdit(QString::fromStdString(text), CurrentParent()), x, y, width,
+                   height);
     }
     int32_t CreateSpinField(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
                             int32_t maximum, int32_t) override {
@@ -264,9 +305,11 @@ public:
         auto* combo = new QComboBox(CurrentParent());
         combo->setEditable(true);
         // The height asked for is that of the open list; the closed box keeps its own.
-        return Add(gadget, Kind::kCombo, combo, x, y, width, std::min(height, combo->sizeHint().height()));
+        return Add(gadget, Kind::kCombo, combo, x, y, width,
+                   std::min(height, combo->sizeHint().height()));
     }
-    int32_t CreateDatePicker(int32_t gadget, int x, int y, int width, int height, int64_t date) override {
+    int32_t CreateDatePicker(int32_t gadget, int x, int y, int width, int height,
+                             int64_t date) override {
         auto* picker = new QDateEdit(CurrentParent());
         picker->setCalendarPopup(true);
         picker->setDisplayFormat("dd.MM.yyyy");
@@ -279,7 +322,8 @@ public:
         auto* field = new QLineEdit("0.0.0.0", CurrentParent());
         QRegularExpression part("(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])");
         field->setValidator(new QRegularExpressionValidator(
-            QRegularExpression("^" + part.pattern() + "(\\." + part.pattern() + "){0,3}\\.?$"), field));
+            QRegularExpression("^" + part.pattern() + "(\\." + part.pattern() + "){0,3}\\.?$"),
+            field));
         return Add(gadget, Kind::kAddress, field, x, y, width, height);
     }
     int32_t CreateTrackBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
@@ -297,16 +341,24 @@ public:
         Gadget* g = Find(gadget);
         if (!g) return 0;
         switch (g->kind) {
-            case Kind::kImageView: return static_cast<ImageViewWidget*>(g->widget)->Handle();
-            case Kind::kScrollBar: return static_cast<QScrollBar*>(g->widget)->value();
-            case Kind::kSpin: return static_cast<QSpinBox*>(g->widget)->value();
-            case Kind::kTrack: return static_cast<QSlider*>(g->widget)->value();
-            case Kind::kCombo: return static_cast<QComboBox*>(g->widget)->currentIndex();
-            case Kind::kList: return static_cast<QListWidget*>(g->widget)->currentRow();
-            case Kind::kAddress: return PackAddress(static_cast<QLineEdit*>(g->widget)->text());
+            case Kind::kImageView:
+                return static_cast<ImageViewWidget*>(g->widget)->Handle();
+            case Kind::kScrollBar:
+                return static_cast<QScrollBar*>(g->widget)->value();
+            case Kind::kSpin:
+                return static_cast<QSpinBox*>(g->widget)->value();
+            case Kind::kTrack:
+                return static_cast<QSlider*>(g->widget)->value();
+            case Kind::kCombo:
+                return static_cast<QComboBox*>(g->widget)->currentIndex();
+            case Kind::kList:
+                return static_cast<QListWidget*>(g->widget)->currentRow();
+            case Kind::kAddress:
+                return PackAddress(static_cast<QLineEdit*>(g->widget)->text());
             case Kind::kDate:
                 return SecondsOf(static_cast<QDateEdit*>(g->widget)->date()) + g->dateSeconds;
-            default: return 0;
+            default:
+                return 0;
         }
     }
     void SetState(int32_t gadget, int64_t state) override {
@@ -315,20 +367,35 @@ public:
         QSignalBlocker quiet(g->widget);  // only the user's changes are events
         int value = static_cast<int>(std::clamp<int64_t>(state, INT32_MIN, INT32_MAX));
         switch (g->kind) {
-            case Kind::kImageView: static_cast<ImageViewWidget*>(g->widget)->Show(state); break;
-            case Kind::kScrollBar: static_cast<QScrollBar*>(g->widget)->setValue(value); break;
-            case Kind::kSpin: static_cast<QSpinBox*>(g->widget)->setValue(value); break;
-            case Kind::kTrack: static_cast<QSlider*>(g->widget)->setValue(value); break;
-            case Kind::kCombo: static_cast<QComboBox*>(g->widget)->setCurrentIndex(value); break;
-            case Kind::kList: static_cast<QListWidget*>(g->widget)->setCurrentRow(value); break;
-            case Kind::kAddress: static_cast<QLineEdit*>(g->widget)->setText(AddressText(state)); break;
+            case Kind::kImageView:
+                static_cast<ImageViewWidget*>(g->widget)->Show(state);
+                break;
+            case Kind::kScrollBar:
+                static_cast<QScrollBar*>(g->widget)->setValue(value);
+                break;
+            case Kind::kSpin:
+                static_cast<QSpinBox*>(g->widget)->setValue(value);
+                break;
+            case Kind::kTrack:
+                static_cast<QSlider*>(g->widget)->setValue(value);
+                break;
+            case Kind::kCombo:
+                static_cast<QComboBox*>(g->widget)->setCurrentIndex(value);
+                break;
+            case Kind::kList:
+                static_cast<QListWidget*>(g->widget)->setCurrentRow(value);
+                break;
+            case Kind::kAddress:
+                static_cast<QLineEdit*>(g->widget)->setText(AddressText(state));
+                break;
             case Kind::kDate: {
                 auto* picker = static_cast<QDateEdit*>(g->widget);
                 picker->setDate(DateOf(state));
                 g->dateSeconds = state - SecondsOf(DateOf(state));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     std::string GetText(int32_t gadget) override {
@@ -336,18 +403,31 @@ public:
         if (!g) return "";
         QString text;
         switch (g->kind) {
-            case Kind::kText: text = static_cast<QLineEdit*>(g->widget)->text(); break;
-            case Kind::kSpin: text = static_cast<QSpinBox*>(g->widget)->text(); break;
-            case Kind::kCombo: text = static_cast<QComboBox*>(g->widget)->currentText(); break;
-            case Kind::kAddress: text = AddressText(GetState(gadget)); break;
-            case Kind::kTrack: text = QString::number(static_cast<QSlider*>(g->widget)->value()); break;
-            case Kind::kDate: text = static_cast<QDateEdit*>(g->widget)->date().toString("yyyy-MM-dd"); break;
+            case Kind::kText:
+                text = static_cast<QLineEdit*>(g->widget)->text();
+                break;
+            case Kind::kSpin:
+                text = static_cast<QSpinBox*>(g->widget)->text();
+                break;
+            case Kind::kCombo:
+                text = static_cast<QComboBox*>(g->widget)->currentText();
+                break;
+            case Kind::kAddress:
+                text = AddressText(GetState(gadget));
+                break;
+            case Kind::kTrack:
+                text = QString::number(static_cast<QSlider*>(g->widget)->value());
+                break;
+            case Kind::kDate:
+                text = static_cast<QDateEdit*>(g->widget)->date().toString("yyyy-MM-dd");
+                break;
             case Kind::kList: {
                 QListWidgetItem* item = static_cast<QListWidget*>(g->widget)->currentItem();
                 if (item) text = item->text();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return text.toStdString();
     }
@@ -358,10 +438,17 @@ public:
         QSignalBlocker quiet(g->widget);
         switch (g->kind) {
             case Kind::kText:
-            case Kind::kAddress: static_cast<QLineEdit*>(g->widget)->setText(value); break;
-            case Kind::kSpin: static_cast<QSpinBox*>(g->widget)->setValue(value.toInt()); break;
-            case Kind::kCombo: static_cast<QComboBox*>(g->widget)->setEditText(value); break;
-            default: break;
+            case Kind::kAddress:
+                static_cast<QLineEdit*>(g->widget)->setText(value);
+                break;
+            case Kind::kSpin:
+                static_cast<QSpinBox*>(g->widget)->setValue(value.toInt());
+                break;
+            case Kind::kCombo:
+                static_cast<QComboBox*>(g->widget)->setEditText(value);
+                break;
+            default:
+                break;
         }
     }
     void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) override {
@@ -415,7 +502,9 @@ public:
             bool inside = it->second.widget == widget || widget->isAncestorOf(it->second.widget);
             it = inside ? gadgets_.erase(it) : std::next(it);
         }
-        std::erase_if(parents_, [widget](const Parent& p) { return p.widget == widget || widget->isAncestorOf(p.widget); });
+        std::erase_if(parents_, [widget](const Parent& p) {
+            return p.widget == widget || widget->isAncestorOf(p.widget);
+        });
         widget->hide();
         widget->deleteLater();
     }
@@ -432,7 +521,8 @@ public:
         return QGuiApplication::clipboard()->text().toUtf8().toStdString();
     }
     void SetClipboardText(const std::string& text) override {
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
 
     void MouseAt(Window& window, const QWidget* widget, QPointF local) {
@@ -447,15 +537,16 @@ public:
         return true;
     }
 
-protected:
+  protected:
     // Glyphs are rasterized by Qt once each and then blended like every other drawing.
-    int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color, int64_t) override {
+    int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
+                   int64_t) override {
         return glyphs_.Draw(target, x, y + metrics_->ascent(), text, color);
     }
     int MeasureText(std::string_view text, int64_t) override { return glyphs_.Measure(text); }
     int LineHeight(int64_t) override { return metrics_->height(); }
 
-private:
+  private:
     struct Parent {
         int32_t window;
         QWidget* widget;
@@ -474,7 +565,8 @@ private:
         g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 0);
         for (int r = 0; r < g.rows; ++r)
             for (int c = 0; c < alpha.width(); ++c)
-                g.coverage[static_cast<size_t>(r) * g.width + c] = static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
+                g.coverage[static_cast<size_t>(r) * g.width + c] =
+                    static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
     }
     template <class Map>
     static int32_t Allocate(const Map& used, int32_t& next) {
@@ -484,7 +576,8 @@ private:
     void CloseWindow(int32_t window) {
         auto it = windows_.find(window);
         if (it == windows_.end()) return;
-        std::erase_if(gadgets_, [window](const auto& entry) { return entry.second.window == window; });
+        std::erase_if(gadgets_,
+                      [window](const auto& entry) { return entry.second.window == window; });
         std::erase_if(parents_, [window](const Parent& p) { return p.window == window; });
         delete it->second.widget;
         windows_.erase(it);
@@ -568,22 +661,34 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             return host_.Shortcut(*window, key);
         }
         case QEvent::Close:
-            if (widget == window->widget) host_.Post(HOST_EVENT_CLOSE_WINDOW, host_.WindowNumber(widget), -1);
+            if (widget == window->widget)
+                host_.Post(HOST_EVENT_CLOSE_WINDOW, host_.WindowNumber(widget), -1);
             return false;
         case QEvent::Resize:
-            if (widget == window->widget) host_.Post(HOST_EVENT_SIZE_WINDOW, host_.WindowNumber(widget), -1);
+            if (widget == window->widget)
+                host_.Post(HOST_EVENT_SIZE_WINDOW, host_.WindowNumber(widget), -1);
             return false;
         default:
             return false;
     }
 }
 
-QtHost* Installed() { return dynamic_cast<QtHost*>(&CurrentHost()); }
+QtHost* Installed() {
+    return dynamic_cast<QtHost*>(&CurrentHost());
+}
 
 }  // namespace
 
-HostBackend& UseQtHost(int& argc, char** argv) { return InstallHost(std::make_unique<QtHost>(argc, argv)); }
+HostBackend& UseQtHost(int& argc, char** argv) {
+    return InstallHost(std::make_unique<QtHost>(argc, argv));
+}
 
-size_t QtPendingEvents() { return Installed() ? Installed()->Pending() : 0; }
-QWidget* QtWindowWidget(int32_t window) { return Installed() ? Installed()->WindowWidget(window) : nullptr; }
-QWidget* QtGadgetWidget(int32_t gadget) { return Installed() ? Installed()->GadgetWidget(gadget) : nullptr; }
+size_t QtPendingEvents() {
+    return Installed() ? Installed()->Pending() : 0;
+}
+QWidget* QtWindowWidget(int32_t window) {
+    return Installed() ? Installed()->WindowWidget(window) : nullptr;
+}
+QWidget* QtGadgetWidget(int32_t gadget) {
+    return Installed() ? Installed()->GadgetWidget(gadget) : nullptr;
+}

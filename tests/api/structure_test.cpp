@@ -6,7 +6,7 @@
 namespace {
 
 class Structure : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         a = Grid_Create(-1, 0, 0, 400, 300, 3, 2);
@@ -113,7 +113,8 @@ TEST_F(Structure, DeleteRowEdges) {
 
 TEST_F(Structure, RecordsFollowTheirRowsAndColumns) {
     int g = Grid_Create(-1, 0, 0, 400, 300, 4, 6);
-    for (int r = 0; r < 6; ++r) Grid_SetRowHeader(g, r, std::string(1, 'r').append(std::to_string(r)));
+    for (int r = 0; r < 6; ++r)
+        Grid_SetRowHeader(g, r, std::string(1, 'r').append(std::to_string(r)));
     Grid_DeleteRow(g, 3);
     EXPECT_EQ(Grid_GetRowHeader(g, 3), "r4");
     EXPECT_EQ(Grid_GetRowHeader(g, 4), "r5");

@@ -25,8 +25,8 @@ void Reference(Image32& image, int x, int baseline, const std::string& text, uin
     for (char c : text) {
         GlyphBitmap glyph;
         Rasterize(glyph, static_cast<unsigned char>(c));
-        BlendCoverage(image, x + glyph.left, baseline + glyph.top, glyph.coverage.data(), glyph.width,
-                      glyph.rows, glyph.width, color);
+        BlendCoverage(image, x + glyph.left, baseline + glyph.top, glyph.coverage.data(),
+                      glyph.width, glyph.rows, glyph.width, color);
         x += glyph.advance;
     }
 }
@@ -45,10 +45,11 @@ TEST(GlyphCache, DrawsTheSamePixelsAsBlendingEachGlyph) {
         uint32_t color;
     };
     const Case cases[] = {
-        {4, 8, 0x000000}, {4, 8, 0xFFFFFF}, {5, 9, 0x123456}, {4, 8, 0xABCDEF},
-        {6, 7, 0x00FF00}, {4, 8, 0x000000},  // more colours than a glyph keeps, then the first again
-        {-3, 8, 0x808080},                   // starting left of the image
-        {40, 2, 0x654321},                   // running off the right and the top
+        {4, 8, 0x000000},  {4, 8, 0xFFFFFF}, {5, 9, 0x123456}, {4, 8, 0xABCDEF},
+        {6, 7, 0x00FF00},  {4, 8, 0x000000},  // more colours than a glyph keeps, then the first
+                                              // again
+        {-3, 8, 0x808080},                    // starting left of the image
+        {40, 2, 0x654321},                    // running off the right and the top
     };
     GlyphCache cache(Rasterize);
     for (const Case& c : cases) {
@@ -56,7 +57,8 @@ TEST(GlyphCache, DrawsTheSamePixelsAsBlendingEachGlyph) {
         Reference(expected, c.x, c.baseline, "AbAcd", c.color);
         int end = cache.Draw(drawn, c.x, c.baseline, "AbAcd", c.color);
         EXPECT_EQ(end, c.x + 30);
-        EXPECT_EQ(drawn.pixels, expected.pixels) << "x " << c.x << " colour " << std::hex << c.color;
+        EXPECT_EQ(drawn.pixels, expected.pixels)
+            << "x " << c.x << " colour " << std::hex << c.color;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 class Bands : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 500, 300, 5, 30);
@@ -60,7 +60,8 @@ TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
         {"row header", [](int g) { Grid_SetRowHeader(g, 7, "seven"); }},
         {"row header width", [](int g) { Grid_SetRowHeaderWidth(g, 80); }},
         {"column type", [](int g) { Grid_SetColumnType(g, 0, GRID_TYPE_CHECKBOX); }},
-        {"column mask", [](int g) {
+        {"column mask",
+         [](int g) {
              Grid_SetColumnType(g, 3, GRID_TYPE_USER);
              Grid_SetColumnFormat(g, 3, "#0.00");
          }},
@@ -70,8 +71,12 @@ TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
         {"delete row", [](int g) { Grid_DeleteRow(g, 0); }},
         {"insert column", [](int g) { Grid_InsertColumnText(g, 1, "new"); }},
         {"delete column", [](int g) { Grid_DeleteColumn(g, 2); }},
-        {"row gadget", [](int g) { Grid_SetRowGadget(g, 1, HostCreateTextField(HOST_ANY, 0, 0, 10, 10, ""), 40, 1); }},
-        {"image picture replaced", [image](int g) {
+        {"row gadget",
+         [](int g) {
+             Grid_SetRowGadget(g, 1, HostCreateTextField(HOST_ANY, 0, 0, 10, 10, ""), 40, 1);
+         }},
+        {"image picture replaced",
+         [image](int g) {
              Grid_SetColumnType(g, 4, GRID_TYPE_IMAGE);
              Grid_SetCellText(g, 4, 0, std::to_string(image));
              Grid_Redraw(g);
@@ -101,7 +106,8 @@ TEST_F(Bands, CursorStepRedrawsOnlyItsRows) {
     HostStopDrawing();
     Grid_SetCursor(grid, 1, 4);
     EXPECT_EQ(HeadlessPixel(g.backingImage, 100, 22 * 9), 0x123456u);
-    EXPECT_NE(HeadlessPixel(g.backingImage, 150, 22 * 5 + 10), HeadlessPixel(g.backingImage, 150, 22 * 6 + 10));
+    EXPECT_NE(HeadlessPixel(g.backingImage, 150, 22 * 5 + 10),
+              HeadlessPixel(g.backingImage, 150, 22 * 6 + 10));
     g.bandKeys.clear();  // a repaint from scratch clears the mark
     Grid_Redraw(grid);
     EXPECT_NE(HeadlessPixel(g.backingImage, 100, 22 * 9), 0x123456u);

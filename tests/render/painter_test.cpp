@@ -20,7 +20,7 @@ constexpr int kRow = 22;     // default row height
 constexpr int kColumn = 72;  // default column width
 
 class Painter : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 500, 300, 5, 6);
@@ -96,7 +96,7 @@ TEST_F(Painter, SigmaSortMarkerAndExpander) {
     }
     EXPECT_NE(Pixel(x + 10, y + 4), symbol);
     EXPECT_EQ(Pixel(x + 2 + 6 - 1, y + 4 + 6), symbol);  // the diagonal reaches the middle
-    EXPECT_EQ(Pixel(CellX(1) + 30, y + 10), 0x999999u);   // summed text column: nothing drawn
+    EXPECT_EQ(Pixel(CellX(1) + 30, y + 10), 0x999999u);  // summed text column: nothing drawn
     // Ascending marker: base line at q + 8 from p, tip at (p + 4, q).
     int p = CellX(2) + kColumn - kRow / 2 - 4, q = kRow / 2 - 4;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixel(p + i, q + 8), symbol) << i;
@@ -115,14 +115,14 @@ TEST_F(Painter, CheckBoxWithItsX) {
     Grid_SetCellText(grid, 0, 0, "1");
     Grid_SetCellText(grid, 0, 1, "2");
     Grid_SetCursor(grid, 3, 5);  // away from the cells looked at, without scrolling
-    int s = kRow / 2;  // 11
+    int s = kRow / 2;            // 11
     int bx = CellX(0) + 2 + kColumn / 2 - s / 2, by = CellY(0) + 2 + kRow / 2 - s / 2 - 3;
     EXPECT_EQ(Pixel(bx, by), 0u);
     EXPECT_EQ(Pixel(bx + s - 1, by + s - 1), 0u);
     EXPECT_EQ(Pixel(bx + 5, by + 5), 0u);  // the X crosses the middle
     EXPECT_EQ(Pixel(bx + s, by), 0xFFFFFFu);
     int by1 = by + kRow;
-    EXPECT_EQ(Pixel(bx, by1), 0u);                  // the outline of value 2
+    EXPECT_EQ(Pixel(bx, by1), 0u);                 // the outline of value 2
     EXPECT_EQ(Pixel(bx + 5, by1 + 5), 0xFFFFFFu);  // but no X
 }
 
@@ -161,10 +161,12 @@ TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
     Grid_SetCellText(grid, 1, 0, "plain text that is far too long for one cell");
     Grid_SetCursor(grid, 3, 5);  // away from the cells looked at, without scrolling
     int image = Record(grid).backingImage;
-    auto [first, last] = InkColumns(image, CellX(0), CellX(1) - 1, CellY(0) + 1, CellY(1) - 1, 0xFFFFFF);
-    EXPECT_GT(first, CellX(0) + 20);   // right-aligned
-    EXPECT_LE(last, CellX(1) - 3);     // ends two pixels before the edge
-    auto [cutFirst, cutLast] = InkColumns(image, CellX(0), CellX(1) - 1, CellY(1) + 1, CellY(2) - 1, 0xFFFFFF);
+    auto [first, last] =
+        InkColumns(image, CellX(0), CellX(1) - 1, CellY(0) + 1, CellY(1) - 1, 0xFFFFFF);
+    EXPECT_GT(first, CellX(0) + 20);  // right-aligned
+    EXPECT_LE(last, CellX(1) - 3);    // ends two pixels before the edge
+    auto [cutFirst, cutLast] =
+        InkColumns(image, CellX(0), CellX(1) - 1, CellY(1) + 1, CellY(2) - 1, 0xFFFFFF);
     EXPECT_GE(cutFirst, CellX(0));
     EXPECT_LE(cutLast, CellX(1) - 3);
     // The cut keeps the low-order digits: "...,00" fits, the leading digits go.
@@ -173,7 +175,8 @@ TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
     EXPECT_LE(HostTextWidth(FitSuffix(shown, kColumn)), kColumn);
     EXPECT_EQ(FitSuffix(shown, kColumn).back(), '0');
     HostStopDrawing();
-    auto [textFirst, textLast] = InkColumns(image, CellX(1), CellX(2) - 1, CellY(0) + 1, CellY(1) - 1, 0xFFFFFF);
+    auto [textFirst, textLast] =
+        InkColumns(image, CellX(1), CellX(2) - 1, CellY(0) + 1, CellY(1) - 1, 0xFFFFFF);
     EXPECT_LE(textFirst, CellX(1) + 4);  // plain text starts at the left
 }
 
@@ -247,9 +250,10 @@ TEST_F(Painter, RichGridSnapshot) {
     Grid_SetRedraw(rich, -1);
     Grid_SetColumnHeaderVisible(rich, 1);
     Grid_SetRowHeaderVisible(rich, 1);
-    const char* headers[] = {"String", "Float", "Number", "Percent", "USD", "Check", "Date", "Image"};
-    const int types[] = {GRID_TYPE_STRING, GRID_TYPE_FLOAT, GRID_TYPE_NUMBER, GRID_TYPE_PERCENT,
-                         GRID_TYPE_USD,    GRID_TYPE_CHECKBOX, GRID_TYPE_DATE, GRID_TYPE_IMAGE};
+    const char* headers[] = {"String", "Float", "Number", "Percent",
+                             "USD",    "Check", "Date",   "Image"};
+    const int types[] = {GRID_TYPE_STRING, GRID_TYPE_FLOAT,    GRID_TYPE_NUMBER, GRID_TYPE_PERCENT,
+                         GRID_TYPE_USD,    GRID_TYPE_CHECKBOX, GRID_TYPE_DATE,   GRID_TYPE_IMAGE};
     for (int c = 0; c < 8; ++c) {
         Grid_SetColumnHeader(rich, c, headers[c]);
         Grid_SetColumnType(rich, c, types[c]);
@@ -306,13 +310,15 @@ TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
     const Case cases[] = {
         {"one cell", [&] { Grid_SetCellText(grid, 1, 2, "7.7"); }},
         {"another cell", [&] { Grid_SetCellText(grid, 1, 4, "1e3"); }},
-        {"two cells unseen", [&] {
+        {"two cells unseen",
+         [&] {
              Grid_SetRedraw(grid, -1);
              Grid_SetCellText(grid, 1, 0, "0.25");
              Grid_SetCellText(grid, 1, 5, "-8");
              Grid_SetRedraw(grid, 1);
          }},
-        {"cursor text", [&] {
+        {"cursor text",
+         [&] {
              Grid_SetCursor(grid, 1, 3);
              Grid_SetCursorText(grid, "12.5");
          }},
@@ -322,13 +328,15 @@ TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
         {"insert row", [&] { Grid_InsertRowText(grid, 2, "x\n3.5"); }},
         {"delete row", [&] { Grid_DeleteRow(grid, 0); }},
         {"written after delete", [&] { Grid_SetCellText(grid, 1, 4, "2.2"); }},
-        {"paste", [&] {
+        {"paste",
+         [&] {
              HostSetClipboardText("4.5\r\n5.5");
              Grid_SetCursor(grid, 1, 1);
              Grid_PasteClipboard(grid);
          }},
         {"clear", [&] { Grid_ClearRows(grid); }},
-        {"refilled", [&] {
+        {"refilled",
+         [&] {
              Grid_InsertRowText(grid, 0, "a\n1.5");
              Grid_SetCellText(grid, 1, 0, "2.5");
          }},

@@ -21,8 +21,9 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 }
 
 TEST(Soak, RandomOperationsKeepTheModelConsistent) {
-    uint64_t seed = EnvNumber("GRID_SOAK_SEED",
-                              static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    uint64_t seed = EnvNumber(
+        "GRID_SOAK_SEED",
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     uint64_t steps = EnvNumber("GRID_SOAK_STEPS", 200000);
     std::printf("soak: seed %llu, %llu steps (replay with GRID_SOAK_SEED=%llu)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(steps),
@@ -37,11 +38,13 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
         recent.push_back(RunOneOperation(world, next));
         if (recent.size() > 12) recent.pop_front();
         std::string broken = CheckGridInvariants();
-        if (broken.empty() && step % EnvNumber("GRID_SOAK_PAINT_EVERY", 97) == 0) broken = CheckBandsOfAllGrids();
+        if (broken.empty() && step % EnvNumber("GRID_SOAK_PAINT_EVERY", 97) == 0)
+            broken = CheckBandsOfAllGrids();
         if (!broken.empty()) {
             std::string log;
             for (const std::string& name : recent) log += " " + name;
-            FAIL() << "step " << step << " of seed " << seed << ": " << broken << "\nlast steps:" << log;
+            FAIL() << "step " << step << " of seed " << seed << ": " << broken
+                   << "\nlast steps:" << log;
         }
         if (step % 5000 == 4999) world = SetUpWorld();  // start over now and then
     }

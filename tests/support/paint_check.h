@@ -20,8 +20,8 @@ inline std::string CheckBandsOfGrid(GridRecord& g) {
     PaintGrid(1);
     for (size_t i = 0; i < kept.size(); ++i)
         if (kept[i] != image->pixels[i])
-            return "grid " + std::to_string(g.gadget) + ": stale pixel at " + std::to_string(i % image->width) +
-                   "," + std::to_string(i / image->width);
+            return "grid " + std::to_string(g.gadget) + ": stale pixel at " +
+                   std::to_string(i % image->width) + "," + std::to_string(i / image->width);
     return "";
 }
 
