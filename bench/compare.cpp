@@ -33,6 +33,7 @@
 #include "host/qt/qt_host.h"
 #include "model/grid_registry.h"
 #include "render/painter.h"
+#include "render/viewport.h"
 
 namespace {
 
@@ -63,11 +64,17 @@ double Median(const std::function<void()>& work, const std::function<void()>& pr
 
 // Heap bytes in use: unlike the resident size it also counts memory that earlier runs freed
 // and this one took again.
-long ResidentBytes() { return static_cast<long>(mallinfo2().uordblks); }
+long ResidentBytes() {
+    return static_cast<long>(mallinfo2().uordblks);
+}
 
 // Keys of the numeric column (like "123.45") and of the text column.
-QString NumericKey(int r) { return QString::number((r * 7919) % 100000) + ".45"; }
-QString TextKey(int r) { return "name " + QString::number((r * 7919) % 32768); }
+QString NumericKey(int r) {
+    return QString::number((r * 7919) % 100000) + ".45";
+}
+QString TextKey(int r) {
+    return "name " + QString::number((r * 7919) % 32768);
+}
 // The short texts of every cell, the keys in the sort columns 5 and 6.
 QString CellText(int r, int c) {
     if (c == 5) return NumericKey(r);
@@ -81,12 +88,14 @@ std::string CellString(int r, int c) {
 
 // The expert's model: rows of strings, sorted by reading each key once and reordering rows.
 class RowsModel : public QAbstractTableModel {
-public:
+  public:
     std::vector<std::vector<QString>> rows;
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : kColumns;
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid()) return {};
         return rows[index.row()][index.column()];
@@ -133,11 +142,17 @@ public:
         rows.erase(rows.begin() + at);
         endRemoveRows();
     }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid()) return false;
+        rows[index.row()][index.column()] = value.toString();
+        emit dataChanged(index, index);
+        return true;
+    }
 };
 
 // Standard items that sort numerically when the column holds numbers.
 class NumericItem : public QStandardItem {
-public:
+  public:
     using QStandardItem::QStandardItem;
     bool operator<(const QStandardItem& other) const override {
         return text().toDouble() < other.text().toDouble();
@@ -168,16 +183,31 @@ struct Implementation {
     std::map<std::string, double> results;
 };
 
-const char* const kWorkloads[] = {"fill (ms)", "memory per cell (bytes)", "sort numeric text (ms)",
-                                  "sort text (ms)", "full frame (ms)", "insert+delete row 0, repainting (ms)",
-                                  "insert+delete row 0, no view (ms)", "Down step with repaint (ms)",
-                                  "totals, all visible summed (ms)", "copy all to clipboard (ms)"};
+const char* const kWorkloads[] = {"fill (ms)",
+                                  "memory per cell (bytes)",
+                                  "sort numeric text (ms)",
+                                  "sort text (ms)",
+                                  "full frame (ms)",
+                                  "insert+delete row 0, repainting (ms)",
+                                  "insert+delete row 0, no view (ms)",
+                                  "Down step in view, with repaint (ms)",
+                                  "Down step that scrolls, with repaint (ms)",
+                                  "totals, all visible summed (ms)",
+                                  "edit a summed cell, with repaint (ms)",
+                                  "copy all to clipboard (ms)"};
 
 void FillOurs(int grid) {
     Grid_SetRedraw(grid, -1);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) Grid_SetCellText(grid, c, r, CellString(r, c));
     Grid_SetRedraw(grid, 1);
+}
+
+// Every band of the frame drawn afresh, as after a scroll.
+void RepaintEveryBand(int grid) {
+    FindGrid(grid);
+    CurrentGrid().bandKeys.clear();
+    PaintGrid(1);
 }
 
 int NewOurGrid() {
@@ -196,20 +226,20 @@ Implementation MeasureOurs(const std::string& name) {
     long before = ResidentBytes();
     grid = NewOurGrid();
     FillOurs(grid);
-    impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] =
+        double(ResidentBytes() - before) / (double(kColumns) * kRows);
     Grid_SetColumnHeaderVisible(grid, 1);
     Grid_SetRowHeaderVisible(grid, 1);
     Grid_SetColumnType(grid, 5, GRID_TYPE_FLOAT);
     // The models sort and leave the repaint to the view's next paint; so does the grid here.
     int direction = 1;
     Grid_SetRedraw(grid, -1);
-    impl.results["sort numeric text (ms)"] = Median([&] { Grid_SortColumn(grid, 5, direction = -direction); });
-    impl.results["sort text (ms)"] = Median([&] { Grid_SortColumn(grid, 6, direction = -direction); });
+    impl.results["sort numeric text (ms)"] =
+        Median([&] { Grid_SortColumn(grid, 5, direction = -direction); });
+    impl.results["sort text (ms)"] =
+        Median([&] { Grid_SortColumn(grid, 6, direction = -direction); });
     Grid_SetRedraw(grid, 1);
-    impl.results["full frame (ms)"] = Median([&] {
-        FindGrid(grid);
-        PaintGrid(1);
-    });
+    impl.results["full frame (ms)"] = Median([&] { RepaintEveryBand(grid); });
     // A grid holds at most 32,767 rows: the full grid gives a row up first and takes it back.
     impl.results["insert+delete row 0, repainting (ms)"] = Median([&] {
         Grid_DeleteRow(grid, 0);
@@ -222,16 +252,30 @@ Implementation MeasureOurs(const std::string& name) {
     });
     Grid_SetRedraw(grid, 1);
     Grid_SetActiveGrid(grid, 1);
+    // Row 16000 at the top of the view: the steps stay inside it. Then down to the last row in
+    // view, from where every step scrolls.
     Grid_SetCursor(grid, 3, 16000);
-    impl.results["Down step with repaint (ms)"] = Median([&] { Grid_HandleEvent(HOST_EVENT_MENU, 103); });
+    FindGrid(grid);
+    ScrollGridTo(16000, 1);
+    impl.results["Down step in view, with repaint (ms)"] =
+        Median([&] { Grid_HandleEvent(HOST_EVENT_MENU, 103); });
+    for (int step = 0; step < 200 && FindGrid(grid) == 1 && CurrentGrid().firstVisibleRow == 16000;
+         ++step)
+        Grid_HandleEvent(HOST_EVENT_MENU, 103);
+    impl.results["Down step that scrolls, with repaint (ms)"] =
+        Median([&] { Grid_HandleEvent(HOST_EVENT_MENU, 103); });
+    // The totals row shows below the last row: the grid is scrolled to its end.
     for (int c = 0; c < 30; ++c) {
         Grid_SetColumnType(grid, c, GRID_TYPE_NUMBER);
         Grid_SetColumnSum(grid, c, 1);
     }
-    impl.results["totals, all visible summed (ms)"] = Median([&] {
-        FindGrid(grid);
-        PaintGrid(1);
-    });
+    Grid_SetCursor(grid, 3, kRows - 1);
+    FindGrid(grid);
+    ScrollGridTo(kRows - 40, 1);
+    impl.results["totals, all visible summed (ms)"] = Median([&] { RepaintEveryBand(grid); });
+    int k = 0;
+    impl.results["edit a summed cell, with repaint (ms)"] =
+        Median([&] { Grid_SetCellText(grid, 3, kRows - 5, std::to_string(++k)); });
     Grid_SelectRange(grid, 0, 0, kColumns - 1, kRows - 1);
     impl.results["copy all to clipboard (ms)"] = Median([&] { Grid_CopySelection(grid); });
     Grid_Init();
@@ -265,16 +309,33 @@ double SumVisible(const QAbstractItemModel& model) {
         volatile double total = 0;
         for (int c = 0; c < 30; ++c) {
             float sum = 0;
-            for (int r = 0; r < model.rowCount(); ++r) sum += model.data(model.index(r, c)).toString().toFloat();
+            for (int r = 0; r < model.rowCount(); ++r)
+                sum += model.data(model.index(r, c)).toString().toFloat();
             total = total + sum;
         }
     });
 }
 
-double DownStep(QTableView& view) {
+// From row 16000, or from the last row in view, so that every step scrolls.
+double DownStep(QTableView& view, bool scrolling) {
     view.setCurrentIndex(view.model()->index(16000, 3));
+    view.scrollTo(view.currentIndex(), QAbstractItemView::PositionAtTop);
+    if (scrolling)
+        view.setCurrentIndex(view.model()->index(view.rowAt(view.viewport()->height() - 1), 3));
     return Median([&] {
         QTest::keyClick(&view, Qt::Key_Down);
+        view.viewport()->repaint();
+    });
+}
+
+// A cell of a summed column changes: its column is summed again and the view repainted.
+double EditSummed(QAbstractItemModel& model, QTableView& view) {
+    int k = 0;
+    return Median([&] {
+        model.setData(model.index(16005, 3), QString::number(++k));
+        volatile float sum = 0;
+        for (int r = 0; r < model.rowCount(); ++r)
+            sum = sum + model.data(model.index(r, 3)).toString().toFloat();
         view.viewport()->repaint();
     });
 }
@@ -283,14 +344,17 @@ template <class Model>
 void CommonViewWorkloads(Implementation& impl, Model& model, QTableView& view,
                          const std::function<void()>& insertDelete) {
     view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) std::fputs("compare: the view was not exposed\n", stderr);
+    if (!QTest::qWaitForWindowExposed(&view))
+        std::fputs("compare: the view was not exposed\n", stderr);
     impl.results["full frame (ms)"] = RenderFrame(view);
     impl.results["insert+delete row 0, repainting (ms)"] = Median([&] {
         insertDelete();
         view.viewport()->repaint();
     });
-    impl.results["Down step with repaint (ms)"] = DownStep(view);
+    impl.results["Down step in view, with repaint (ms)"] = DownStep(view, false);
+    impl.results["Down step that scrolls, with repaint (ms)"] = DownStep(view, true);
     impl.results["totals, all visible summed (ms)"] = SumVisible(model);
+    impl.results["edit a summed cell, with repaint (ms)"] = EditSummed(model, view);
     impl.results["copy all to clipboard (ms)"] = CopyAll(model);
 }
 
@@ -300,7 +364,9 @@ Implementation MeasureStandardModel() {
     auto fill = [&] {
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                model->setItem(r, c, c == 5 ? new NumericItem(CellText(r, c)) : new QStandardItem(CellText(r, c)));
+                model->setItem(
+                    r, c,
+                    c == 5 ? new NumericItem(CellText(r, c)) : new QStandardItem(CellText(r, c)));
     };
     impl.results["fill (ms)"] = Median(fill, [&] {
         Discard(model);
@@ -310,9 +376,12 @@ Implementation MeasureStandardModel() {
     long before = ResidentBytes();
     model = std::make_unique<QStandardItemModel>(kRows, kColumns);
     fill();
-    impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] =
+        double(ResidentBytes() - before) / (double(kColumns) * kRows);
     Qt::SortOrder order = Qt::AscendingOrder;
-    auto flip = [&] { order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder; };
+    auto flip = [&] {
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
     impl.results["sort numeric text (ms)"] = Median([&] { model->sort(5, order); }, flip);
     impl.results["sort text (ms)"] = Median([&] { model->sort(6, order); }, flip);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
@@ -335,7 +404,8 @@ Implementation MeasureTableWidget() {
     std::unique_ptr<QTableWidget> table;
     auto fill = [&] {
         for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c) table->setItem(r, c, new QTableWidgetItem(CellText(r, c)));
+            for (int c = 0; c < kColumns; ++c)
+                table->setItem(r, c, new QTableWidgetItem(CellText(r, c)));
     };
     auto fresh = [&] {
         Discard(table);
@@ -347,9 +417,12 @@ Implementation MeasureTableWidget() {
     long before = ResidentBytes();
     fresh();
     fill();
-    impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] =
+        double(ResidentBytes() - before) / (double(kColumns) * kRows);
     Qt::SortOrder order = Qt::AscendingOrder;
-    auto flip = [&] { order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder; };
+    auto flip = [&] {
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
     impl.results["sort numeric text (ms)"] = Median([&] { table->sortItems(5, order); }, flip);
     impl.results["sort text (ms)"] = Median([&] { table->sortItems(6, order); }, flip);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
@@ -367,15 +440,18 @@ Implementation MeasureTableWidget() {
 Implementation MeasureRowsModel() {
     Implementation impl{"hand-written model", {}};
     std::unique_ptr<RowsModel> model;
-    impl.results["fill (ms)"] = Median([&] { model->Fill(); }, [&] { model = std::make_unique<RowsModel>(); });
+    impl.results["fill (ms)"] =
+        Median([&] { model->Fill(); }, [&] { model = std::make_unique<RowsModel>(); });
     model.reset();
     long before = ResidentBytes();
     model = std::make_unique<RowsModel>();
     model->Fill();
-    impl.results["memory per cell (bytes)"] = double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] =
+        double(ResidentBytes() - before) / (double(kColumns) * kRows);
     bool ascending = true;
     auto flip = [&] { ascending = !ascending; };
-    impl.results["sort numeric text (ms)"] = Median([&] { model->SortBy(5, true, ascending); }, flip);
+    impl.results["sort numeric text (ms)"] =
+        Median([&] { model->SortBy(5, true, ascending); }, flip);
     impl.results["sort text (ms)"] = Median([&] { model->SortBy(6, false, ascending); }, flip);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
         model->InsertRow(0);
