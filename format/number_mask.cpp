@@ -3,33 +3,64 @@
 #include "format/number_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "model/records.h"
 
 namespace {
 
 // Text built with a mark on every character that came from a digit place, so that a rounding
-// carry can climb through the digits and skip literals and separators.
-struct Produced {
-    std::string text;
-    std::string digit;  // 1 where text holds a digit from a digit place
-    void Add(char c, bool isDigit) {
-        text += c;
-        digit += static_cast<char>(isDigit);
+// carry can climb through the digits and skip literals and separators. The characters stay on
+// the stack for any usual mask; a mask produces at most its own length plus a carry digit.
+class Produced {
+public:
+    explicit Produced(size_t capacity) : capacity_(capacity) {
+        if (capacity > kInline) heap_.resize(2 * capacity);
+        text_ = capacity > kInline ? heap_.data() : text_buffer_.data();
+        digit_ = capacity > kInline ? heap_.data() + capacity : digit_buffer_.data();
     }
+    void Add(char c, bool isDigit) {
+        if (size_ == capacity_) return;  // cannot happen within the bound above
+        text_[size_] = c;
+        digit_[size_++] = static_cast<char>(isDigit);
+    }
+    void Insert(size_t at, char c, bool isDigit) {
+        if (size_ == capacity_) return;
+        std::memmove(text_ + at + 1, text_ + at, size_ - at);
+        std::memmove(digit_ + at + 1, digit_ + at, size_ - at);
+        text_[at] = c;
+        digit_[at] = static_cast<char>(isDigit);
+        ++size_;
+    }
+    void Reverse() {
+        std::reverse(text_, text_ + size_);
+        std::reverse(digit_, digit_ + size_);
+    }
+    char& Text(size_t i) { return text_[i]; }
+    bool IsDigitAt(size_t i) const { return digit_[i] != 0; }
+    size_t Size() const { return size_; }
+    std::string Str() const { return std::string(text_, size_); }
+
+private:
+    static constexpr size_t kInline = 64;
+    std::array<char, kInline> text_buffer_, digit_buffer_;
+    std::vector<char> heap_;
+    char* text_;
+    char* digit_;
+    size_t capacity_;
+    size_t size_ = 0;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Integer places, walked from the mask's last character to its first. pending holds the
 // integer characters (sign included) still to place, taken from their right end.
-Produced WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping) {
-    Produced reversed;
-    reversed.text.reserve(mask.size() + 8);
-    reversed.digit.reserve(mask.size() + 8);
+void WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping, Produced& reversed) {
     for (size_t i = mask.size(); i-- > 0;) {
         char m = mask[i];
         if (m == '0' || m == '#') {
@@ -46,27 +77,23 @@ Produced WalkIntegerMask(std::string_view mask, std::string_view pending, char g
             reversed.Add(m, false);
         }
     }
-    std::reverse(reversed.text.begin(), reversed.text.end());
-    std::reverse(reversed.digit.begin(), reversed.digit.end());
-    return reversed;
+    reversed.Reverse();
 }
 
 // Adds one to the produced digits from the right; a carry past the leftmost digit becomes a
 // new leading "1" in front of it.
 void CarryIntoDigits(Produced& out) {
-    int leftmost = -1;
-    for (int i = static_cast<int>(out.text.size()) - 1; i >= 0; --i) {
-        if (!out.digit[i]) continue;
-        leftmost = i;
-        if (out.text[i] != '9') {
-            ++out.text[i];
+    size_t at = out.Size();
+    for (size_t i = out.Size(); i-- > 0;) {
+        if (!out.IsDigitAt(i)) continue;
+        at = i;
+        if (out.Text(i) != '9') {
+            ++out.Text(i);
             return;
         }
-        out.text[i] = '0';
+        out.Text(i) = '0';
     }
-    size_t at = leftmost < 0 ? out.text.size() : static_cast<size_t>(leftmost);
-    out.text.insert(out.text.begin() + static_cast<ptrdiff_t>(at), '1');
-    out.digit.insert(out.digit.begin() + static_cast<ptrdiff_t>(at), true);
+    out.Insert(at, '1', true);
 }
 
 void WalkFractionMask(std::string_view mask, std::string_view pending, Produced& out) {
@@ -81,7 +108,7 @@ void WalkFractionMask(std::string_view mask, std::string_view pending, Produced&
             size_t remaining = pending.size() - std::min(next, pending.size());
             if (remaining >= 2) {
                 char d = pending[next];
-                bool carry = RoundingCarry(std::string(pending.substr(next + 1))) == 1;
+                bool carry = RoundingCarry(pending.substr(next + 1)) == 1;
                 out.Add(d, true);
                 if (carry) CarryIntoDigits(out);
             } else if (remaining == 1) {
@@ -125,7 +152,7 @@ std::string DigitText(float value) {
     return std::string(big, static_cast<size_t>(std::max(n, 0)));
 }
 
-int8_t RoundingCarry(const std::string& digits) {
+int8_t RoundingCarry(std::string_view digits) {
     int carry = 0;
     for (size_t i = digits.size(); i-- > 0;) {
         int value = IsDigit(digits[i]) ? digits[i] - '0' : 0;
@@ -134,7 +161,7 @@ int8_t RoundingCarry(const std::string& digits) {
     return static_cast<int8_t>(carry);
 }
 
-std::string FormatNumberByMask(const std::string& mask, float value, bool pointDecimal) {
+std::string FormatNumberByMask(std::string_view mask, float value, bool pointDecimal) {
     std::string text = DigitText(value);
     if (mask.empty()) return text;
     std::string_view digits = text;
@@ -145,17 +172,20 @@ std::string FormatNumberByMask(const std::string& mask, float value, bool pointD
     std::string_view fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
     std::string_view maskView = mask;
     size_t split = maskView.find(decimal);
-    if (split == std::string_view::npos)
-        return WalkIntegerMask(maskView, RoundedIntegerText(integerPart, fraction), grouping).text;
-    Produced out = WalkIntegerMask(maskView.substr(0, split), integerPart, grouping);
+    Produced out(maskView.size() + 2);
+    if (split == std::string_view::npos) {
+        WalkIntegerMask(maskView, RoundedIntegerText(integerPart, fraction), grouping, out);
+        return out.Str();
+    }
+    WalkIntegerMask(maskView.substr(0, split), integerPart, grouping, out);
     std::string_view fractionMask = maskView.substr(split + 1);
     if (!fractionMask.empty()) {
         out.Add(decimal, false);
         WalkFractionMask(fractionMask, fraction, out);
     }
-    return out.text;
+    return out.Str();
 }
 
-std::string FormatNumberByMask(const std::string& mask, float value) {
+std::string FormatNumberByMask(std::string_view mask, float value) {
     return FormatNumberByMask(mask, value, CurrentGrid().decimalChar == '.' - 127);
 }

@@ -66,8 +66,12 @@ void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
     Span s = ClipBox(image, x, y, w, h);
     if (s.Empty()) return;
     uint32_t pixel = OpaquePixel(color);
-    for (int row = s.y0; row < s.y1; ++row)
-        std::fill(image.Row(row) + s.x0, image.Row(row) + s.x1, pixel);
+    uint32_t* to = image.Row(s.y0) + s.x0;
+    if (s.x1 - s.x0 == 1) {  // a vertical line: one store a row
+        for (int row = s.y0; row < s.y1; ++row, to += image.width) *to = pixel;
+        return;
+    }
+    for (int row = s.y0; row < s.y1; ++row, to += image.width) std::fill(to, to + (s.x1 - s.x0), pixel);
 }
 
 void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
