@@ -32,12 +32,6 @@ class KeyHash {
     uint64_t h_;
 };
 
-bool ShowsImages(const std::vector<ColumnPaint>& columns) {
-    for (const ColumnPaint& p : columns)
-        if (p.type == GRID_TYPE_IMAGE) return true;
-    return false;
-}
-
 }  // namespace
 
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) {
@@ -70,7 +64,6 @@ uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) 
 
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
                     int row, int y, int height) {
-    if (ShowsImages(columns)) return 0;
     KeyHash key(frame);
     key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
     if (g.rowHeaderVisible == 1) {

@@ -1,6 +1,6 @@
 // Keys of what each band of a frame draws: the header row, a data row, the totals row. Two
-// bands with equal keys draw the same pixels; a key of 0 marks a band that must always be drawn
-// (its pixels depend on something a key cannot see, such as the contents of an image).
+// bands with equal keys draw the same pixels. A row that shows pictures has no key (the painter
+// passes 0, always drawn): a picture can change without anything a key sees.
 #pragma once
 
 #include <cstdint>

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "format/cell_value.h"
 #include "format/display_text.h"
 #include "format/number_mask.h"
 #include "host/host.h"
 #include "interact/row_gadgets.h"
 #include "model/attribute_store.h"
-#include "model/cell_store.h"
 #include "model/grid_registry.h"
 #include "render/band_keys.h"
 #include "render/cell_background.h"
@@ -120,27 +118,44 @@ void PaintTotalsRow(GridRecord& g, int rowStart, int y) {
     }
 }
 
-void PaintHeaderBand(GridRecord& g, FrameBands& bands, uint64_t frame,
-                     const std::vector<ColumnPaint>& columns, uint32_t back) {
+// What every band of one frame shares, read once per frame.
+struct FrameLayout {
+    std::vector<ColumnPaint> columns;
+    uint64_t key = 0;
+    int rowStart = 0, cellsEnd = 0;
+    bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
+};
+
+FrameLayout LayOutFrame(const GridRecord& g) {
+    FrameLayout frame;
+    frame.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    frame.columns = VisibleColumns(g, frame.rowStart);
+    frame.key = FrameKey(g, frame.columns);
+    frame.cellsEnd = frame.rowStart;
+    for (const ColumnPaint& p : frame.columns) {
+        frame.cellsEnd += p.width;
+        if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
+    }
+    return frame;
+}
+
+void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame) {
     int h = g.defaultRowHeight;
-    if (!bands.Begin(0, h, HeaderBandKey(frame, columns))) return;
-    HostBox(0, 0, g.imageWidth, h, back);
-    PaintColumnHeaders(g, columns);
+    if (!bands.Begin(0, h, HeaderBandKey(frame.key, frame.columns))) return;
+    HostBox(0, 0, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
+    PaintColumnHeaders(g, frame.columns);
     bands.End();
 }
 
-void PaintRowBand(GridRecord& g, FrameBands& bands, uint64_t frame,
-                  const std::vector<ColumnPaint>& columns, int r, int y, int h) {
-    int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    PlaceCursorCell(g, r, rowStart, y);
-    if (!bands.Begin(y, h, RowBandKey(frame, g, columns, r, y, h))) return;
-    int cellsEnd = rowStart;
-    for (const ColumnPaint& p : columns) cellsEnd += p.width;
+void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, int r, int y, int h) {
+    PlaceCursorCell(g, r, frame.rowStart, y);
+    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
+    if (!bands.Begin(y, h, key)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
-    HostBox(0, y, rowStart, h, back);
-    HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
+    HostBox(0, y, frame.rowStart, h, back);
+    HostBox(frame.cellsEnd, y, g.imageWidth - frame.cellsEnd, h, back);
     if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
-    PaintCells(g, columns, r, rowStart, y, h);
+    PaintCells(g, frame.columns, r, frame.rowStart, y, h);
     bands.End();
 }
 
@@ -161,26 +176,23 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, uint64_t frame, int r, in
 // right of the last column, detail areas and below the last row. Data cells cover their place.
 void PaintRows(GridRecord& g) {
     FrameBands bands(g);
-    int rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    std::vector<ColumnPaint> columns = VisibleColumns(g, rowStart);
-    uint64_t frame = FrameKey(g, columns);
-    uint32_t back = g.colors[GRID_COLOR_BACK];
+    FrameLayout frame = LayOutFrame(g);
     int y = 0;
     if (g.columnHeaderVisible == 1) {
-        PaintHeaderBand(g, bands, frame, columns, back);
+        PaintHeaderBand(g, bands, frame);
         y = g.defaultRowHeight;
     }
     int r = g.firstVisibleRow;
     for (; r < g.rowCount && y < g.imageHeight; ++r) {
         int h = RowHeightOf(r);
-        PaintRowBand(g, bands, frame, columns, r, y, h);
+        PaintRowBand(g, bands, frame, r, y, h);
         int below = PlaceDetailArea(r, y + h);
-        bands.Fill(y + h, below - (y + h), back, frame);
+        bands.Fill(y + h, below - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
         y = below;
-        g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + columns.size() - 1);
+        g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + frame.columns.size() - 1);
     }
     g.lastVisibleRow = static_cast<int16_t>(r - 1);
-    PaintTotalsBand(g, bands, frame, r, y, r > g.firstVisibleRow ? rowStart : 0);
+    PaintTotalsBand(g, bands, frame.key, r, y, r > g.firstVisibleRow ? frame.rowStart : 0);
 }
 
 }  // namespace
