@@ -5,14 +5,24 @@
 
 namespace {
 
-// The pixel that text drawn at (x, y) most likely lies on: the first glyph's top-left corner,
-// when it is inside the drawable part of the image.
-bool PixelUnder(const Image32& image, int x, int y, uint32_t& pixel) {
+// The pixel that text most likely lies on, taken at (x, y) when that is inside the drawable part
+// of the image.
+bool PixelAt(const Image32& image, int x, int y, uint32_t& pixel) {
     const ClipRect& c = image.clip;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return false;
     if (x < c.x0 || y < c.y0 || x >= c.x1 || y >= c.y1) return false;
     pixel = image.Row(y)[x];
     return true;
+}
+
+// The background text is drawn over, sampled once per text: just above the first glyph, halfway
+// across its advance. Its top-left corner may already be a line (a cell's text can start on the
+// grid line left of it), which would make every later block miss the tinted copy.
+bool SampleUnder(const Image32& image, int pen, int gx, int gy, const GlyphBitmap& glyph,
+                 uint32_t& under) {
+    bool found =
+        PixelAt(image, pen + glyph.advance / 2, gy - 1, under) || PixelAt(image, gx, gy, under);
+    return found && (under >> 24) == 255;
 }
 
 }  // namespace
@@ -55,7 +65,7 @@ int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text,
         int gx = x + glyph.left, gy = baseline + glyph.top;
         if (!glyph.coverage.empty() && gx < image.width) {
             if (!sampled) {
-                known = PixelUnder(image, gx, gy, under) && (under >> 24) == 255;
+                known = SampleUnder(image, x, gx, gy, glyph, under);
                 sampled = true;
             }
             const uint32_t* tinted = known ? TintOf(entry, pixel, under) : nullptr;

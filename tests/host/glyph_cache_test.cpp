@@ -45,11 +45,16 @@ TEST(GlyphCache, DrawsTheSamePixelsAsBlendingEachGlyph) {
         uint32_t color;
     };
     const Case cases[] = {
-        {4, 8, 0x000000},  {4, 8, 0xFFFFFF}, {5, 9, 0x123456}, {4, 8, 0xABCDEF},
-        {6, 7, 0x00FF00},  {4, 8, 0x000000},  // more colours than a glyph keeps, then the first
-                                              // again
-        {-3, 8, 0x808080},                    // starting left of the image
-        {40, 2, 0x654321},                    // running off the right and the top
+        {4, 8, 0x000000},
+        {4, 8, 0xFFFFFF},
+        {5, 9, 0x123456},
+        {4, 8, 0xABCDEF},
+        {6, 7, 0x00FF00},
+        {4, 8, 0x000000},   // more colours than a glyph keeps, then the first
+                            // again
+        {-3, 8, 0x808080},  // starting left of the image
+        {40, 2, 0x654321},  // running off the right and the top
+        {21, 8, 0x000000},  // the first glyph's corner on the line
     };
     GlyphCache cache(Rasterize);
     for (const Case& c : cases) {
