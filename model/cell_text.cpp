@@ -1,7 +1,7 @@
 // Storage switch of CellText between its inline and heap forms.
 #include "model/cell_text.h"
 
-void CellText::Assign(std::string_view text) {
+void CellText::AssignLong(std::string_view text) {
     if (OnHeap() && HeapSize() >= text.size() && text.size() > kTag) {
         // Reuse the block; it is at least as large as the new text.
         std::memmove(HeapPointer(), text.data(), text.size());

@@ -30,7 +30,12 @@ public:
     }
     ~CellText() { Release(); }
 
-    void Assign(std::string_view text);
+    // Short texts over short texts, the common case of a fill, are copied in place here.
+    void Assign(std::string_view text) {
+        if (text.size() > kTag || OnHeap()) return AssignLong(text);
+        std::memcpy(bytes_, text.data(), text.size());
+        bytes_[kTag] = static_cast<char>(text.size());
+    }
     std::string_view View() const {
         if (!OnHeap()) return {bytes_, static_cast<size_t>(bytes_[kTag])};
         return {HeapPointer(), HeapSize()};
@@ -39,6 +44,7 @@ public:
     bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
 
 private:
+    void AssignLong(std::string_view text);
     static constexpr int kTag = 15;
     static constexpr char kHeapTag = static_cast<char>(0xFF);
     bool OnHeap() const { return bytes_[kTag] == kHeapTag; }

@@ -7,8 +7,12 @@
 int32_t ActiveGrid = 0;
 int32_t GridWindow = 0;
 
+namespace {
+// At file scope, so that no call pays for a first-use check; nothing calls Model() before main.
+GridModel model;
+}  // namespace
+
 GridModel& Model() {
-    static GridModel model;
     return model;
 }
 

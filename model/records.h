@@ -21,8 +21,9 @@ struct Cell {
 };
 
 // One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
-// and inserting rows move no cells.
-struct CellRow {
+// and inserting rows move no cells. Its size is a power of two, so that finding a row in the
+// grid's deque of rows shifts instead of dividing.
+struct alignas(32) CellRow {
     std::vector<Cell> cells;
 };
 

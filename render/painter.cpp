@@ -195,11 +195,9 @@ void PaintRows(GridRecord& g) {
     PaintTotalsBand(g, bands, frame.key, r, y, r > g.firstVisibleRow ? frame.rowStart : 0);
 }
 
-}  // namespace
-
-void PaintGrid(int force) {
-    GridRecord& g = CurrentGrid();
-    if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
+// Kept apart from PaintGrid so that the check before it inlines into the many callers that run
+// with the redraw switch off.
+[[gnu::noinline]] void PaintFrame(GridRecord& g) {
     if (!HostStartDrawing(g.backingImage)) return;
     if (g.cellCount > 0) {
         PaintRows(g);
@@ -209,6 +207,14 @@ void PaintGrid(int force) {
     }
     HostStopDrawing();
     HostSetState(g.imageView, HostImageHandle(g.backingImage));
+}
+
+}  // namespace
+
+void PaintGrid(int force) {
+    GridRecord& g = CurrentGrid();
+    if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
+    PaintFrame(g);
 }
 
 void DrawTotalsCell(int x, int y, int width, int column) {
