@@ -62,31 +62,60 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
     }
 }
 
-void PaintCells(GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x, int y,
-                int h) {
+// The cells' boxes of one row, neighbours of one colour in one box, then the grid lines: the
+// same pixels as each cell's box one pixel short, its right line and its bottom line.
+void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r,
+                    int rowStart, int y, int h) {
     const CellRow& row = g.rows[r];
     uint32_t rowColor = RowColorOf(r);
     bool active = g.gadget == ActiveGrid;
+    int boxHeight = g.gridLines == 1 ? h - 1 : h;
+    int x = rowStart, runStart = rowStart;
+    uint32_t runColor = 0;
     for (const ColumnPaint& p : columns) {
+        if (p.width <= 0) continue;
         const Cell& cell = row.cells[g.slotOf[p.column]];
         uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
         CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
                              g.gridAccess, active, cellColor};
-        if (p.width > 0) {
-            uint32_t back = CellBackground(state, g.colors);
-            if (g.gridLines == 1) {
-                // The same pixels as a line-coloured box under a box one pixel smaller.
-                HostBox(x, y, p.width - 1, h - 1, back);
-                HostBox(x + p.width - 1, y, 1, h, g.colors[GRID_COLOR_LINE]);
-                HostBox(x, y + h - 1, p.width - 1, 1, g.colors[GRID_COLOR_LINE]);
-            } else {
-                HostBox(x, y, p.width, h, back);
-            }
-            HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-            DrawCellContent(cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
+        uint32_t back = CellBackground(state, g.colors);
+        if (x == rowStart || back != runColor) {
+            if (x > runStart) HostBox(runStart, y, x - runStart, boxHeight, runColor);
+            runStart = x;
+            runColor = back;
         }
         x += p.width;
     }
+    if (x > runStart) HostBox(runStart, y, x - runStart, boxHeight, runColor);
+    if (g.gridLines != 1 || x == rowStart) return;
+    uint32_t line = g.colors[GRID_COLOR_LINE];
+    HostBox(rowStart, y + h - 1, x - rowStart, 1, line);
+    for (const ColumnPaint& p : columns) {
+        if (p.width > 0) HostBox(rowStart + p.width - 1, y, 1, h - 1, line);
+        rowStart += p.width;
+    }
+}
+
+// The cells' contents over their boxes. A text may run past its cell's right edge; the next cell
+// is drawn over it, so it is cut there. Past the last cell it shows, as over the back colour.
+void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x,
+                       int y, int h) {
+    const CellRow& row = g.rows[r];
+    size_t last = columns.size();
+    while (last > 0 && columns[last - 1].width <= 0) --last;
+    HostFrontColor(g.colors[GRID_COLOR_TEXT]);
+    for (size_t i = 0; i < last; ++i) {
+        const ColumnPaint& p = columns[i];
+        if (p.width <= 0) continue;
+        if (i + 1 < last)
+            HostClipOutput(0, y, x + p.width, h);
+        else
+            HostUnclipOutput();
+        const Cell& cell = row.cells[g.slotOf[p.column]];
+        DrawCellContent(cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
+        x += p.width;
+    }
+    HostUnclipOutput();
 }
 
 // Returns the y below the detail area of an expanded row gadget, or y when there is none.
@@ -155,7 +184,8 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, in
     HostBox(0, y, frame.rowStart, h, back);
     HostBox(frame.cellsEnd, y, g.imageWidth - frame.cellsEnd, h, back);
     if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
-    PaintCells(g, frame.columns, r, frame.rowStart, y, h);
+    PaintCellBoxes(g, frame.columns, r, frame.rowStart, y, h);
+    PaintCellContents(g, frame.columns, r, frame.rowStart, y, h);
     bands.End();
 }
 

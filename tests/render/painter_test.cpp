@@ -180,6 +180,20 @@ TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
     EXPECT_LE(textFirst, CellX(1) + 4);  // plain text starts at the left
 }
 
+// A text cut to its cell's width may still reach past the cell's right line; the next cell is
+// drawn over that, whatever the width.
+TEST_F(Painter, TextPastItsCellIsCoveredByTheNextCell) {
+    Grid_SetCursor(grid, 3, 5);  // away from the cells looked at, without scrolling
+    Grid_SetCellText(grid, 0, 0, "WWWWWWWWWWWWWWWWWWWWWWWW");
+    for (int width = 8; width <= 40; ++width) {
+        Grid_SetColumnWidth(grid, 0, width);
+        int next = kHeader + width;
+        auto [first, last] = InkColumns(Record(grid).backingImage, next, next + kColumn - 1,
+                                        CellY(0), CellY(1) - 1, 0xFFFFFF);
+        EXPECT_EQ(first, -1) << "width " << width << ": ink up to " << last;
+    }
+}
+
 TEST(FitText, CutsWholeCharactersAndEnds) {
     UseHeadlessHost();
     int image = HostCreateImage(HOST_ANY, 10, 10);
