@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Byte offsets at which UTF-8 characters start, at most limit of them from the chosen end.
 std::vector<size_t> CharacterStarts(std::string_view text, size_t limit, bool fromEnd) {
@@ -29,45 +31,93 @@ std::vector<size_t> CharacterStarts(std::string_view text, size_t limit, bool fr
 
 // A cell is at most a few thousand pixels wide, and every glyph takes at least a pixel or so;
 // only this many characters can matter for what fits.
-size_t CharacterBudget(int width) { return static_cast<size_t>(std::max(width, 0)) + 16; }
+size_t CharacterBudget(int width) {
+    return static_cast<size_t>(std::max(width, 0)) + 16;
+}
 
 }  // namespace
 
-std::string FitPrefix(std::string_view text, int width) {
-    if (text.empty() || width < 0) return "";
-    if (text.size() <= CharacterBudget(width) && HostTextWidth(text) <= width) return std::string(text);
+namespace {
+
+// A text that overflows its cell mostly does so by a few characters: that many are dropped one
+// at a time before the cut is searched for.
+constexpr int kDropsBeforeSearch = 6;
+
+// The byte where the character before end starts (end > 0).
+size_t PreviousStart(std::string_view text, size_t end) {
+    size_t i = end - 1;
+    while (i > 0 && IsContinuation(text[i])) --i;
+    return i;
+}
+// The byte after the character that starts at begin (begin < size).
+size_t NextStart(std::string_view text, size_t begin) {
+    size_t i = begin + 1;
+    while (i < text.size() && IsContinuation(text[i])) ++i;
+    return i;
+}
+
+}  // namespace
+
+FittedText FitPrefixView(std::string_view text, int width) {
+    if (text.empty() || width < 0) return {};
+    if (text.size() <= CharacterBudget(width)) {
+        size_t end = text.size();
+        for (int drop = 0; drop <= kDropsBeforeSearch && end > 0; ++drop) {
+            int w = HostTextWidth(text.substr(0, end));
+            if (w <= width) return {text.substr(0, end), w};
+            end = PreviousStart(text, end);
+        }
+    }
     std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width) + 1, false);
     size_t cap = starts.size() > CharacterBudget(width) ? starts.back() : text.size();
     auto prefix = [&](size_t count) {  // the first count characters
-        return std::string(text.substr(0, count < starts.size() ? starts[count] : cap));
+        return text.substr(0, count < starts.size() ? starts[count] : cap);
     };
     size_t low = 0, high = starts.size();
     if (starts.size() <= CharacterBudget(width) && HostTextWidth(prefix(high)) <= width)
-        return prefix(high);
+        return {prefix(high), HostTextWidth(prefix(high))};
     while (low + 1 < high) {  // invariant: prefix(low) fits, prefix(high) does not
         size_t mid = (low + high) / 2;
-        if (HostTextWidth(prefix(mid)) <= width) low = mid;
-        else high = mid;
+        if (HostTextWidth(prefix(mid)) <= width)
+            low = mid;
+        else
+            high = mid;
     }
-    return prefix(low);
+    return {prefix(low), HostTextWidth(prefix(low))};
 }
 
-std::string FitSuffix(std::string_view text, int width) {
-    if (text.empty() || width < 0) return "";
-    if (text.size() < CharacterBudget(width) && HostTextWidth(text) <= width) return std::string(text);
+FittedText FitSuffixView(std::string_view text, int width) {
+    if (text.empty() || width < 0) return {};
+    if (text.size() < CharacterBudget(width)) {
+        size_t begin = 0;
+        for (int drop = 0; drop <= kDropsBeforeSearch && begin < text.size(); ++drop) {
+            int w = HostTextWidth(text.substr(begin));
+            if (w <= width) return {text.substr(begin), w};
+            begin = NextStart(text, begin);
+        }
+    }
     std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width), true);
     auto suffix = [&](size_t count) {  // the last count characters
-        return count == 0 ? std::string() : std::string(text.substr(starts[count - 1]));
+        return count == 0 ? std::string_view() : text.substr(starts[count - 1]);
     };
     size_t low = 0, high = starts.size();
     if (starts.size() < CharacterBudget(width) && HostTextWidth(suffix(high)) <= width)
-        return suffix(high);
+        return {suffix(high), HostTextWidth(suffix(high))};
     while (low + 1 < high) {
         size_t mid = (low + high) / 2;
-        if (HostTextWidth(suffix(mid)) <= width) low = mid;
-        else high = mid;
+        if (HostTextWidth(suffix(mid)) <= width)
+            low = mid;
+        else
+            high = mid;
     }
-    return suffix(low);
+    return {suffix(low), HostTextWidth(suffix(low))};
+}
+
+std::string FitPrefix(std::string_view text, int width) {
+    return std::string(FitPrefixView(text, width).text);
+}
+std::string FitSuffix(std::string_view text, int width) {
+    return std::string(FitSuffixView(text, width).text);
 }
 
 void DrawCheckBox(int x, int y, int width, int8_t value) {
@@ -116,18 +166,21 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
         DrawImageCell(text, x, y, width, height);
         return;
     }
-    std::string shown;
+    std::string display;
+    FittedText shown;
     if (type > 0 || align > 0) {
-        shown = CellDisplayText(text, type, format);
+        display = CellDisplayText(text, type, format);
         if (align == 2) {
-            shown = FitPrefix(shown, width);
-            x += (width - HostTextWidth(shown) - 4) / 2;
+            shown = FitPrefixView(display, width);
+            x += (width - shown.width - 4) / 2;
         } else if (align == -1 || align == 1) {
-            shown = FitSuffix(shown, width);
-            x += width - HostTextWidth(shown) - 4;
+            shown = FitSuffixView(display, width);
+            x += width - shown.width - 4;
+        } else {
+            shown.text = display;
         }
     } else {
-        shown = FitPrefix(text, width);
+        shown = FitPrefixView(text, width);
     }
-    if (!shown.empty()) HostDrawText(x, y, shown);
+    if (!shown.text.empty()) HostDrawText(x, y, shown.text);
 }

@@ -13,6 +13,12 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
 void DrawCheckBox(int x, int y, int width, int8_t value);
 
 // The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
-// pixels wide in the current font.
+// pixels wide in the current font. The views lie in text and come with their width.
+struct FittedText {
+    std::string_view text;
+    int width = 0;
+};
+FittedText FitPrefixView(std::string_view text, int width);
+FittedText FitSuffixView(std::string_view text, int width);
 std::string FitPrefix(std::string_view text, int width);
 std::string FitSuffix(std::string_view text, int width);
