@@ -17,6 +17,11 @@ struct Span {
 
 // Normalises a box with possibly negative sizes and clips it, in 64-bit to avoid overflow.
 Span ClipBox(const Image32& image, int x, int y, int w, int h) {
+    const ClipRect& c = image.clip;
+    if (w >= 0 && h >= 0 && x >= 0 && y >= 0 && x >= c.x0 && y >= c.y0 &&
+        int64_t{x} + w <= std::min(image.width, c.x1) &&
+        int64_t{y} + h <= std::min(image.height, c.y1))
+        return {x, y, x + w, y + h};  // inside already, the common case
     int64_t ax = x, ay = y, bx = int64_t{x} + w, by = int64_t{y} + h;
     if (bx < ax) std::swap(ax, bx);
     if (by < ay) std::swap(ay, by);
@@ -71,7 +76,8 @@ void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
         for (int row = s.y0; row < s.y1; ++row, to += image.width) *to = pixel;
         return;
     }
-    for (int row = s.y0; row < s.y1; ++row, to += image.width) std::fill(to, to + (s.x1 - s.x0), pixel);
+    for (int row = s.y0; row < s.y1; ++row, to += image.width)
+        std::fill(to, to + (s.x1 - s.x0), pixel);
 }
 
 void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
@@ -176,6 +182,48 @@ void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i 
         _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
 }
+
+// Text over a plain background: when every pixel of the box is `under`, the tinted glyph is the
+// result and is copied whole. The box is checked first without a branch per four pixels, and the
+// usual glyph widths get loops of a fixed width.
+template <int kBlocks>
+bool CopyTintedBlocks(uint32_t* first, ptrdiff_t stride, int rows, const uint32_t* ready, int pitch,
+                      uint32_t under, int blocks) {
+    int n = kBlocks > 0 ? kBlocks : blocks;
+    __m128i unders = _mm_set1_epi32(static_cast<int>(under));
+    __m128i same = _mm_set1_epi32(-1);
+    for (int row = 0; row < rows; ++row)
+        for (int b = 0; b < n; ++b) {
+            const uint32_t* at = first + row * stride + 4 * b;
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            same = _mm_and_si128(same, _mm_cmpeq_epi32(four, unders));
+        }
+    if (_mm_movemask_epi8(same) != 0xFFFF) return false;
+    for (int row = 0; row < rows; ++row)
+        for (int b = 0; b < n; ++b)
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(first + row * stride + 4 * b),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(ready + row * pitch + 4 * b)));
+    return true;
+}
+
+bool CopyTintedOverPlain(Image32& image, const Span& s, int x, int y, int pitch,
+                         const uint32_t* tinted, uint32_t under) {
+    int width = s.x1 - s.x0, rows = s.y1 - s.y0;
+    if (width % 4 != 0) return false;
+    uint32_t* first = image.Row(s.y0) + s.x0;
+    const uint32_t* ready = tinted + static_cast<ptrdiff_t>(s.y0 - y) * pitch + (s.x0 - x);
+    switch (width / 4) {
+        case 1:
+            return CopyTintedBlocks<1>(first, image.width, rows, ready, pitch, under, 1);
+        case 2:
+            return CopyTintedBlocks<2>(first, image.width, rows, ready, pitch, under, 2);
+        case 3:
+            return CopyTintedBlocks<3>(first, image.width, rows, ready, pitch, under, 3);
+        default:
+            return CopyTintedBlocks<0>(first, image.width, rows, ready, pitch, under, width / 4);
+    }
+}
 #endif
 
 }  // namespace
@@ -188,6 +236,7 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
     __m128i colors =
         _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), _mm_setzero_si128());
     __m128i unders = _mm_set1_epi32(static_cast<int>(under));
+    if (tinted && CopyTintedOverPlain(image, s, x, y, pitch, tinted, under)) return;
 #endif
     for (int row = s.y0; row < s.y1; ++row) {
         ptrdiff_t line = static_cast<ptrdiff_t>(row - y) * pitch;
