@@ -27,7 +27,7 @@ bool SampleUnder(const Image32& image, int pen, int gx, int gy, const GlyphBitma
 
 }  // namespace
 
-GlyphCache::Entry& GlyphCache::EntryOf(char32_t code) {
+GlyphCache::Entry& GlyphCache::LookUpOrRasterize(char32_t code) {
     if (code < 128) {
         std::unique_ptr<Entry>& cached = ascii_[code];
         if (!cached) {

@@ -42,7 +42,11 @@ class GlyphCache {
         std::array<Tint, 4> tints;
         uint8_t tintCount = 0, nextTint = 0;
     };
-    Entry& EntryOf(char32_t code);
+    Entry& EntryOf(char32_t code) {
+        if (code < ascii_.size() && ascii_[code]) return *ascii_[code];
+        return LookUpOrRasterize(code);
+    }
+    Entry& LookUpOrRasterize(char32_t code);  // a first use, or beyond ASCII
     const uint32_t* TintOf(Entry& entry, uint32_t color, uint32_t under);
 
     Rasterizer rasterize_;

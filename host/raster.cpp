@@ -16,12 +16,7 @@ struct Span {
 };
 
 // Normalises a box with possibly negative sizes and clips it, in 64-bit to avoid overflow.
-Span ClipBox(const Image32& image, int x, int y, int w, int h) {
-    const ClipRect& c = image.clip;
-    if (w >= 0 && h >= 0 && x >= 0 && y >= 0 && x >= c.x0 && y >= c.y0 &&
-        int64_t{x} + w <= std::min(image.width, c.x1) &&
-        int64_t{y} + h <= std::min(image.height, c.y1))
-        return {x, y, x + w, y + h};  // inside already, the common case
+[[gnu::noinline]] Span ClipOutsideBox(const Image32& image, int x, int y, int w, int h) {
     int64_t ax = x, ay = y, bx = int64_t{x} + w, by = int64_t{y} + h;
     if (bx < ax) std::swap(ax, bx);
     if (by < ay) std::swap(ay, by);
@@ -31,6 +26,16 @@ Span ClipBox(const Image32& image, int x, int y, int w, int h) {
     by = std::min<int64_t>({by, image.height, image.clip.y1});
     return {static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(std::max(ax, bx)),
             static_cast<int>(std::max(ay, by))};
+}
+
+// A box already inside the image and its clip, the common case, is checked here inline.
+inline Span ClipBox(const Image32& image, int x, int y, int w, int h) {
+    const ClipRect& c = image.clip;
+    if (w >= 0 && h >= 0 && x >= 0 && y >= 0 && x >= c.x0 && y >= c.y0 &&
+        int64_t{x} + w <= std::min(image.width, c.x1) &&
+        int64_t{y} + h <= std::min(image.height, c.y1))
+        return {x, y, x + w, y + h};
+    return ClipOutsideBox(image, x, y, w, h);
 }
 
 void PutPixel(Image32& image, int x, int y, uint32_t pixel) {
