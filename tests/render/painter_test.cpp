@@ -214,6 +214,34 @@ TEST(FitText, CutsWholeCharactersAndEnds) {
     HostStopDrawing();
 }
 
+// The cut is the loop "drop a character while the text is too wide", from the end or the start.
+TEST(FitText, KeepsTheLongestPartThatFits) {
+    UseHeadlessHost();
+    int image = HostCreateImage(HOST_ANY, 10, 10);
+    HostStartDrawing(image);
+    auto dropWhileTooWide = [](std::string text, int width, bool fromStart) {
+        while (!text.empty() && HostTextWidth(text) > width) {
+            size_t at = fromStart ? 1 : text.size() - 1;
+            if (fromStart)
+                while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+                    ++at;
+            else
+                while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+            text = fromStart ? text.substr(at) : text.substr(0, at);
+        }
+        return text;
+    };
+    for (std::string text :
+         {"4.161.520,00", "Wide text WWWWWWWWWWWWWWWWWWWW 1234567890 end", "äöü€x€äöü"})
+        for (int width = 0; width < 140; width += 3) {
+            EXPECT_EQ(FitPrefix(text, width), dropWhileTooWide(text, width, false))
+                << text << " " << width;
+            EXPECT_EQ(FitSuffix(text, width), dropWhileTooWide(text, width, true))
+                << text << " " << width;
+        }
+    HostStopDrawing();
+}
+
 TEST_F(Painter, RecordsTheCursorCellAndTheLastVisible) {
     Grid_SetCursor(grid, 2, 3);
     GridRecord& g = Record(grid);
