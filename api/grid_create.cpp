@@ -3,14 +3,14 @@
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
+#include "render/frame_bands.h"
 #include "render/painter.h"
 #include "render/viewport.h"
 
 namespace {
 
-constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000,
-                                                  0xBBFFFF, 0xFFFF00, 0xA0FFFF, 0xE0E0E0,
-                                                  0xDFDF80, 0xFFFFDD};
+constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000, 0xBBFFFF,
+                                                  0xFFFF00, 0xA0FFFF, 0xE0E0E0, 0xDFDF80, 0xFFFFDD};
 
 void AddCells(GridRecord& g) {
     g.rows.clear();
@@ -23,16 +23,33 @@ void AddCells(GridRecord& g) {
     }
 }
 
-int16_t ImageSide(int outer) { return static_cast<int16_t>(outer - 23 > 0 ? outer - 23 : 1); }
+int16_t ImageSide(int outer) {
+    return static_cast<int16_t>(outer - 23 > 0 ? outer - 23 : 1);
+}
+
+// The strip a grid draws its bands into is the painter's own, unlike the backing image and the
+// gadgets the application sees, so it goes with the lists. One whose number the host now gives
+// to another image (after a new host was installed) is left alone.
+void FreeStripImages() {
+    for (const auto& g : Model().grids) {
+        int32_t strip = g->stripImage;
+        if (strip != 0 && HostIsImage(strip) && HostImageWidth(strip) == g->imageWidth &&
+            HostImageHeight(strip) == FrameBands::kStripHeight)
+            HostFreeImage(strip);
+    }
+}
 
 }  // namespace
 
 int Grid_Init() {
+    FreeStripImages();
     InitModel();
     return 0;
 }
 
-int Grid_GetActiveGrid() { return ActiveGrid; }
+int Grid_GetActiveGrid() {
+    return ActiveGrid;
+}
 
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
     AddGridShortcuts();
@@ -57,11 +74,12 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     g.backingImage = HostCreateImage(HOST_ANY, g.imageWidth, g.imageHeight);
     // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
     bool allocate = gadget <= 0;
-    int32_t container = HostCreateContainer(allocate ? HOST_ANY : gadget, g.x, g.y, g.width, g.height);
+    int32_t container =
+        HostCreateContainer(allocate ? HOST_ANY : gadget, g.x, g.y, g.width, g.height);
     g.gadget = allocate ? container : gadget;
     g.imageView = HostCreateImageView(HOST_ANY, 0, 0, g.imageWidth, g.imageHeight);
-    g.vScrollBar = HostCreateScrollBar(HOST_ANY, g.width - 23, 0, 20, g.height - 20, 0,
-                                       g.rowCount, 1, true);
+    g.vScrollBar =
+        HostCreateScrollBar(HOST_ANY, g.width - 23, 0, 20, g.height - 20, 0, g.rowCount, 1, true);
     g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - 23, g.width - 20, 20, 0,
                                        g.columnCount, 1, false);
     HostCloseGadgetList();

@@ -238,6 +238,16 @@ TEST_F(Structure, FreeReleasesOnlyItsOwnGrid) {
     ExpectRunsConsistent();
 }
 
+// The backing image and the gadgets stay with the application; the painter's strip goes.
+TEST_F(Structure, InitReleasesOnlyThePaintersStrip) {
+    int32_t strip = Record(a).stripImage, backing = Record(a).backingImage;
+    ASSERT_TRUE(HostIsImage(strip));
+    Grid_Init();
+    EXPECT_FALSE(HostIsImage(strip));
+    EXPECT_TRUE(HostIsImage(backing));
+    EXPECT_TRUE(HostIsGadget(a));
+}
+
 TEST_F(Structure, DeletingScrolledRowsKeepsTheViewInsideTheGrid) {
     int tall = Grid_Create(-1, 0, 0, 300, 200, 3, 60);
     Grid_SetCursor(tall, 0, 50);

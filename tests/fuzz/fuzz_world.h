@@ -1,11 +1,19 @@
 // Set-up shared by the fuzz targets: a fresh headless host with the grids' window.
 #pragma once
 
+#include <vector>
+
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
+#include "model/grid_registry.h"
 
+// The grids of the last input are freed first: Grid_Init leaves their images and gadgets to the
+// application, and over many inputs they would fill the memory.
 inline void FreshHost() {
     if (!HostInstalled()) UseHeadlessHost();
+    std::vector<int32_t> earlier;
+    for (const auto& g : Model().grids) earlier.push_back(g->gadget);
+    for (int32_t grid : earlier) Grid_Free(grid);
     Grid_Init();
     GridWindow = 0;
     static bool opened = [] {
