@@ -3,7 +3,8 @@
 // QAbstractTableModel over rows of strings + QTableView. Medians of several repetitions after a
 // warm-up; one table with our ratio against each Qt variant.
 //
-//   bench_compare [rows]        (127 columns; 32767 rows unless given)
+//   bench_compare [rows [rounds]]   (127 columns; 32767 rows and one round unless given; with
+//                                    more rounds each figure is the lowest median of them)
 #include <malloc.h>
 
 #include <QAbstractTableModel>
@@ -485,14 +486,7 @@ void PrintTable(const std::vector<Implementation>& all) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1) kRows = std::max(10, std::atoi(argv[1]));
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+std::vector<Implementation> MeasureAll(int argc, char** argv) {
     std::vector<Implementation> all;
     UseHeadlessHost();
     all.push_back(MeasureOurs("ours, headless"));
@@ -502,6 +496,34 @@ int main(int argc, char** argv) {
     all.push_back(MeasureStandardModel());
     all.push_back(MeasureTableWidget());
     all.push_back(MeasureRowsModel());
-    PrintTable(all);
+    return all;
+}
+
+// A figure is the lowest median over the rounds: a slow spell of the machine during one
+// implementation's turn then does not decide its ratio.
+void KeepLowest(std::vector<Implementation>& best, const std::vector<Implementation>& round) {
+    if (best.empty()) {
+        best = round;
+        return;
+    }
+    for (size_t i = 0; i < best.size(); ++i)
+        for (auto& [workload, value] : best[i].results) {
+            auto it = round[i].results.find(workload);
+            if (it != round[i].results.end()) value = std::min(value, it->second);
+        }
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1) kRows = std::max(10, std::atoi(argv[1]));
+    int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    std::vector<Implementation> best;
+    for (int round = 0; round < rounds; ++round) KeepLowest(best, MeasureAll(argc, argv));
+    PrintTable(best);
     return 0;
 }
