@@ -35,10 +35,6 @@ size_t CharacterBudget(int width) {
     return static_cast<size_t>(std::max(width, 0)) + 16;
 }
 
-}  // namespace
-
-namespace {
-
 // A text that overflows its cell mostly does so by a few characters: that many are dropped one
 // at a time before the cut is searched for.
 constexpr int kDropsBeforeSearch = 6;
