@@ -69,6 +69,15 @@ long ResidentBytes() {
     return static_cast<long>(mallinfo2().uordblks);
 }
 
+// Heap growth since before, per cell of the full grid.
+double GrowthPerCell(long before) {
+    return double(ResidentBytes() - before) / (double(kColumns) * kRows);
+}
+
+Qt::SortOrder Flipped(Qt::SortOrder order) {
+    return order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
+
 // Keys of the numeric column (like "123.45") and of the text column.
 QString NumericKey(int r) {
     return QString::number((r * 7919) % 100000) + ".45";
@@ -227,8 +236,7 @@ Implementation MeasureOurs(const std::string& name) {
     long before = ResidentBytes();
     grid = NewOurGrid();
     FillOurs(grid);
-    impl.results["memory per cell (bytes)"] =
-        double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] = GrowthPerCell(before);
     Grid_SetColumnHeaderVisible(grid, 1);
     Grid_SetRowHeaderVisible(grid, 1);
     Grid_SetColumnType(grid, 5, GRID_TYPE_FLOAT);
@@ -377,12 +385,9 @@ Implementation MeasureStandardModel() {
     long before = ResidentBytes();
     model = std::make_unique<QStandardItemModel>(kRows, kColumns);
     fill();
-    impl.results["memory per cell (bytes)"] =
-        double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] = GrowthPerCell(before);
     Qt::SortOrder order = Qt::AscendingOrder;
-    auto flip = [&] {
-        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    };
+    auto flip = [&] { order = Flipped(order); };
     impl.results["sort numeric text (ms)"] = Median([&] { model->sort(5, order); }, flip);
     impl.results["sort text (ms)"] = Median([&] { model->sort(6, order); }, flip);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
@@ -418,12 +423,9 @@ Implementation MeasureTableWidget() {
     long before = ResidentBytes();
     fresh();
     fill();
-    impl.results["memory per cell (bytes)"] =
-        double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] = GrowthPerCell(before);
     Qt::SortOrder order = Qt::AscendingOrder;
-    auto flip = [&] {
-        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    };
+    auto flip = [&] { order = Flipped(order); };
     impl.results["sort numeric text (ms)"] = Median([&] { table->sortItems(5, order); }, flip);
     impl.results["sort text (ms)"] = Median([&] { table->sortItems(6, order); }, flip);
     impl.results["insert+delete row 0, no view (ms)"] = Median([&] {
@@ -447,8 +449,7 @@ Implementation MeasureRowsModel() {
     long before = ResidentBytes();
     model = std::make_unique<RowsModel>();
     model->Fill();
-    impl.results["memory per cell (bytes)"] =
-        double(ResidentBytes() - before) / (double(kColumns) * kRows);
+    impl.results["memory per cell (bytes)"] = GrowthPerCell(before);
     bool ascending = true;
     auto flip = [&] { ascending = !ascending; };
     impl.results["sort numeric text (ms)"] =
