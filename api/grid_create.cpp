@@ -1,4 +1,6 @@
 // Grid_Init and Grid_Create: the lists, a grid's record, its run of cells and its gadgets.
+#include <algorithm>
+
 #include "api/grid.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
@@ -23,8 +25,9 @@ void AddCells(GridRecord& g) {
     }
 }
 
+// A grid wider or taller than the host's largest image shows what fits in that image.
 int16_t ImageSide(int outer) {
-    return static_cast<int16_t>(outer - 23 > 0 ? outer - 23 : 1);
+    return static_cast<int16_t>(std::clamp(outer - 23, 1, HOST_MAX_IMAGE_SIDE));
 }
 
 // The strip a grid draws its bands into is the painter's own, unlike the backing image and the
@@ -52,11 +55,14 @@ int Grid_GetActiveGrid() {
 }
 
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
+    // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
+    bool allocate = gadget <= 0;
+    // A grid already under this number gives way, as the host replaces a gadget: it is freed
+    // whole rather than left alive without its container.
+    if (!allocate) Grid_Free(gadget);
     AddGridShortcuts();
     GridModel& m = Model();
-    m.grids.insert(m.grids.begin(), std::make_unique<GridRecord>());
-    GridRecord& g = *m.grids.front();
-    m.currentGrid = &g;
+    GridRecord& g = AddGridRecord();
     std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), g.colors.begin());
     g.x = static_cast<int16_t>(x);
     g.y = static_cast<int16_t>(y);
@@ -72,11 +78,10 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     g.imageWidth = ImageSide(g.width);
     g.imageHeight = ImageSide(g.height);
     g.backingImage = HostCreateImage(HOST_ANY, g.imageWidth, g.imageHeight);
-    // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
-    bool allocate = gadget <= 0;
     int32_t container =
         HostCreateContainer(allocate ? HOST_ANY : gadget, g.x, g.y, g.width, g.height);
     g.gadget = allocate ? container : gadget;
+    IndexGrid(g);
     g.imageView = HostCreateImageView(HOST_ANY, 0, 0, g.imageWidth, g.imageHeight);
     g.vScrollBar =
         HostCreateScrollBar(HOST_ANY, g.width - 23, 0, 20, g.height - 20, 0, g.rowCount, 1, true);

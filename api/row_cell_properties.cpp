@@ -1,5 +1,9 @@
 // Row attributes (header, height, colour, row gadget), cell texts and access levels, and the
 // cursor and selection operations.
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "host/host.h"
@@ -33,15 +37,23 @@ int SetRowField(int grid, int row, Write write) {
     return 0;
 }
 
-// True when making gadget a row gadget of grid would put a grid inside itself.
+// True when making gadget a row gadget of grid would put a grid inside itself: when grid is
+// gadget or lies, through any chain of rows holding grids, inside it. Exact at any depth: each
+// grid is visited once.
 bool WouldContainItself(int32_t grid, int32_t gadget) {
-    for (int depth = 0; gadget != 0 && depth < 1000; ++depth) {
-        if (gadget == grid) return true;
-        int32_t holder = 0;  // the grid that has gadget as one of its row gadgets
-        Model().rows.ForEach([&](const RowRecord& r) {
-            if (r.gadget == grid && r.gadgetIsGrid == 1 && holder == 0) holder = r.grid;
-        });
-        grid = holder;
+    std::unordered_multimap<int32_t, int32_t> holdersOf;  // held grid -> grids whose rows hold it
+    Model().rows.ForEach([&](const RowRecord& r) {
+        if (r.gadget != 0 && r.gadgetIsGrid == 1) holdersOf.emplace(r.gadget, r.grid);
+    });
+    std::unordered_set<int32_t> seen{grid};
+    std::vector<int32_t> pending{grid};
+    while (!pending.empty()) {
+        int32_t inner = pending.back();
+        pending.pop_back();
+        if (inner == gadget) return true;
+        auto [first, last] = holdersOf.equal_range(inner);
+        for (auto it = first; it != last; ++it)
+            if (seen.insert(it->second).second) pending.push_back(it->second);
     }
     return false;
 }

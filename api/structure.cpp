@@ -126,6 +126,7 @@ int Grid_DeleteColumn(int grid, int column) {
     if (c >= g->columnCount) c = static_cast<int8_t>(g->columnCount - 1);
     if (g->columnCount == 0 || c < 0) return 0;
     int8_t slot = g->slotOf[c];
+    if (g->editSlot == slot) g->editSlot = -1;  // an open edit of this column has no cell left
     for (CellRow& row : g->rows) row.cells[slot] = Cell{};
     g->slotOf.erase(g->slotOf.begin() + c);
     g->freeSlots.push_back(slot);
@@ -172,29 +173,5 @@ int Grid_SetActiveGrid(int grid, int flag) {
         Model().currentGrid = each.get();
         PaintGrid(-1);
     }
-    return 0;
-}
-
-int Grid_Free(int grid) {
-    GridRecord* g = LookUpLiveGrid(grid);
-    if (!g) return 0;
-    HostFreeImage(g->backingImage);
-    HostFreeImage(g->stripImage);
-    g->stripImage = 0;
-    g->bandKeys.clear();
-    g->summedValues.clear();
-    for (int32_t gadget : {g->imageView, g->vScrollBar, g->hScrollBar, g->gadget}) HostFree(gadget);
-    if (g->editorGadget != 0 && HostIsGadget(g->editorGadget)) HostFree(g->editorGadget);
-    int32_t number = g->gadget;
-    g->backingImage = g->imageView = g->vScrollBar = g->hScrollBar = g->editorGadget = 0;
-    g->gadget = 0;
-    g->editing = 0;
-    g->rows.clear();
-    g->rowCount = 0;
-    ForgetColumns(*g);
-    RowsChanged(*g);
-    Model().columns.RemoveGrid(number);
-    Model().rows.RemoveGrid(number);
-    RemoveGridShortcuts(0);
     return 0;
 }

@@ -25,7 +25,12 @@ inline constexpr int32_t HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK = 2;
 inline constexpr int32_t HOST_EVENT_TYPE_NONE = -1;
 
 // Number arguments.
-inline constexpr int32_t HOST_ANY = -1;       // allocate a new number
+inline constexpr int32_t HOST_ANY = -1;  // allocate a new number
+// Numbers from here up are reserved for the backends: HOST_ANY allocates windows, gadgets and
+// images from this range, so a number an application picks below it never meets one of theirs.
+inline constexpr int32_t HOST_FIRST_ALLOCATED = 0x40000000;
+// The widest and tallest image HostCreateImage makes, so that a wild size cannot exhaust memory.
+inline constexpr int HOST_MAX_IMAGE_SIDE = 16384;
 inline constexpr int32_t HOST_KEEP = -65535;  // HostResize: keep this coordinate or size
 
 // Key values for shortcuts: Windows virtual-key codes, modifiers added on top.
@@ -50,15 +55,15 @@ inline constexpr int32_t HOST_MODE_XOR = 2;          // inverting
 inline constexpr int32_t HOST_MODE_OUTLINED = 4;     // HostBox draws only its border
 
 // Gadget creation flags.
-inline constexpr int32_t HOST_COMBO_EDITABLE = 66;   // editable drop-down, horizontal auto scroll
-inline constexpr int32_t HOST_SPIN_NUMERIC = 2;      // the arrows update the text as an integer
-inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;    // tick marks
-inline constexpr int32_t HOST_DATE_MINIMUM = 1;      // HostSetAttribute of a date picker
+inline constexpr int32_t HOST_COMBO_EDITABLE = 66;  // editable drop-down, horizontal auto scroll
+inline constexpr int32_t HOST_SPIN_NUMERIC = 2;     // the arrows update the text as an integer
+inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;   // tick marks
+inline constexpr int32_t HOST_DATE_MINIMUM = 1;     // HostSetAttribute of a date picker
 inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
 
 // The operations a backend provides. The free functions below forward to the installed one.
 class HostBackend {
-public:
+  public:
     virtual ~HostBackend() = default;
 
     // Windows and events.

@@ -10,7 +10,7 @@
 
 namespace {
 // Backing images are bounded so that a wild size cannot exhaust memory.
-constexpr int kMaxImageSide = 16384;
+constexpr int kMaxImageSide = HOST_MAX_IMAGE_SIDE;
 }  // namespace
 
 int32_t RasterHost::Store(int32_t image, Image32 picture) {

@@ -57,7 +57,7 @@ class RasterHost : public HostBackend {
     std::unordered_map<int32_t, Slot> images_;
     std::unordered_map<int64_t, int32_t> handles_;
     int64_t next_handle_ = 0x10000;
-    int32_t next_image_ = 1000000;
+    int32_t next_image_ = HOST_FIRST_ALLOCATED;
     Image32* target_ = nullptr;
     int32_t mode_ = 0;
     int origin_x_ = 0, origin_y_ = 0;

@@ -1,7 +1,7 @@
 // Grid_HandleEvent -> TrackActiveGrid (left click)
 //   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick, EditCursorCell(1),
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
-//   left release -> SelectByMouse(2) on the current grid
+//   left release -> SelectByMouse(2) on the current grid, when it took the press before
 //   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
 //                   ExpandRowGadget
 // Grid_PerformEvent -> the same reactions by code.
@@ -20,10 +20,16 @@
 
 namespace {
 
-bool TakesInput(const GridRecord& g) { return g.gridAccess >= -15 && g.gridAccess <= 15; }
+bool TakesInput(const GridRecord& g) {
+    return g.gridAccess >= -15 && g.gridAccess <= 15;
+}
 
-int MouseX() { return static_cast<int16_t>(HostWindowMouseX(GridWindow)); }
-int MouseY() { return static_cast<int16_t>(HostWindowMouseY(GridWindow)); }
+int MouseX() {
+    return static_cast<int16_t>(HostWindowMouseX(GridWindow));
+}
+int MouseY() {
+    return static_cast<int16_t>(HostWindowMouseY(GridWindow));
+}
 
 // A press or double click on the active grid.
 int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
@@ -40,6 +46,7 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         g.editing = 0;
     }
     Model().currentGrid = &g;
+    Model().pressedGrid = g.gadget;
     if (g.parentGrid != 0) UpdateScrollBars(1);
     return result;
 }
@@ -55,9 +62,10 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             ScrollGridTo(static_cast<int>(HostGetState(gadget)), vertical ? 1 : 0);
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
-        if (TakesInput(g) && g.editing <= 0 && g.gadget == ActiveGrid)
+        // Presses reach a grid through its image view; events of other gadgets are not its.
+        if (gadget == g.imageView && TakesInput(g) && g.editing <= 0 && g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
-        if (g.editing > 0) {
+        if (g.editing > 0 && (gadget == g.editorGadget || gadget == g.imageView)) {
             TrackListEditorMouse(subType);
             return GRID_EVENT_NONE;
         }
@@ -82,10 +90,9 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     }
     switch (menu) {
         case GRID_MENU_ENTER:
-            if (g.editing > 0) {
-                EditCursorCell(0);
-                return GRID_EVENT_EDIT_COMMITTED;
-            }
+            if (g.editing > 0)
+                return EditCursorCell(0) == 1 ? GRID_EVENT_EDIT_COMMITTED
+                                              : GRID_EVENT_EDIT_CANCELLED;
             return EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         case GRID_MENU_ESCAPE:
             if (g.parentGrid != 0 && g.editing <= 0) return CollapseRowGadget(-1, -1);
@@ -131,8 +138,11 @@ int Grid_HandleEvent(int event, int value) {
     if (event == HOST_EVENT_GADGET) {
         result = GadgetEvent(gadget, subType, mx);
     } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
+        // A release belongs to the press before it: without one on this grid it extends nothing.
         GridRecord* g = Model().currentGrid;
-        if (g && g->gadget != 0 && g->editing <= 0 && TakesInput(*g))
+        bool pressedHere = g && g->gadget != 0 && g->gadget == Model().pressedGrid;
+        Model().pressedGrid = 0;
+        if (pressedHere && g->editing <= 0 && TakesInput(*g))
             result = SelectByMouse(2, mx, MouseY());
     }
     GridRecord* active = LookUpLiveGrid(ActiveGrid);
@@ -157,8 +167,7 @@ int Grid_PerformEvent(int grid, int code) {
             return EditCursorCell(1) == 1 ? 1 : -1;
         case GRID_EVENT_EDIT_COMMITTED:
             if (g->editing <= 0) return -1;
-            EditCursorCell(0);
-            return 1;
+            return EditCursorCell(0) == 1 ? 1 : -1;
         case GRID_EVENT_EDIT_CANCELLED:
             EditCursorCell(-1);
             return g->parentGrid != 0 && g->editing <= 0 ? 1 : -1;

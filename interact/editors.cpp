@@ -1,6 +1,7 @@
 // EditCursorCell -> (check box: toggle) | (open: refuse, RemoveGridShortcuts(1), size and place,
-//                   create by kind, FillEditorItems, focus) | (close: AddGridShortcuts, commit
-//                   value with decimal conversion, StoreCellText, re-sort, free the gadget)
+//                   create by kind, FillEditorItems, focus, remember the cell) | (close:
+//                   AddGridShortcuts, FindEditedCell, commit value with decimal conversion,
+//                   StoreCellText, re-sort, free the gadget)
 #include "interact/editors.h"
 
 #include <algorithm>
@@ -18,14 +19,18 @@
 
 namespace {
 
-bool ConvertsDecimals(const GridRecord& g, int8_t type) { return type > 2 && g.decimalChar == 0; }
+bool ConvertsDecimals(const GridRecord& g, int8_t type) {
+    return type > 2 && g.decimalChar == 0;
+}
 
 std::string ReplaceAll(std::string text, char from, const char* to) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == from) out += to;
-        else out += c;
+        if (c == from)
+            out += to;
+        else
+            out += c;
     }
     return out;
 }
@@ -45,8 +50,8 @@ void FreeEditorGadget(GridRecord& g) {
 
 std::string CommittedValue(GridRecord& g, int kind, int8_t type) {
     bool byState = kind == GRID_EDITOR_DATE || kind == GRID_EDITOR_TRACKBAR;
-    std::string value = byState ? std::to_string(HostGetState(g.editorGadget))
-                                : HostGetText(g.editorGadget);
+    std::string value =
+        byState ? std::to_string(HostGetState(g.editorGadget)) : HostGetText(g.editorGadget);
     if (ConvertsDecimals(g, type)) {
         value.erase(std::remove(value.begin(), value.end(), '.'), value.end());
         std::replace(value.begin(), value.end(), ',', '.');
@@ -54,20 +59,38 @@ std::string CommittedValue(GridRecord& g, int kind, int8_t type) {
     return value;
 }
 
-void CloseEditor(GridRecord& g, int request) {
+// Where the edited cell is now: its column and row, or false once either is gone.
+bool FindEditedCell(const GridRecord& g, int& column, int& row) {
+    column = row = -1;
+    for (int c = 0; c < g.columnCount; ++c)
+        if (g.editSlot >= 0 && g.slotOf[c] == g.editSlot) column = c;
+    for (int r = 0; r < g.rowCount && column >= 0; ++r)
+        if (g.rows[r].id == g.editRow) row = r;
+    return column >= 0 && row >= 0;
+}
+
+// Commits (request 0) or cancels the open editor; 1 when the text was stored or the edit
+// cancelled as asked, -1 when a commit stored nothing (the editor or the cell is gone).
+int CloseEditor(GridRecord& g, int request) {
     AddGridShortcuts();
     g.editing = 0;
-    if (g.editorGadget == 0) return;
-    if (request == 0 && HostIsGadget(g.editorGadget)) {
-        int8_t type = ColumnTypeOf(g.cursorColumn);
-        std::string value = CommittedValue(g, ColumnEditorOf(g.cursorColumn), type);
-        StoreCellText(g.cursorColumn, g.cursorRow, value);
-        if (g.autoSort >= 0 && g.cursorColumn == g.sortColumn) {
+    int column = -1, row = -1;
+    bool stored = false;
+    if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&
+        FindEditedCell(g, column, row)) {
+        int8_t type = ColumnTypeOf(column);
+        std::string value = CommittedValue(g, ColumnEditorOf(column), type);
+        StoreCellText(column, row, value);
+        stored = true;
+        if (g.autoSort >= 0 && column == g.sortColumn) {
             SortRowsByColumn(g.sortColumn, g.sortDirection);
             PaintGrid(-1);
         }
     }
     FreeEditorGadget(g);
+    g.editRow = 0;
+    g.editSlot = -1;
+    return request != 0 || stored ? 1 : -1;
 }
 
 // Address parts from four zero-padded three-digit groups at characters 1, 5, 9 and 13.
@@ -122,8 +145,7 @@ int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& sho
     ColumnRecord* record = FindColumnRecord(g.cursorColumn);
     int32_t low = record ? record->rangeMin : 0, high = record ? record->rangeMax : 0;
     std::string items = ColumnItemsOf(g.cursorColumn);
-    if (kind > 31 && !items.empty())
-        return CreateListEditor(g, box, kind, items, shown, cellText);
+    if (kind > 31 && !items.empty()) return CreateListEditor(g, box, kind, items, shown, cellText);
     switch (kind) {
         case GRID_EDITOR_SPIN: {
             int32_t gadget = HostCreateSpinField(HOST_ANY, box.x, box.y, box.w, box.h, low, high,
@@ -168,6 +190,8 @@ int OpenEditor(GridRecord& g, int request) {
     int32_t gadget = CreateEditor(g, box, shown, cellText);
     HostSetFocus(gadget);
     g.editorGadget = gadget;
+    g.editRow = g.rows[g.cursorRow].id;
+    g.editSlot = g.slotOf[g.cursorColumn];
     return 1;
 }
 
@@ -176,12 +200,10 @@ int OpenEditor(GridRecord& g, int request) {
 int EditCursorCell(int request) {
     GridRecord& g = CurrentGrid();
     request = static_cast<int8_t>(request);
+    // An open editor closes first, whatever its column has become since it opened.
+    if (request <= 0 && g.editing >= 1) return CloseEditor(g, request);
     if (ColumnTypeOf(g.cursorColumn) == GRID_TYPE_CHECKBOX) {
         ToggleCheckBox(g, request);
-        return 1;
-    }
-    if (request <= 0 && g.editing >= 1) {
-        CloseEditor(g, request);
         return 1;
     }
     if (request > 0) return OpenEditor(g, request);

@@ -71,11 +71,15 @@ int ExpandRowGadget(int redraw) {
 }
 
 int CollapseRowGadget(int redraw, int fromRow) {
-    if (fromRow == 1) {
-        RowRecord* looked = Model().rows.Current();
-        if (looked && looked->gadgetIsGrid == 1) GridOfGadget(looked->gadget);
-    }
     GridRecord* current = &CurrentGrid();
+    if (fromRow == 1) {
+        // The row's own child grid, when it still is one; else this grid stays the one acted on.
+        RowRecord* looked = Model().rows.Current();
+        GridRecord* child =
+            looked && looked->gadgetIsGrid == 1 ? LiveGridOf(looked->gadget) : nullptr;
+        if (child) current = child;
+        Model().currentGrid = current;
+    }
     if (current->parentGrid > 0) {
         LeaveChildGrid(*current, redraw);
         if (FindGrid(ActiveGrid) != 1) return 0;
@@ -117,7 +121,8 @@ int DetailAreaHeight(int row) {
     GridRecord& g = CurrentGrid();
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
     RowRecord* record = RowRecordOf(row);
-    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight : 0;
+    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight
+                                                                          : 0;
 }
 
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
@@ -142,8 +147,10 @@ void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
     bool moved = gx != HostGadgetX(gadget) || gy != HostGadgetY(gadget) ||
                  w != HostGadgetWidth(gadget) || height != HostGadgetHeight(gadget);
     if (moved) {
-        if (GridOfGadget(gadget)) Grid_Resize(gadget, gx, gy, w, height, 1);
-        else HostResize(gadget, gx, gy, w, height);
+        if (GridOfGadget(gadget))
+            Grid_Resize(gadget, gx, gy, w, height, 1);
+        else
+            HostResize(gadget, gx, gy, w, height);
         Model().currentGrid = &g;
     }
     HostHide(gadget, false);

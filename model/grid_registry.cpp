@@ -12,6 +12,11 @@ namespace {
 GridModel model;
 }  // namespace
 
+uint64_t NewRowId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 GridModel& Model() {
     return model;
 }
@@ -19,7 +24,11 @@ GridModel& Model() {
 void InitModel() {
     GridModel& m = Model();
     m.grids.clear();
+    m.freed.reset();
+    m.lastIsFreed = false;
+    m.byGadget.clear();
     m.currentGrid = nullptr;
+    m.pressedGrid = 0;
     m.columns.Clear();
     m.rows.Clear();
     m.currentCell = nullptr;
@@ -27,14 +36,48 @@ void InitModel() {
 
 int FindGrid(int32_t gadget) {
     GridModel& m = Model();
-    for (auto& grid : m.grids) {
-        if (grid->gadget == gadget) {
-            m.currentGrid = grid.get();
-            return 1;
-        }
+    GridRecord* found = gadget == 0 ? m.freed.get() : LiveGridOf(gadget);
+    if (found) {
+        m.currentGrid = found;
+        return 1;
     }
-    m.currentGrid = m.grids.empty() ? nullptr : m.grids.back().get();
+    if (m.lastIsFreed)
+        m.currentGrid = m.freed.get();
+    else
+        m.currentGrid = m.grids.empty() ? nullptr : m.grids.back().get();
     return -1;
+}
+
+GridRecord* LiveGridOf(int32_t gadget) {
+    if (gadget == 0) return nullptr;
+    const auto& index = Model().byGadget;
+    auto it = index.find(gadget);
+    return it == index.end() ? nullptr : it->second;
+}
+
+GridRecord& AddGridRecord() {
+    GridModel& m = Model();
+    m.grids.insert(m.grids.begin(), std::make_unique<GridRecord>());
+    m.currentGrid = m.grids.front().get();
+    return *m.currentGrid;
+}
+
+void IndexGrid(GridRecord& grid) {
+    Model().byGadget[grid.gadget] = &grid;
+}
+
+void ForgetGrid(GridRecord& grid, int32_t number) {
+    GridModel& m = Model();
+    if (!m.freed) m.freed = std::make_unique<GridRecord>();
+    auto it = std::find_if(m.grids.begin(), m.grids.end(),
+                           [&](const auto& each) { return each.get() == &grid; });
+    if (it == m.grids.end()) return;
+    auto entry = m.byGadget.find(number);
+    if (entry != m.byGadget.end() && entry->second == &grid) m.byGadget.erase(entry);
+    // While the oldest grid lives it is the last record; once freed, the freed record is.
+    if (!m.lastIsFreed && std::next(it) == m.grids.end()) m.lastIsFreed = true;
+    if (m.currentGrid == &grid) m.currentGrid = m.freed.get();
+    m.grids.erase(it);
 }
 
 std::vector<GridRecord*> GridsInCreationOrder() {

@@ -9,8 +9,18 @@
 
 // Empties the four lists (gadgets and images of earlier grids are not released).
 void InitModel();
-// 1 and CurrentGrid = the first grid in list order with this gadget; -1 when none.
+// 1 and CurrentGrid = the grid with this gadget (0: the freed record); -1 when none, and then
+// the last record of the list is current.
 int FindGrid(int32_t gadget);
+// The live grid with this gadget number, or nullptr; the current grid stays as it is.
+GridRecord* LiveGridOf(int32_t gadget);
+// A new record at the front of the list, current; IndexGrid files it once its gadget is known.
+GridRecord& AddGridRecord();
+void IndexGrid(GridRecord& grid);
+// Drops the record of a grid freed under this number (its gadgets and cells are released
+// already): from now on the shared freed record stands for it. A current grid that was this
+// record becomes that one.
+void ForgetGrid(GridRecord& grid, int32_t number);
 // The grids in creation order, the order of their runs in the cell list.
 std::vector<GridRecord*> GridsInCreationOrder();
 // Sets every grid's firstCell to the cells of the grids created before it.

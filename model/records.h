@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/attribute_list.h"
@@ -23,8 +24,12 @@ struct Cell {
 // One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
 // and inserting rows move no cells. Its size is a power of two, so that finding a row in the
 // grid's deque of rows shifts instead of dividing.
+// A number no row was given before, for the life of the program.
+uint64_t NewRowId();
+
 struct alignas(32) CellRow {
     std::vector<Cell> cells;
+    uint64_t id = NewRowId();  // follows the row through sorts, inserts and deletes
 };
 
 struct GridRecord {
@@ -62,6 +67,10 @@ struct GridRecord {
     int8_t dragColumn = -1;   // the column whose width a drag changes
     std::array<uint32_t, kColorSlots> colors{};
     int8_t editing = 0;
+    // The cell an open editor edits, found again at the commit whatever moved meanwhile: its
+    // row by id and its column by slot (-1 once the column is deleted).
+    uint64_t editRow = 0;
+    int8_t editSlot = -1;
     int8_t redraw = 1;
     int32_t firstCell = 0;  // index of cell (0, 0) in the shared cell list
     int8_t sumRowVisible = 0;
@@ -142,11 +151,18 @@ struct RowRecord {
 };
 
 struct GridModel {
-    std::vector<std::unique_ptr<GridRecord>> grids;  // GridList, newest first
-    GridRecord* currentGrid = nullptr;               // CurrentGrid
-    AttributeList<ColumnRecord> columns;             // ColumnList
-    AttributeList<RowRecord> rows;                   // RowList
-    Cell* currentCell = nullptr;                     // CurrentCellRecord
+    // GridList, newest first: the live grids only. Every freed grid is represented by one
+    // shared record with gadget 0 (`freed`), so that freeing and creating grids for ever keeps
+    // lookups and memory flat; a freed grid has nothing else a caller can see.
+    std::vector<std::unique_ptr<GridRecord>> grids;
+    std::unique_ptr<GridRecord> freed;                  // present once any grid was freed
+    bool lastIsFreed = false;                           // the oldest record of the list was freed
+    std::unordered_map<int32_t, GridRecord*> byGadget;  // the live grids by gadget number
+    GridRecord* currentGrid = nullptr;                  // CurrentGrid
+    int32_t pressedGrid = 0;  // the grid that took the last left press, until the release
+    AttributeList<ColumnRecord> columns;  // ColumnList
+    AttributeList<RowRecord> rows;        // RowList
+    Cell* currentCell = nullptr;          // CurrentCellRecord
     uint64_t nextCreation = 1;
     uint64_t nextStamp = 1;
 };

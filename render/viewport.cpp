@@ -86,9 +86,10 @@ int UpdateHorizontalBar(GridRecord& g, int rebuild) {
     return 0;
 }
 
+// A grid wider or taller than the host's largest image shows what fits in that image.
 int16_t ImageSide(int outer, bool barShown) {
     int side = outer - (barShown ? kReservedStrip : kEdgeAllowance);
-    return static_cast<int16_t>(side > 0 ? side : 1);
+    return static_cast<int16_t>(std::clamp(side, 1, HOST_MAX_IMAGE_SIDE));
 }
 
 }  // namespace

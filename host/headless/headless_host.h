@@ -151,8 +151,8 @@ private:
     std::string clipboard_;
     int32_t focus_ = 0;
     std::function<bool()> idle_;
-    int32_t next_gadget_ = 1000000;
-    int32_t next_window_ = 1000000;
+    int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
+    int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;
 };
 

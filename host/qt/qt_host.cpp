@@ -152,6 +152,9 @@ class InputFilter : public QObject {
 
   private:
     QtHost& host_;
+    // A release travels up from the widget under the mouse to its parents, and the filter sees
+    // it at each: the time stamp of the last one posted keeps it to one event.
+    quint64 lastRelease_ = 0;
 };
 
 class QtHost : public RasterHost {
@@ -622,7 +625,7 @@ class QtHost : public RasterHost {
     std::vector<Parent> parents_;
     std::deque<Event> queue_;
     Event event_;
-    int32_t next_gadget_ = 1000000, next_window_ = 1000000;
+    int32_t next_gadget_ = HOST_FIRST_ALLOCATED, next_window_ = HOST_FIRST_ALLOCATED;
     QFont font_;
     std::unique_ptr<QFontMetrics> metrics_;
     QRawFont raw_;
@@ -645,8 +648,10 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             host_.MouseAt(*window, widget, mouse->position());
-            if (mouse->button() == Qt::LeftButton)
+            if (mouse->button() == Qt::LeftButton && mouse->timestamp() != lastRelease_) {
+                lastRelease_ = mouse->timestamp();
                 host_.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+            }
             return false;
         }
         case QEvent::ShortcutOverride:

@@ -1,10 +1,12 @@
 // Row attributes, cells, the cursor and the selection through the public operations.
+#include <vector>
+
 #include "support/grid_fixture.h"
 
 namespace {
 
 class RowCell : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 600, 400, 6, 8);
@@ -56,6 +58,20 @@ TEST_F(RowCell, RowGadgetsCannotContainTheirOwnGrid) {
     Grid_SetRowGadget(grid, 0, child, 100, 1);
     Grid_SetRowGadget(child, 0, grid, 100, 1);  // would close a cycle
     EXPECT_EQ(Grid_GetRowGadget(child, 0), 0);
+}
+
+// However long the chain of grids in rows of grids, closing it into a ring is refused.
+TEST_F(RowCell, ALongChainCannotBeClosedIntoARing) {
+    constexpr int kChain = 1002;
+    std::vector<int> chain{grid};
+    for (int i = 1; i < kChain; ++i) {
+        chain.push_back(Grid_Create(-1, 0, 0, 100, 60, 1, 1));
+        Grid_SetRowGadget(chain[i - 1], 0, chain[i], 40, 1);
+        ASSERT_EQ(Grid_GetRowGadget(chain[i - 1], 0), chain[i]);
+    }
+    Grid_SetRowGadget(chain.back(), 0, grid, 40, 1);
+    EXPECT_EQ(Grid_GetRowGadget(chain.back(), 0), 0);
+    EXPECT_EQ(Record(grid).subGridState, 0);  // the root is still an ordinary grid
 }
 
 TEST_F(RowCell, CellsAndAccess) {

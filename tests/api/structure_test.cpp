@@ -264,19 +264,27 @@ TEST_F(Structure, DeletingScrolledRowsKeepsTheViewInsideTheGrid) {
 TEST_F(Structure, KeysForAFreedActiveGridDoNothing) {
     Grid_SetActiveGrid(a, 1);
     Grid_Free(a);
+    EXPECT_EQ(Grid_GetActiveGrid(), 0);     // never a freed grid
     Grid_Create(-1, 0, 0, 100, 100, 1, 1);  // shortcuts again
     HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
     int event = HostWaitEvent();
     EXPECT_EQ(Grid_HandleEvent(event, HostEventMenu()), GRID_EVENT_NONE);
 }
 
-TEST_F(Structure, FreeingRemovesTheShortcuts) {
+// The window's keys stay bound while any grid is left; freeing the last grid removes them.
+TEST_F(Structure, FreeingTheLastGridRemovesTheShortcuts) {
+    auto downIsBound = [] {
+        HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
+        bool bound = Headless().PendingEvents() > 0;
+        while (Headless().PendingEvents() > 0) HostWaitEvent();
+        return bound;
+    };
     Grid_Free(b);
-    HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
-    EXPECT_EQ(Headless().PendingEvents(), 0u);
+    EXPECT_TRUE(downIsBound());
+    Grid_Free(a);
+    EXPECT_FALSE(downIsBound());
     Grid_Create(-1, 0, 0, 100, 100, 1, 1);
-    HeadlessPressKey(GridWindow, HOST_KEY_DOWN);
-    EXPECT_EQ(Headless().PendingEvents(), 1u);
+    EXPECT_TRUE(downIsBound());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 class Editors : public Interaction {
-protected:
+  protected:
     const HeadlessGadget& Editor() { return *Headless().FindGadget(Record(grid).editorGadget); }
     void Open(int column, int row) {
         Grid_SetCursor(grid, column, row);
@@ -31,7 +31,7 @@ TEST_F(Editors, TextFieldCommitAndCancel) {
     HeadlessTypeText("zzz");
     EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED);
     EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/x");
-    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);  // the shortcuts are back
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);      // the shortcuts are back
     EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED);  // also with no editor
 }
 
@@ -54,7 +54,8 @@ TEST_F(Editors, CheckBoxesToggle) {
         const char* before;
         const char* after;
     };
-    for (Case c : {Case{"1", "-1"}, Case{"", "1"}, Case{"0", "1"}, Case{"X", "1"}, Case{"-1", "1"}}) {
+    for (Case c :
+         {Case{"1", "-1"}, Case{"", "1"}, Case{"0", "1"}, Case{"X", "1"}, Case{"-1", "1"}}) {
         Grid_SetCellText(grid, 0, 2, c.before);
         Grid_SetCursor(grid, 0, 2);
         EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED) << c.before;
@@ -244,7 +245,7 @@ TEST_F(Editors, CommitInTheSortColumnSortsAgain) {
 TEST_F(Editors, AnEditorFreedByTheApplication) {
     Open(1, 1);
     HostFree(Record(grid).editorGadget);
-    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_CANCELLED);  // nothing was stored
     EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/1");
     EXPECT_EQ(Record(grid).editorGadget, 0);
 }
@@ -257,6 +258,153 @@ TEST_F(Editors, PerformEventCodes) {
     EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_COMMITTED), 1);
     EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "by code");
     EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_CANCELLED), -1);  // no parent grid
+}
+
+}  // namespace
+
+namespace {
+
+// The application changes the grid while the user types in an open editor (a refresh timer):
+// the commit still lands in the cell the editor was opened on, wherever it moved, and when that
+// cell is gone the edit is cancelled and stores nothing.
+TEST_F(Editors, ACommitLandsInTheEditedCellAfterChangesUnderIt) {
+    struct Case {
+        const char* name;
+        void (*change)(int grid);
+        int code;         // what Return answers
+        int column, row;  // where the edited cell "1/3" is then; -1: gone
+    };
+    const Case cases[] = {
+        {"sorted descending", [](int g) { Grid_SortColumn(g, 1, GRID_SORT_DESCENDING); },
+         GRID_EVENT_EDIT_COMMITTED, 1, 4},
+        {"row inserted above", [](int g) { Grid_InsertRow(g, 0); }, GRID_EVENT_EDIT_COMMITTED, 1,
+         4},
+        {"row deleted above", [](int g) { Grid_DeleteRow(g, 0); }, GRID_EVENT_EDIT_COMMITTED, 1, 2},
+        {"column deleted before", [](int g) { Grid_DeleteColumn(g, 0); }, GRID_EVENT_EDIT_COMMITTED,
+         0, 3},
+        {"column inserted before", [](int g) { Grid_InsertColumn(g, 0); },
+         GRID_EVENT_EDIT_COMMITTED, 2, 3},
+        {"edited row deleted", [](int g) { Grid_DeleteRow(g, 3); }, GRID_EVENT_EDIT_CANCELLED, -1,
+         -1},
+        {"edited column deleted", [](int g) { Grid_DeleteColumn(g, 1); }, GRID_EVENT_EDIT_CANCELLED,
+         -1, -1},
+        {"deleted and inserted again",
+         [](int g) {
+             Grid_DeleteColumn(g, 1);
+             Grid_InsertColumn(g, 1);
+         },
+         GRID_EVENT_EDIT_CANCELLED, -1, -1},
+        {"rows cleared", [](int g) { Grid_ClearRows(g); }, GRID_EVENT_EDIT_CANCELLED, -1, -1},
+        {"all cleared", [](int g) { Grid_ClearAll(g); }, GRID_EVENT_EDIT_CANCELLED, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open(1, 3);
+        HostSetText(Record(grid).editorGadget, "typed");
+        c.change(grid);
+        std::vector<std::string> before;
+        for (int col = 0; col < Grid_GetColumnCount(grid); ++col)
+            for (int r = 0; r < Grid_GetRowCount(grid); ++r)
+                before.push_back(Grid_GetCellText(grid, col, r));
+        EXPECT_EQ(Key(HOST_KEY_RETURN), c.code) << c.name;
+        EXPECT_EQ(Record(grid).editing, 0) << c.name;
+        size_t at = 0;
+        for (int col = 0; col < Grid_GetColumnCount(grid); ++col) {
+            for (int r = 0; r < Grid_GetRowCount(grid); ++r, ++at) {
+                bool edited = col == c.column && r == c.row;
+                EXPECT_EQ(Grid_GetCellText(grid, col, r), edited ? "typed" : before[at])
+                    << c.name << ": cell " << col << "," << r;
+            }
+        }
+    }
+}
+
+// What Grid_PerformEvent answers for a commit: 1 only when the text was stored.
+TEST_F(Editors, PerformEventCommitAnswersWhetherItStored) {
+    struct Case {
+        const char* name;
+        void (*change)(int grid);
+        int answer;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](int) {}, 1},
+        {"editor freed by the application", [](int g) { HostFree(Record(g).editorGadget); }, -1},
+        {"edited row deleted", [](int g) { Grid_DeleteRow(g, 2); }, -1},
+        {"rows cleared", [](int g) { Grid_ClearRows(g); }, -1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Open(0, 2);
+        HostSetText(Record(grid).editorGadget, "typed");
+        c.change(grid);
+        EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_COMMITTED), c.answer) << c.name;
+        EXPECT_EQ(Record(grid).editing, 0) << c.name;
+    }
+}
+
+// An open editor can always be closed, also when its column has become a check-box column
+// under it (by type, or by a deletion that slides one under the cursor).
+TEST_F(Editors, AnEditorUnderACheckBoxColumnStillCloses) {
+    struct Closer {
+        const char* name;
+        int (*close)(int grid);
+        int answer;
+        bool stores;
+    };
+    const Closer closers[] = {
+        {"Return", [](int) { return Key(HOST_KEY_RETURN); }, GRID_EVENT_EDIT_COMMITTED, true},
+        {"Escape", [](int) { return Key(HOST_KEY_ESCAPE); }, GRID_EVENT_EDIT_CANCELLED, false},
+        {"commit code", [](int g) { return Grid_PerformEvent(g, GRID_EVENT_EDIT_COMMITTED); }, 1,
+         true},
+        {"cancel code",
+         [](int g) {
+             Grid_PerformEvent(g, GRID_EVENT_EDIT_CANCELLED);
+             return 0;
+         },
+         0, false},
+    };
+    struct Change {
+        const char* name;
+        void (*apply)(int grid);
+        int column;  // where the edited cell is afterwards
+    };
+    const Change changes[] = {
+        {"type set", [](int g) { Grid_SetColumnType(g, 1, GRID_TYPE_CHECKBOX); }, 1},
+        {"slid under",
+         [](int g) {
+             Grid_SetColumnType(g, 2, GRID_TYPE_CHECKBOX);
+             Grid_DeleteColumn(g, 0);
+         },
+         0},
+    };
+    for (const Change& change : changes) {
+        for (const Closer& closer : closers) {
+            SetUp();
+            Open(1, 1);
+            HostSetText(Record(grid).editorGadget, "1");
+            change.apply(grid);
+            EXPECT_EQ(closer.close(grid), closer.answer) << change.name << ", " << closer.name;
+            EXPECT_EQ(Record(grid).editing, 0) << change.name << ", " << closer.name;
+            EXPECT_EQ(Record(grid).editorGadget, 0) << change.name << ", " << closer.name;
+            EXPECT_EQ(Grid_GetCellText(grid, change.column, 1), closer.stores ? "1" : "1/1")
+                << change.name << ", " << closer.name;
+            EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED) << "keys are back";
+        }
+    }
+}
+
+// Moving the cursor while an editor is open closes it; the next Return opens or toggles the new
+// cell and never commits the old text there.
+TEST_F(Editors, MovingTheCursorOffACheckBoxEditorCancelsIt) {
+    Open(1, 1);
+    HostSetText(Record(grid).editorGadget, "stale");
+    Grid_SetColumnType(grid, 1, GRID_TYPE_CHECKBOX);
+    Grid_SetCursor(grid, 3, 3);
+    EXPECT_EQ(Record(grid).editing, 0);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "3/3");
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/1");
 }
 
 }  // namespace

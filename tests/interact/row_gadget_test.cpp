@@ -5,7 +5,7 @@
 namespace {
 
 class RowGadgets : public Interaction {
-protected:
+  protected:
     void SetUp() override {
         Interaction::SetUp();
         child = Grid_Create(-1, 0, 0, 600, 100, 10, 5);
@@ -62,7 +62,7 @@ TEST_F(RowGadgets, ClicksSkipTheDetailArea) {
     Grid_SetCursor(grid, 0, 2);
     Key(HOST_KEY_SPACE);
     Grid_SetActiveGrid(grid, 1);
-    Record(child).subGridState = 1;  // let the parent take this click
+    Record(child).subGridState = 1;                            // let the parent take this click
     EXPECT_EQ(Press(view, X(1), Y(3) + 40), GRID_EVENT_NONE);  // inside the detail area
     EXPECT_EQ(Grid_GetCursorRow(grid), 2);
     int below = Y(3) + 100;  // row 3 is drawn under the detail area
@@ -83,7 +83,7 @@ TEST_F(RowGadgets, MovingTheParentCursorCollapsesTheChild) {
 TEST_F(RowGadgets, LeavingAChildThatIsEditingEndsTheEdit) {
     Grid_SetCursor(grid, 0, 2);
     Key(HOST_KEY_SPACE);
-    ASSERT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);  // editing in the child
+    ASSERT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED);           // editing in the child
     EXPECT_EQ(Grid_PerformEvent(child, GRID_EVENT_ROW_COLLAPSED), -1);  // editing: refused
     Grid_SetCursor(grid, 1, 1);  // the parent moves on and collapses the child
     EXPECT_EQ(Record(child).editing, 0);
@@ -118,6 +118,39 @@ TEST_F(RowGadgets, WideDetailGadgetIsCutAndDoesNotGrowBack) {
     EXPECT_EQ(Headless().FindGadget(child)->width, g.imageWidth + 15 - 50 - 2);
     Grid_Resize(grid, kLeft, kTop, 750, 300, 0);
     EXPECT_LE(Headless().FindGadget(child)->width, 400 + 15 - 50 - 2);
+}
+
+// A freed child grid leaves its parent's row: a click on that row header then acts on the
+// parent alone, never on the row gadget of another grid (the oldest, which a failed lookup
+// leaves current), and the keyboard goes back to the parent.
+TEST_F(RowGadgets, FreeingAnExpandedChildDetachesItFromItsRow) {
+    Grid_SetCursor(grid, 0, 2);
+    ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    int parent = Grid_Create(-1, kLeft, 320, 400, 75, 2, 3);
+    int doomed = Grid_Create(-1, 0, 0, 200, 40, 2, 2);
+    Grid_SetRowHeaderVisible(parent, 1);
+    Grid_SetRowGadgetMode(parent, 1);
+    Grid_SetRowGadget(parent, 0, doomed, 30, 1);
+    Grid_SetActiveGrid(parent, -1);
+    Grid_SetCursor(parent, 0, 0);
+    ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    ASSERT_EQ(Grid_GetActiveGrid(), doomed);
+    Grid_Free(doomed);
+    EXPECT_EQ(Grid_GetActiveGrid(), parent);
+    EXPECT_EQ(Grid_GetRowGadget(parent, 0), 0);
+    Click(Record(parent).imageView, RowHeaderX(), 320 + 11);
+    FindGrid(grid);
+    EXPECT_EQ(Model().rows.Find(grid, 2)->gadgetState, 1);  // the oldest grid's row stays open
+    EXPECT_FALSE(Headless().FindGadget(child)->hidden);
+    EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Grid_GetCursorRow(parent), 1);
+}
+
+// Freeing a parent grid makes its attached child an ordinary grid again.
+TEST_F(RowGadgets, FreeingTheParentReleasesItsChild) {
+    Grid_Free(grid);
+    EXPECT_EQ(Record(child).subGridState, 0);
+    EXPECT_EQ(Record(child).parentGrid, 0);
 }
 
 TEST_F(RowGadgets, AGadgetFreedWhileExpanded) {

@@ -13,6 +13,24 @@ TEST_F(Interaction, ClickSelectsACellAndReleaseExtends) {
     EXPECT_EQ(Grid_GetCursorColumn(grid), 4);
 }
 
+// Events of gadgets that are not the grid's do not reach it: no cursor move, no editor, and a
+// release with no press on the grid before it extends nothing.
+TEST_F(Interaction, EventsOfOtherGadgetsLeaveTheGridAlone) {
+    int32_t field = HostCreateTextField(7, 0, 0, 100, 20, "the application's own");
+    for (int32_t gadget : {424242, -5, 0, field}) {
+        Grid_SetCursor(grid, 1, 1);
+        EXPECT_EQ(Press(gadget, X(4), Y(5)), GRID_EVENT_NONE) << gadget;
+        EXPECT_EQ(DoubleClick(gadget, X(4), Y(5)), GRID_EVENT_NONE) << gadget;
+        EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1})) << gadget;
+        EXPECT_EQ(Record(grid).editing, 0) << gadget;
+    }
+    EXPECT_EQ(Release(X(3), Y(3)), GRID_EVENT_NONE);
+    EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1}));
+    Click(view, X(2), Y(2));
+    EXPECT_EQ(Release(X(3), Y(3)), GRID_EVENT_NONE);  // the press was taken by the first release
+    EXPECT_EQ(Selected(), (Selection{2, 2, 2, 2}));
+}
+
 TEST_F(Interaction, HeadersSelectWholeRowsColumnsAndTheGrid) {
     struct Case {
         const char* name;
@@ -32,7 +50,7 @@ TEST_F(Interaction, HeadersSelectWholeRowsColumnsAndTheGrid) {
 
 TEST_F(Interaction, ClicksOutsideTheDrawnAreaChangeNothing) {
     Grid_SetCursor(grid, 1, 1);
-    EXPECT_EQ(Press(view, 5, 5), GRID_EVENT_NONE);  // left of the grid
+    EXPECT_EQ(Press(view, 5, 5), GRID_EVENT_NONE);                      // left of the grid
     EXPECT_EQ(Press(view, X(5) + 200, Y(2)), GRID_EVENT_CURSOR_MOVED);  // right of the last column
     EXPECT_EQ(Selected(), (Selection{1, 1, 1, 1}));
     EXPECT_EQ(Press(view, X(1), Y(7) + 40), GRID_EVENT_CURSOR_MOVED);  // below the last row
@@ -79,8 +97,8 @@ TEST_F(Interaction, ArrowsSkipNoAccessCellsAndHiddenColumns) {
 }
 
 TEST_F(Interaction, MouseOnANoAccessCellBumpsPastIt) {
-    Grid_SetCursor(grid, 1, 1);
     Grid_SetCellAccess(grid, 3, 3, GRID_ACCESS_NONE);
+    Press(view, X(1), Y(1));
     Release(X(3), Y(3));  // extending onto it: one step further right and down
     EXPECT_EQ(Selected(), (Selection{1, 1, 4, 4}));
 }

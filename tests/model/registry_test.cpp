@@ -75,7 +75,7 @@ TEST_F(Registry, OutOfRangeCountsAreSafe) {
         int columns, rows, expectColumns, expectRows;
     };
     const Case cases[] = {
-        {200, 5, 0, 5},       // 200 is -56 as a byte
+        {200, 5, 0, 5},  // 200 is -56 as a byte
         {3, -5, 3, 0},
         {383, 65538, 127, 2},  // truncated to a byte and a word
         {-1, -1, 0, 0},
@@ -94,6 +94,57 @@ TEST_F(Registry, TinyAndHugeSizesKeepAnImage) {
         EXPECT_GE(g.imageWidth, 1) << size;
         EXPECT_GE(g.imageHeight, 1) << size;
     }
+}
+
+// A dialog that opens and frees its grid again and again leaves nothing behind: the list holds
+// the live grids and one record for all freed ones, which the number 0 finds.
+TEST_F(Registry, FreedGridsLeaveOnlyOneRecordBehind) {
+    int oldest = Grid_Create(-1, 0, 0, 200, 100, 2, 2);
+    Grid_SetCellText(oldest, 1, 1, "kept");
+    for (int i = 0; i < 1000; ++i) Grid_Free(Grid_Create(-1, 0, 0, 200, 100, 3, 3));
+    EXPECT_EQ(Model().grids.size(), 1u);
+    EXPECT_EQ(Grid_GetCellText(oldest, 1, 1), "kept");
+    EXPECT_EQ(FindGrid(0), 1);
+    EXPECT_EQ(CurrentGrid().gadget, 0);
+    EXPECT_EQ(FindGrid(12345), -1);
+    EXPECT_EQ(CurrentGrid().gadget, oldest);  // a miss still leaves the oldest grid current
+    Grid_Free(oldest);
+    int newer = Grid_Create(-1, 0, 0, 200, 100, 2, 2);
+    EXPECT_EQ(FindGrid(12345), -1);
+    EXPECT_EQ(CurrentGrid().gadget, 0);  // now the oldest record is a freed one
+    EXPECT_EQ(FindGrid(newer), 1);
+}
+
+// A grid created under the number of a live grid replaces it whole: the earlier grid's
+// gadgets, cells and records go, as with Grid_Free, and no zombie keeps them.
+TEST_F(Registry, CreatingUnderALiveNumberFreesThatGrid) {
+    int other = Grid_Create(-1, 0, 0, 200, 100, 2, 2);
+    Grid_Create(7, 0, 0, 200, 100, 4, 4);
+    Grid_SetCellText(7, 3, 3, "old");
+    Grid_SetColumnHeader(7, 0, "old header");
+    int32_t oldView = Record(7).imageView, oldImage = Record(7).backingImage;
+    Grid_Create(7, 0, 0, 200, 100, 2, 2);
+    EXPECT_EQ(Model().grids.size(), 2u);
+    EXPECT_FALSE(HostIsGadget(oldView));
+    EXPECT_FALSE(HostIsImage(oldImage));
+    EXPECT_EQ(Record(7).columnCount, 2);
+    EXPECT_EQ(Grid_GetColumnHeader(7, 0), "");
+    EXPECT_EQ(CellListCount(), 8);
+    EXPECT_TRUE(HostIsGadget(Record(other).imageView));
+}
+
+// Numbers the host allocates lie in its own range, so a grid created under a number the
+// application picks never takes another grid's image view or scroll bar.
+TEST_F(Registry, AllocatedNumbersStayOutOfTheApplicationsRange) {
+    int allocated = Grid_Create(-1, 0, 0, 200, 100, 2, 2);
+    GridRecord& g = Record(allocated);
+    for (int32_t number : {allocated, g.imageView, g.vScrollBar, g.hScrollBar, g.backingImage})
+        EXPECT_GE(number, HOST_FIRST_ALLOCATED);
+    int32_t view = g.imageView;
+    Grid_Create(1000001, 0, 0, 200, 100, 2, 2);
+    Grid_Create(1000002, 0, 0, 200, 100, 2, 2);
+    EXPECT_TRUE(HostIsGadget(view));
+    EXPECT_EQ(Headless().FindGadget(view)->kind, GadgetKind::kImageView);
 }
 
 TEST_F(Registry, InitEmptiesTheLists) {

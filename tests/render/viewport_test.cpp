@@ -1,13 +1,15 @@
 // Scroll bars shown, hidden and rebuilt, the backing image fitted to them, scroll positions.
-#include "model/attribute_store.h"
 #include "render/viewport.h"
+#include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 
 namespace {
 
 using Viewport = GridTest;
 
-const HeadlessGadget& Bar(int32_t gadget) { return *Headless().FindGadget(gadget); }
+const HeadlessGadget& Bar(int32_t gadget) {
+    return *Headless().FindGadget(gadget);
+}
 
 TEST_F(Viewport, ContentThatFitsHidesTheBars) {
     GridRecord& g = Record(Grid_Create(-1, 0, 0, 400, 300, 3, 4));
@@ -101,6 +103,20 @@ TEST_F(Viewport, LastVisibleFromPixelSizes) {
     // 50 + 72 + 0 + 72 + 72 reaches 266 < 277, so column 4 starts inside too.
     EXPECT_EQ(g.lastVisibleColumn, 4);
     EXPECT_EQ(g.lastVisibleRow, 177 / 22);
+}
+
+// A grid larger than the host's largest image keeps an image of that size and draws into it.
+TEST_F(Viewport, AGridLargerThanTheImageCapDrawsWhatFits) {
+    int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 3);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    GridRecord& g = Record(grid);
+    for (int side : {30000, 16407}) {
+        Grid_Resize(grid, 0, 0, side, side, 0);
+        ASSERT_TRUE(HostIsImage(g.backingImage)) << side;
+        EXPECT_EQ(HostImageWidth(g.backingImage), HOST_MAX_IMAGE_SIDE) << side;
+        EXPECT_EQ(HostImageHeight(g.backingImage), HOST_MAX_IMAGE_SIDE) << side;
+        EXPECT_EQ(HeadlessPixel(g.backingImage, 72 + 5, 5), g.colors[GRID_COLOR_HEADER]) << side;
+    }
 }
 
 TEST_F(Viewport, ResizeRebuildsOrKeeps) {

@@ -1,0 +1,89 @@
+// Grid_Free: a grid's gadgets, images, cells and attributes go, and nothing that pointed at it
+// keeps pointing: the rows that held it as their detail grid, the grids its own rows held, the
+// active grid and the window's shortcuts.
+//   Grid_Free -> DetachFromHolders -> ReleaseHeldGrids -> ReleaseGadgets -> ForgetGrid
+//             -> HandBackKeyboard
+#include <vector>
+
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "host/host.h"
+#include "interact/shortcuts.h"
+#include "model/grid_registry.h"
+#include "render/viewport.h"
+
+namespace {
+
+// Rows of other grids that show this grid as their detail area lose it; their grids lay out
+// again without the area.
+void DetachFromHolders(int32_t number) {
+    std::vector<int32_t> holders;
+    Model().rows.ForEach([&](RowRecord& r) {
+        if (r.gadget != number || r.grid == number) return;
+        r.gadget = 0;
+        r.gadgetIsGrid = 0;
+        r.gadgetState = 0;
+        r.gadgetHeight = 0;
+        holders.push_back(r.grid);
+    });
+    for (int32_t holder : holders)
+        if (FindGrid(holder) == 1) UpdateScrollBars(1);
+}
+
+// Grids held by this grid's rows become ordinary grids again, which a click can activate.
+void ReleaseHeldGrids(int32_t number) {
+    Model().rows.ForEach([&](RowRecord& r) {
+        if (r.grid != number || r.gadgetIsGrid != 1) return;
+        GridRecord* held = LiveGridOf(r.gadget);
+        if (!held) return;
+        held->subGridState = 0;
+        held->parentGrid = 0;
+    });
+}
+
+void ReleaseGadgets(GridRecord& g) {
+    HostFreeImage(g.backingImage);
+    HostFreeImage(g.stripImage);
+    for (int32_t gadget : {g.imageView, g.vScrollBar, g.hScrollBar, g.gadget}) HostFree(gadget);
+    if (g.editorGadget != 0 && HostIsGadget(g.editorGadget)) HostFree(g.editorGadget);
+}
+
+// An expanded row gadget that is not a grid takes the arrow keys from the grids.
+bool HasOpenDetailGadget(int32_t number) {
+    bool open = false;
+    Model().rows.ForEach([&](const RowRecord& r) {
+        if (r.grid == number && r.gadget != 0 && r.gadgetIsGrid != 1 && r.gadgetState == 1)
+            open = true;
+    });
+    return open;
+}
+
+// The keyboard goes to the parent of an entered child grid, else to no grid; the window keeps
+// the grids' shortcuts while any grid is left, in full once nothing of this grid held them
+// reduced.
+void HandBackKeyboard(int32_t number, int32_t parent, bool heldKeysReduced) {
+    if (ActiveGrid == number) ActiveGrid = LiveGridOf(parent) ? parent : 0;
+    if (Model().grids.empty())
+        RemoveGridShortcuts(0);
+    else if (heldKeysReduced)
+        AddGridShortcuts();
+}
+
+}  // namespace
+
+int Grid_Free(int grid) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    int32_t number = g->gadget, parent = g->parentGrid;
+    bool heldKeysReduced = g->editing > 0 || HasOpenDetailGadget(number);
+    DetachFromHolders(number);
+    ReleaseHeldGrids(number);
+    ReleaseGadgets(*g);
+    Model().columns.RemoveGrid(number);
+    Model().rows.RemoveGrid(number);
+    Model().currentGrid = g;
+    ForgetGrid(*g, number);
+    RecomputeRuns();
+    HandBackKeyboard(number, parent, heldKeysReduced);
+    return 0;
+}
