@@ -53,8 +53,10 @@ extern int32_t GridWindow;
 
 // Registry and creation.
 int Grid_Init();
-// gadget -1 lets the host choose the number. Counts are truncated to a byte (columns) and a
-// word (rows); a count that is then negative counts as 0.
+// gadget -1 lets the host choose the number; a number the application picks lies from 1 to
+// HOST_FIRST_ALLOCATED - 1 (the host's own numbers lie above), and a live grid already under it
+// is freed first. Counts are truncated to a byte (columns) and a word (rows); a count that is
+// then negative counts as 0.
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows);
 int Grid_GetActiveGrid();
 
@@ -166,11 +168,14 @@ int Grid_ClearAll(int grid);
 int Grid_SetActiveGrid(int grid, int flag);  // flag 1: no repaint of the grids
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag);
 int Grid_SetWindowPosition(int grid, int x, int y);
+// Releases the grid's gadgets, images, cells and attributes and detaches it from any row that
+// held it; the keyboard goes to its parent grid when it was an entered child, else to none.
 int Grid_Free(int grid);
 int Grid_SortColumn(int grid, int column, int direction);
 
 // Events and the clipboard.
 int Grid_HandleEvent(int event, int value);  // returns a grid event code
-int Grid_PerformEvent(int grid, int code);   // 1 done, -1 not
+// 1 done, -1 not; a commit answers 1 only when it stored the text in the edited cell.
+int Grid_PerformEvent(int grid, int code);
 int Grid_CopySelection(int grid);
 int Grid_PasteClipboard(int grid);
