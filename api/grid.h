@@ -1,90 +1,80 @@
-// The grid library's public interface: what applications include. Every Grid_ operation but
-// the first three takes the grid's gadget number first. Integer arguments are truncated to the
-// width of the field they address (a column index to 8 bits, a row index to 16 bits) before any
-// check; a wrong call changes nothing and a getter then answers 0, "" or 0.0.
+// The grid library's public interface: what applications include (<gridgadget/grid.h> when
+// installed). Every Grid_ operation but Grid_Init, Grid_Create, Grid_GetActiveGrid and
+// Grid_HandleEvent takes the grid's gadget number first.
+//
+// Arguments: integers are truncated to the width of the field they address before any check
+// (a column index to 8 bits, a row index to 16 bits, settings to a byte), so column 256 is
+// column 0. A wrong call (unknown grid, index outside the grid, a freed grid) changes nothing;
+// setters and actions return 0, getters then answer 0, "" or 0.0.
+//
+// Painting: an operation that changes what a grid shows repaints it before it returns, unless
+// the grid's redraw switch is off. Bulk work switches it off with Grid_SetRedraw(grid, -1),
+// works, switches it on with Grid_SetRedraw(grid, 1), which does not paint, and then paints
+// once with Grid_Redraw(grid). Colours are 0x00BBGGRR (red in the low byte).
+//
+// Values: cells hold text; numeric columns read "." as the decimal point whatever the grid's
+// decimal character, which changes only what is shown and edited.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "format/display_text.h"
-#include "render/cell_background.h"
-
-// Cell access levels.
-inline constexpr int GRID_ACCESS_FULL = 0;
-inline constexpr int GRID_ACCESS_READONLY = -1;
-inline constexpr int GRID_ACCESS_NONE = -16;
-
-// Column header alignment and sort directions.
-inline constexpr int GRID_ALIGN_LEFT = 0;
-inline constexpr int GRID_ALIGN_RIGHT = 1;
-inline constexpr int GRID_ALIGN_CENTER = 2;
-inline constexpr int GRID_SORT_ASCENDING = 1;
-inline constexpr int GRID_SORT_DESCENDING = -1;
-
-// In-place editor kinds.
-inline constexpr int GRID_EDITOR_TEXT = 0;
-inline constexpr int GRID_EDITOR_SPIN = 16;
-inline constexpr int GRID_EDITOR_DATE = 17;
-inline constexpr int GRID_EDITOR_IPADDRESS = 18;
-inline constexpr int GRID_EDITOR_TRACKBAR = 19;
-inline constexpr int GRID_EDITOR_LIST = 32;
-inline constexpr int GRID_EDITOR_COMBO = 34;
-inline constexpr int GRID_EDITOR_LIST_UNFILLED = 64;
-
-// Grid event codes returned by Grid_HandleEvent.
-inline constexpr int GRID_EVENT_NONE = 0;
-inline constexpr int GRID_EVENT_SCROLL_HORIZONTAL = 16;
-inline constexpr int GRID_EVENT_SCROLL_VERTICAL = 17;
-inline constexpr int GRID_EVENT_SORTED = 18;
-inline constexpr int GRID_EVENT_EDIT_REFUSED = 31;
-inline constexpr int GRID_EVENT_EDIT_STARTED = 32;
-inline constexpr int GRID_EVENT_EDIT_COMMITTED = 33;
-inline constexpr int GRID_EVENT_EDIT_CANCELLED = 34;
-inline constexpr int GRID_EVENT_CURSOR_MOVED = 64;
-inline constexpr int GRID_EVENT_SELECTION_EXTENDED = 66;
-inline constexpr int GRID_EVENT_ROW_COLLAPSED = 95;
-inline constexpr int GRID_EVENT_ROW_EXPANDED = 97;
-
-inline constexpr char GRID_CLIPBOARD_HEADER_MARK = 7;
+#include "grid_constants.h"
+#include "gridgadget/version.h"
 
 // Host window that holds the grids; set it before the first Grid_Create.
 extern int32_t GridWindow;
 
 // Registry and creation.
+// Empties the grid lists; call once before the first Grid_Create. Gadgets of earlier grids stay.
 int Grid_Init();
 // gadget -1 lets the host choose the number; a number the application picks lies from 1 to
 // HOST_FIRST_ALLOCATED - 1 (the host's own numbers lie above), and a live grid already under it
 // is freed first. Counts are truncated to a byte (columns) and a word (rows); a count that is
 // then negative counts as 0.
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows);
+// The grid that takes the keyboard; 0 before any grid got it.
 int Grid_GetActiveGrid();
 
-// Grid-wide settings. Setters return 0; getters answer 0 ("" for text) for an unknown grid.
+// Grid-wide settings. Setters that change the picture repaint; getters answer the setting.
+// The redraw switch: 1 on, -1 off (a byte). Setting it never paints.
 int Grid_SetRedraw(int grid, int state);
 int Grid_GetRedraw(int grid);
-int Grid_Redraw(int grid);  // repaints even while the redraw switch is off
+// Paints the grid now, also while its redraw switch is off.
+int Grid_Redraw(int grid);
+// 0 or above: keep the rows sorted by the sort column after inserts and edits; -1 off.
 int Grid_SetAutoSort(int grid, int value);
 int Grid_GetAutoSort(int grid);
+// Access level of the whole grid (a byte, the cells' scale); outside -15..15 it takes no
+// input and loses its cursor. Repaints.
 int Grid_SetGridAccess(int grid, int level);
 int Grid_GetGridAccess(int grid);
+// Pixels (a byte); no repaint.
 int Grid_SetRowHeaderWidth(int grid, int width);
 int Grid_GetRowHeaderWidth(int grid);
+// Height of rows without their own and of the header and totals rows (a byte). Repaints.
 int Grid_SetDefaultRowHeight(int grid, int height);
 int Grid_GetDefaultRowHeight(int grid);
+// 1: rows with a row gadget show an expander in their header and open their detail area.
 int Grid_SetRowGadgetMode(int grid, int mode);
 int Grid_GetRowGadgetMode(int grid);
+// 1 draws lines between cells. Repaints.
 int Grid_SetGridLines(int grid, int flag);
 int Grid_GetGridLines(int grid);
+// 1 shows the column headers, -1 hides them. Repaints.
 int Grid_SetColumnHeaderVisible(int grid, int flag);
 int Grid_GetColumnHeaderVisible(int grid);
+// 1 shows the row headers, -1 hides them. Repaints.
 int Grid_SetRowHeaderVisible(int grid, int flag);
 int Grid_GetRowHeaderVisible(int grid);
+// 1 lets the user drag column header borders; 0 off.
 int Grid_SetColumnResize(int grid, int flag);
 int Grid_GetColumnResize(int grid);
+// 1: a double click on a column header sorts by that column (again: the other way).
 int Grid_SetHeaderSort(int grid, int flag);
 int Grid_GetHeaderSort(int grid);
-int Grid_SetBackColor(int grid, int color);  // colours are 0x00BBGGRR
+// The ten colour slots (GRID_COLOR_...); each setter repaints.
+int Grid_SetBackColor(int grid, int color);
 int Grid_GetBackColor(int grid);
 int Grid_SetLineColor(int grid, int color);
 int Grid_GetLineColor(int grid);
@@ -104,78 +94,119 @@ int Grid_SetLockedSelectionColor(int grid, int color);
 int Grid_GetLockedSelectionColor(int grid);
 int Grid_SetInactiveSelectionColor(int grid, int color);
 int Grid_GetInactiveSelectionColor(int grid);
+// The character numbers show as their decimal point (its first byte); "" for the default.
 int Grid_SetDecimalChar(int grid, const std::string& text);
 std::string Grid_GetDecimalChar(int grid);
+// A host font number; 0 the host's default. Repaints.
 int Grid_SetFont(int grid, int font);
 int Grid_GetFont(int grid);
+// Rows and columns of the grid.
 int Grid_GetRowCount(int grid);
 int Grid_GetColumnCount(int grid);
 
-// Columns.
+// Columns: each setter takes a column index (a byte) and repaints when the picture changes.
+// GRID_TYPE_...: how cells show, align, sort and sum.
 int Grid_SetColumnType(int grid, int column, int type);
 int Grid_GetColumnType(int grid, int column);
+// Number mask of a GRID_TYPE_USER column, or date mask of a date column ("%dd.%mm.%yyyy").
 int Grid_SetColumnFormat(int grid, int column, const std::string& mask);
 std::string Grid_GetColumnFormat(int grid, int column);
+// 1 sums the column in the totals row, which shows while any column is summed.
 int Grid_SetColumnSum(int grid, int column, int flag);
 int Grid_GetColumnSum(int grid, int column);
+// The column's sum as the totals row shows it.
 float Grid_GetColumnSumValue(int grid, int column);
+// GRID_EDITOR_...: the editor gadget Return or a double click opens over the cell.
 int Grid_SetColumnEditor(int grid, int column, int kind);
 int Grid_GetColumnEditor(int grid, int column);
-int Grid_SetColumnItems(int grid, int column, const std::string& items);  // CR LF between
+// Items of a list or combo editor, CR LF between them.
+int Grid_SetColumnItems(int grid, int column, const std::string& items);
 std::string Grid_GetColumnItems(int grid, int column);
+// Range of a spin field or track bar editor; earliest and latest date of a date editor.
 int Grid_SetColumnRange(int grid, int column, int minimum, int maximum);
-int Grid_SetColumnWidth(int grid, int column, int width);  // 0 default, -1 hidden
+// Pixels (16 bits); 0 the default width, -1 hidden.
+int Grid_SetColumnWidth(int grid, int column, int width);
 int Grid_GetColumnWidth(int grid, int column);
+// Header text; "" for none.
 int Grid_SetColumnHeader(int grid, int column, const std::string& text);
 std::string Grid_GetColumnHeader(int grid, int column);
+// GRID_ALIGN_LEFT, _RIGHT or _CENTER.
 int Grid_SetColumnHeaderAlign(int grid, int column, int align);
 int Grid_GetColumnHeaderAlign(int grid, int column);
+// Background of the column's editable cells; 0 none (the row colour, else the cell slot).
 int Grid_SetColumnColor(int grid, int column, int color);
 int Grid_GetColumnColor(int grid, int column);
 
-// Rows, cells, cursor and selection.
+// Rows, cells, cursor and selection: row indexes are 16 bits; setters repaint.
+// Header text; "" shows the row's number.
 int Grid_SetRowHeader(int grid, int row, const std::string& text);
 std::string Grid_GetRowHeader(int grid, int row);
+// Pixels (a byte); 0 or less the default height.
 int Grid_SetRowHeight(int grid, int row, int height);
 int Grid_GetRowHeight(int grid, int row);
 // Attaches gadget (0 detaches) with a detail area of height pixels; isGrid 1 for a child grid.
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid);
 int Grid_GetRowGadget(int grid, int row);
+// Background of the row's editable cells where the column has none; 0 none.
 int Grid_SetRowColor(int grid, int row, int color);
 int Grid_GetRowColor(int grid, int row);
+// The cell's stored text (numbers with "." as the decimal point).
 int Grid_SetCellText(int grid, int column, int row, const std::string& text);
 std::string Grid_GetCellText(int grid, int column, int row);
+// GRID_ACCESS_FULL (0 and above), _READONLY (-1..-15), _NONE (-16 and below), as a byte.
 int Grid_SetCellAccess(int grid, int column, int row, int access);
 int Grid_GetCellAccess(int grid, int column, int row);
+// The cursor cell; -1 when the grid has none.
 int Grid_GetCursorColumn(int grid);
 int Grid_GetCursorRow(int grid);
+// Text and access level of the cursor cell.
 int Grid_SetCursorText(int grid, const std::string& text);
 std::string Grid_GetCursorText(int grid);
 int Grid_SetCursorAccess(int grid, int access);
 int Grid_GetCursorAccess(int grid);
+// Moves the cursor and the selection to one cell (-1: the whole row or column), scrolls it
+// into view, and cancels an open editor.
 int Grid_SetCursor(int grid, int column, int row);
+// Selects the rectangle between two corners, in any order.
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2);
 
-// Structure and life.
+// Structure and life: each operation repaints and fits the scroll bars.
+// Inserts an empty row before the index; past the end (or -1) appends.
 int Grid_InsertRow(int grid, int row);
-int Grid_InsertRowText(int grid, int row, const std::string& text);  // LF between cells
+// The same with the cells' texts, LF between them.
+int Grid_InsertRowText(int grid, int row, const std::string& text);
+// Deletes the row and its attributes; past the end deletes the last row.
 int Grid_DeleteRow(int grid, int row);
+// Inserts an empty column before the index; past the end appends. Not in a grid without columns.
 int Grid_InsertColumn(int grid, int column);
-int Grid_InsertColumnText(int grid, int column, const std::string& text);  // LF between rows
+// The same with the cells' texts, LF between rows.
+int Grid_InsertColumnText(int grid, int column, const std::string& text);
+// Deletes the column and its attributes; past the end deletes the last column.
 int Grid_DeleteColumn(int grid, int column);
+// Deletes every row (the columns stay), or every row and column.
 int Grid_ClearRows(int grid);
 int Grid_ClearAll(int grid);
-int Grid_SetActiveGrid(int grid, int flag);  // flag 1: no repaint of the grids
+// Gives the keyboard to the grid (any number is taken); flag 1: no repaint of the grids.
+int Grid_SetActiveGrid(int grid, int flag);
+// Moves and sizes the grid (16 bits each); flag 0 or below also fits its image and scroll
+// bars and repaints, 1 keeps them.
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag);
+// The grid's origin in window coordinates, for a grid inside another container; -1 unset.
 int Grid_SetWindowPosition(int grid, int x, int y);
 // Releases the grid's gadgets, images, cells and attributes and detaches it from any row that
 // held it; the keyboard goes to its parent grid when it was an entered child, else to none.
 int Grid_Free(int grid);
+// Sorts the rows by the column, GRID_SORT_ASCENDING or _DESCENDING; repaints.
 int Grid_SortColumn(int grid, int column, int direction);
 
 // Events and the clipboard.
-int Grid_HandleEvent(int event, int value);  // returns a grid event code
-// 1 done, -1 not; a commit answers 1 only when it stored the text in the edited cell.
+// Takes one host event (HostWaitEvent, with HostEventMenu as value) and answers what it did,
+// a GRID_EVENT_... code.
+int Grid_HandleEvent(int event, int value);
+// Does by code what a user would (GRID_EVENT_EDIT_STARTED opens the editor, ...): 1 done, -1
+// not; a commit answers 1 only when it stored the text in the edited cell.
 int Grid_PerformEvent(int grid, int code);
+// Puts the selection on the clipboard as tab-separated display texts with a header line.
 int Grid_CopySelection(int grid);
+// Writes the clipboard's tab-separated text into the cells from the cursor on; repaints once.
 int Grid_PasteClipboard(int grid);

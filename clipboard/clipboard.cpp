@@ -4,6 +4,7 @@
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "api/text_pieces.h"
+#include "format/display_text.h"
 #include "host/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
@@ -44,8 +45,10 @@ void AppendDataLines(GridRecord& g, std::string& text) {
         for (const Column& c : shown) {
             const Cell& cell = row.cells[g.slotOf[c.index]];
             if (cell.access > -16) {
-                if (c.type == GRID_TYPE_STRING) text += cell.text.View();
-                else text += CellDisplayText(cell.text.View(), c.type, c.format);
+                if (c.type == GRID_TYPE_STRING)
+                    text += cell.text.View();
+                else
+                    text += CellDisplayText(cell.text.View(), c.type, c.format);
             }
             if (c.index < g.cursorColumn) text += '\t';
         }
@@ -61,7 +64,8 @@ int Grid_CopySelection(int grid) {
     std::string text;
     size_t estimate = 0;  // the stored texts and their separators, to grow the text once
     for (int r = g->anchorRow; r <= g->cursorRow; ++r)
-        for (int c = g->anchorColumn; c <= g->cursorColumn; ++c) estimate += g->CellIn(r, c).text.View().size() + 1;
+        for (int c = g->anchorColumn; c <= g->cursorColumn; ++c)
+            estimate += g->CellIn(r, c).text.View().size() + 1;
     text.reserve(estimate + 2 * static_cast<size_t>(g->cursorRow - g->anchorRow + 1));
     if (g->columnHeaderVisible == 1) AppendHeaderLine(*g, text);
     AppendDataLines(*g, text);

@@ -6,17 +6,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int8_t GRID_TYPE_STRING = 0;
-inline constexpr int8_t GRID_TYPE_LONG = 1;
-inline constexpr int8_t GRID_TYPE_CHECKBOX = 2;
-inline constexpr int8_t GRID_TYPE_DATE = 3;
-inline constexpr int8_t GRID_TYPE_IMAGE = 4;
-inline constexpr int8_t GRID_TYPE_FLOAT = 16;
-inline constexpr int8_t GRID_TYPE_NUMBER = 17;
-inline constexpr int8_t GRID_TYPE_EUR = 32;
-inline constexpr int8_t GRID_TYPE_USD = 33;
-inline constexpr int8_t GRID_TYPE_PERCENT = 64;
-inline constexpr int8_t GRID_TYPE_USER = 127;
+#include "api/grid_constants.h"
 
 // Uses the current grid's decimal character; format matters for dates and user masks only.
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format);

@@ -5,17 +5,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int GRID_COLOR_BACK = 0;
-inline constexpr int GRID_COLOR_LINE = 1;
-inline constexpr int GRID_COLOR_CELL = 2;
-inline constexpr int GRID_COLOR_TEXT = 3;
-inline constexpr int GRID_COLOR_HEADER = 4;
-inline constexpr int GRID_COLOR_SELECTION = 5;
-inline constexpr int GRID_COLOR_HEADER_SELECTION = 6;
-inline constexpr int GRID_COLOR_LOCKED = 7;
-inline constexpr int GRID_COLOR_LOCKED_SELECTION = 8;
-inline constexpr int GRID_COLOR_INACTIVE_SELECTION = 9;
-inline constexpr uint32_t GRID_SYMBOL_COLOR = 0xAADDDD;
+#include "api/grid_constants.h"
 
 struct CellPaintState {
     int8_t access;       // the cell's access level

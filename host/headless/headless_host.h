@@ -1,9 +1,6 @@
 // The in-memory backend: windows, gadgets, an event queue, shortcuts, the clipboard and text by
-// FreeType, with no display. Tests and scripted runs install it with UseHeadlessHost() and drive
-// it through the Headless* control functions below.
-//
-// Events: HeadlessPostEvent and bound keys queue events; HostWaitEvent takes them in order and,
-// once the queue is empty, answers HOST_EVENT_CLOSE_WINDOW, so that an event loop ends by itself.
+// FreeType, with no display. Programs install it with UseHeadlessHost() and drive it through
+// the control functions of host/headless/headless_control.h; tests also reach into it here.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "host/headless/font_engine.h"
+#include "host/headless/headless_control.h"
 #include "host/raster_host.h"
 
 enum class GadgetKind {
@@ -46,7 +44,7 @@ struct HeadlessGadget {
 };
 
 class HeadlessHost : public RasterHost {
-public:
+  public:
     HeadlessHost();
 
     int32_t OpenWindow(int32_t window, int x, int y, int width, int height,
@@ -114,13 +112,13 @@ public:
     bool ComposeWindow(int32_t window, Image32& out);
     size_t PendingEvents() const { return queue_.size(); }
 
-protected:
+  protected:
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t font) override;
     int MeasureText(std::string_view text, int64_t font) override;
     int LineHeight(int64_t font) override;
 
-private:
+  private:
     struct Window {
         int x = 0, y = 0, width = 0, height = 0;
         std::string title;
@@ -156,22 +154,5 @@ private:
     FontEngine font_;
 };
 
-// Installs a fresh headless backend as the current host and returns it.
-HeadlessHost& UseHeadlessHost();
 // The installed headless backend; aborts when the current host is another one.
 HeadlessHost& Headless();
-
-void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HOST_EVENT_TYPE_NONE);
-void HeadlessSetMouse(int32_t window, int x, int y);
-// A bound key queues its menu event; an unbound one goes to the focused gadget.
-void HeadlessPressKey(int32_t window, int32_t keyValue);
-// Appends to the focused gadget's text.
-void HeadlessTypeText(const std::string& text);
-// A left click at window position (x, y): the mouse moves there, the gadget under it reports a
-// click (sub-type 0, or 2 for a double click) and the button is released over the window.
-void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false);
-uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
-bool HeadlessSavePng(int32_t image, const std::string& path);
-// What the window shows: every visible image view at its place, scroll bars and editors as shapes.
-uint32_t HeadlessWindowPixel(int32_t window, int x, int y);
-bool HeadlessSaveWindowPng(int32_t window, const std::string& path);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "format/cell_value.h"
+#include "format/display_text.h"
 
 #include "host/headless/headless_host.h"
 #include "model/attribute_store.h"

@@ -1,0 +1,70 @@
+// The constants of the public interface: column types, colour slots, access levels, editor
+// kinds and grid event codes. Self-contained, so that every part of the library and every
+// application may include it.
+#pragma once
+
+#include <cstdint>
+
+// Column types: above 0 sort as numbers, 0 and below as text.
+inline constexpr int8_t GRID_TYPE_STRING = 0;
+inline constexpr int8_t GRID_TYPE_LONG = 1;
+inline constexpr int8_t GRID_TYPE_CHECKBOX = 2;
+inline constexpr int8_t GRID_TYPE_DATE = 3;
+inline constexpr int8_t GRID_TYPE_IMAGE = 4;
+inline constexpr int8_t GRID_TYPE_FLOAT = 16;
+inline constexpr int8_t GRID_TYPE_NUMBER = 17;
+inline constexpr int8_t GRID_TYPE_EUR = 32;
+inline constexpr int8_t GRID_TYPE_USD = 33;
+inline constexpr int8_t GRID_TYPE_PERCENT = 64;
+inline constexpr int8_t GRID_TYPE_USER = 127;
+
+// Colour slots of every grid (Grid_SetColor), and the fixed colour of drawn symbols.
+inline constexpr int GRID_COLOR_BACK = 0;
+inline constexpr int GRID_COLOR_LINE = 1;
+inline constexpr int GRID_COLOR_CELL = 2;
+inline constexpr int GRID_COLOR_TEXT = 3;
+inline constexpr int GRID_COLOR_HEADER = 4;
+inline constexpr int GRID_COLOR_SELECTION = 5;
+inline constexpr int GRID_COLOR_HEADER_SELECTION = 6;
+inline constexpr int GRID_COLOR_LOCKED = 7;
+inline constexpr int GRID_COLOR_LOCKED_SELECTION = 8;
+inline constexpr int GRID_COLOR_INACTIVE_SELECTION = 9;
+inline constexpr uint32_t GRID_SYMBOL_COLOR = 0xAADDDD;
+
+// Cell access levels.
+inline constexpr int GRID_ACCESS_FULL = 0;
+inline constexpr int GRID_ACCESS_READONLY = -1;
+inline constexpr int GRID_ACCESS_NONE = -16;
+
+// Column header alignment and sort directions.
+inline constexpr int GRID_ALIGN_LEFT = 0;
+inline constexpr int GRID_ALIGN_RIGHT = 1;
+inline constexpr int GRID_ALIGN_CENTER = 2;
+inline constexpr int GRID_SORT_ASCENDING = 1;
+inline constexpr int GRID_SORT_DESCENDING = -1;
+
+// In-place editor kinds.
+inline constexpr int GRID_EDITOR_TEXT = 0;
+inline constexpr int GRID_EDITOR_SPIN = 16;
+inline constexpr int GRID_EDITOR_DATE = 17;
+inline constexpr int GRID_EDITOR_IPADDRESS = 18;
+inline constexpr int GRID_EDITOR_TRACKBAR = 19;
+inline constexpr int GRID_EDITOR_LIST = 32;
+inline constexpr int GRID_EDITOR_COMBO = 34;
+inline constexpr int GRID_EDITOR_LIST_UNFILLED = 64;
+
+// Grid event codes returned by Grid_HandleEvent.
+inline constexpr int GRID_EVENT_NONE = 0;
+inline constexpr int GRID_EVENT_SCROLL_HORIZONTAL = 16;
+inline constexpr int GRID_EVENT_SCROLL_VERTICAL = 17;
+inline constexpr int GRID_EVENT_SORTED = 18;
+inline constexpr int GRID_EVENT_EDIT_REFUSED = 31;
+inline constexpr int GRID_EVENT_EDIT_STARTED = 32;
+inline constexpr int GRID_EVENT_EDIT_COMMITTED = 33;
+inline constexpr int GRID_EVENT_EDIT_CANCELLED = 34;
+inline constexpr int GRID_EVENT_CURSOR_MOVED = 64;
+inline constexpr int GRID_EVENT_SELECTION_EXTENDED = 66;
+inline constexpr int GRID_EVENT_ROW_COLLAPSED = 95;
+inline constexpr int GRID_EVENT_ROW_EXPANDED = 97;
+
+inline constexpr char GRID_CLIPBOARD_HEADER_MARK = 7;
