@@ -23,6 +23,23 @@ const char* BuiltInMask(int8_t type, bool pointDecimal) {
     }
 }
 
+bool IsFormattedType(int8_t type) {
+    switch (type) {
+        case GRID_TYPE_LONG:
+        case GRID_TYPE_CHECKBOX:
+        case GRID_TYPE_DATE:
+        case GRID_TYPE_FLOAT:
+        case GRID_TYPE_NUMBER:
+        case GRID_TYPE_EUR:
+        case GRID_TYPE_USD:
+        case GRID_TYPE_PERCENT:
+        case GRID_TYPE_USER:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format) {
     if (text.empty()) return "";
     bool pointDecimal = CurrentGrid().decimalChar == '.' - 127;

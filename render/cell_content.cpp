@@ -148,17 +148,18 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
         return;
     }
     std::string display;
+    std::string_view source = text;  // a text shown as it is is cut in place, not copied
+    if (IsFormattedType(type)) source = display = CellDisplayText(text, type, format);
     FittedText shown;
     if (type > 0 || align > 0) {
-        display = CellDisplayText(text, type, format);
         if (align == 2) {
-            shown = FitPrefixView(display, width);
+            shown = FitPrefixView(source, width);
             x += (width - shown.width - 4) / 2;
         } else if (align == -1 || align == 1) {
-            shown = FitSuffixView(display, width);
+            shown = FitSuffixView(source, width);
             x += width - shown.width - 4;
         } else {
-            shown.text = display;
+            shown.text = source;
         }
     } else {
         shown = FitPrefixView(text, width);
