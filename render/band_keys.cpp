@@ -105,7 +105,7 @@ uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, i
         bool summed = ColumnSumOf(c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
         int width = ColumnWidthOf(c);
         key.Add(summed).Add(width);
-        if (summed) key.Add(type).Add(ColumnFormatOf(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
+        if (summed) key.Add(type).Add(ColumnMaskView(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
         x += width;
     }
     return key.Value();

@@ -262,7 +262,7 @@ void DrawTotalsCell(int x, int y, int width, int column) {
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     if (g.font != 0) HostDrawingFont(g.font);
-    std::string format = ColumnFormatOf(column);
+    std::string format(ColumnMaskView(column));
     DrawCellContent(DigitText(ColumnSum(column)), x + 2, y + 2, width, type, -1, 0, format);
 }
 
