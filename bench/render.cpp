@@ -1,4 +1,5 @@
-// Repaints of a 1,900 x 1,000 drawn area over a 127 x 32767 grid, and the mask formatter. A full
+// Repaints of a 1,900 x 1,000 drawn area over a 127 x 32767 grid and over huge texts, and the
+// mask formatter. A full
 // repaint draws every band of the frame afresh, as after a scroll; a repaint after an edit
 // redraws only the bands that changed.
 #include <benchmark/benchmark.h>
@@ -77,6 +78,47 @@ void BM_RepaintAfterEdit_AllVisibleSummed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintAfterEdit_AllVisibleSummed)->Unit(benchmark::kMillisecond);
+
+// Texts and masks of state.range(0) bytes in view: a cell of continuation bytes, which start no
+// character, a row header, a right-aligned column header and a date column's mask. The times
+// must not grow with the size: a paint reads no more of them than the cells show.
+int HugeTextGrid(size_t size) {
+    OpenBenchHost();
+    int grid = Grid_Create(-1, 0, 0, 1923, 1023, 20, 40);
+    Grid_SetRedraw(grid, -1);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    Grid_SetRowHeaderVisible(grid, 1);
+    Grid_SetCellText(grid, 0, 0, std::string(size, '\x80'));
+    Grid_SetRowHeader(grid, 1, std::string(size, 'x'));
+    Grid_SetColumnHeader(grid, 1, std::string(size, 'x'));
+    Grid_SetColumnHeaderAlign(grid, 1, GRID_ALIGN_RIGHT);
+    std::string mask;
+    while (mask.size() < size) mask += "%dd.%mm.%yyyy ";
+    Grid_SetColumnType(grid, 2, GRID_TYPE_DATE);
+    Grid_SetColumnFormat(grid, 2, mask);
+    for (int r = 0; r < 40; ++r) Grid_SetCellText(grid, 2, r, std::to_string(1700000000 + r));
+    Grid_SetRedraw(grid, 1);
+    Grid_Redraw(grid);
+    return grid;
+}
+
+void BM_FullRepaint_HugeTexts(benchmark::State& state) {
+    int grid = HugeTextGrid(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) FullRepaint(grid);
+}
+BENCHMARK(BM_FullRepaint_HugeTexts)->Arg(1 << 20)->Arg(20 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint_Unchanged_HugeTexts(benchmark::State& state) {
+    int grid = HugeTextGrid(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        FindGrid(grid);
+        PaintGrid(1);
+    }
+}
+BENCHMARK(BM_Repaint_Unchanged_HugeTexts)
+    ->Arg(1 << 20)
+    ->Arg(20 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FormatNumberByMask(benchmark::State& state) {
     float value = 1221.105f;

@@ -23,6 +23,33 @@ const char* BuiltInMask(int8_t type, bool pointDecimal) {
     }
 }
 
+namespace {
+
+// A date mask counts as far as a number mask does.
+std::string DateText(const std::string& mask, int32_t seconds) {
+    if (mask.size() <= kMaxMaskBytes) return HostFormatDate(mask, seconds);
+    return HostFormatDate(std::string(MaskAsRead(mask)), seconds);
+}
+
+}  // namespace
+
+bool IsFormattedType(int8_t type) {
+    switch (type) {
+        case GRID_TYPE_LONG:
+        case GRID_TYPE_CHECKBOX:
+        case GRID_TYPE_DATE:
+        case GRID_TYPE_FLOAT:
+        case GRID_TYPE_NUMBER:
+        case GRID_TYPE_EUR:
+        case GRID_TYPE_USD:
+        case GRID_TYPE_PERCENT:
+        case GRID_TYPE_USER:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format) {
     if (text.empty()) return "";
     bool pointDecimal = CurrentGrid().decimalChar == '.' - 127;
@@ -32,7 +59,7 @@ std::string CellDisplayText(std::string_view text, int8_t type, const std::strin
         case GRID_TYPE_CHECKBOX:
             return IntegerValueOf(text) > 0 ? "X" : "";
         case GRID_TYPE_DATE:
-            return HostFormatDate(format, IntegerValueOf(text));
+            return DateText(format, IntegerValueOf(text));
         case GRID_TYPE_FLOAT:
         case GRID_TYPE_NUMBER:
         case GRID_TYPE_EUR:

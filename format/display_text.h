@@ -10,5 +10,7 @@
 
 // Uses the current grid's decimal character; format matters for dates and user masks only.
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format);
+// Whether CellDisplayText formats the texts of a type; the others show their text as it is.
+bool IsFormattedType(int8_t type);
 // The built-in mask of a numeric type for the point- or comma-decimal style; "" for others.
 const char* BuiltInMask(int8_t type, bool pointDecimal);

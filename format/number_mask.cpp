@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/utf8.h"
 #include "model/records.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // carry can climb through the digits and skip literals and separators. The characters stay on
 // the stack for any usual mask; a mask produces at most its own length plus a carry digit.
 class Produced {
-public:
+  public:
     explicit Produced(size_t capacity) : capacity_(capacity) {
         if (capacity > kInline) heap_.resize(2 * capacity);
         text_ = capacity > kInline ? heap_.data() : text_buffer_.data();
@@ -46,7 +47,7 @@ public:
     size_t Size() const { return size_; }
     std::string Str() const { return std::string(text_, size_); }
 
-private:
+  private:
     static constexpr size_t kInline = 64;
     std::array<char, kInline> text_buffer_, digit_buffer_;
     std::vector<char> heap_;
@@ -56,11 +57,14 @@ private:
     size_t size_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Integer places, walked from the mask's last character to its first. pending holds the
 // integer characters (sign included) still to place, taken from their right end.
-void WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping, Produced& reversed) {
+void WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping,
+                     Produced& reversed) {
     for (size_t i = mask.size(); i-- > 0;) {
         char m = mask[i];
         if (m == '0' || m == '#') {
@@ -101,9 +105,12 @@ void WalkFractionMask(std::string_view mask, std::string_view pending, Produced&
     for (char m : mask) {
         bool left = next < pending.size();
         if (m == '0' || m == '#') {
-            if (left) out.Add(pending[next++], true);
-            else if (m == '0') out.Add('0', true);
-            else out.Add(' ', false);
+            if (left)
+                out.Add(pending[next++], true);
+            else if (m == '0')
+                out.Add('0', true);
+            else
+                out.Add(' ', false);
         } else if (m == '~') {
             size_t remaining = pending.size() - std::min(next, pending.size());
             if (remaining >= 2) {
@@ -161,7 +168,12 @@ int8_t RoundingCarry(std::string_view digits) {
     return static_cast<int8_t>(carry);
 }
 
+std::string_view MaskAsRead(std::string_view mask) {
+    return WholeCharacterPrefix(mask, kMaxMaskBytes);
+}
+
 std::string FormatNumberByMask(std::string_view mask, float value, bool pointDecimal) {
+    mask = MaskAsRead(mask);
     std::string text = DigitText(value);
     if (mask.empty()) return text;
     std::string_view digits = text;

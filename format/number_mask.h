@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// A mask counts up to this many bytes (in whole characters); the rest of a longer one is not
+// read. A number formatted through a mask is then at most this long plus a carry digit, more than
+// any cell shows (a cell is at most an image wide, 16384 pixels, and glyphs are several pixels
+// wide), and a huge mask costs no more than one of this length.
+inline constexpr size_t kMaxMaskBytes = 4096;
+std::string_view MaskAsRead(std::string_view mask);
+
 // Formats value through mask with '.' (pointDecimal) or ',' as the decimal separator; the other
 // of the two is the grouping separator.
 std::string FormatNumberByMask(std::string_view mask, float value, bool pointDecimal);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/utf8.h"
+
 namespace {
 
 struct Civil {
@@ -11,7 +13,9 @@ struct Civil {
     int month, day, hour, minute, second;
 };
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 Civil ToCivil(int64_t seconds) {
     int64_t days = FloorDiv(seconds, 86400);
@@ -26,7 +30,11 @@ Civil ToCivil(int64_t seconds) {
     int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     int64_t year = yoe + era * 400 + (month <= 2);
-    return {year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+    return {year,
+            month,
+            day,
+            static_cast<int>(rest / 3600),
+            static_cast<int>(rest / 60 % 60),
             static_cast<int>(rest % 60)};
 }
 
@@ -50,7 +58,8 @@ std::string FormatDateByMask(const std::string& mask, int64_t seconds) {
                             {"%hh", c.hour, 2},   {"%ii", c.minute, 2},
                             {"%ss", c.second, 2}};
     std::string out;
-    for (size_t i = 0; i < mask.size();) {
+    // One byte past the bound tells whether the last character there is whole.
+    for (size_t i = 0; i < mask.size() && out.size() <= kMaxDateTextBytes;) {
         bool matched = false;
         for (const Token& token : tokens) {
             size_t n = std::strlen(token.text);
@@ -63,5 +72,6 @@ std::string FormatDateByMask(const std::string& mask, int64_t seconds) {
         }
         if (!matched) out += mask[i++];
     }
+    out.resize(WholeCharacterPrefix(out, kMaxDateTextBytes).size());
     return out;
 }

@@ -1,9 +1,12 @@
-// UTF-8 decoding for the backends' text engines.
+// UTF-8 decoding for the backends' text engines, and the character steps that cutting a text
+// takes, so that a cut never disagrees with what the engines draw.
 #pragma once
 
 #include <string_view>
 
-// Decodes one UTF-8 character at text[i], advancing i; malformed bytes decode to U+FFFD.
+// Decodes one UTF-8 character at text[i], advancing i; malformed bytes decode to U+FFFD. A lead
+// byte takes only the continuation bytes that follow it, so every other byte starts a character.
+// Overlong forms, surrogates and values past U+10FFFF are malformed too.
 inline char32_t NextCodePoint(std::string_view text, size_t& i) {
     unsigned char lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) return lead;
@@ -14,5 +17,40 @@ inline char32_t NextCodePoint(std::string_view text, size_t& i) {
         if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
         code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // shortest form by extra bytes
+    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < kLeast[extra] || surrogate || code > 0x10FFFF) return 0xFFFD;
     return code;
+}
+
+inline bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the character that starts at begin ends (begin < size).
+inline size_t CharacterEnd(std::string_view text, size_t begin) {
+    NextCodePoint(text, begin);
+    return begin;
+}
+
+// Where the character that holds the byte at i starts: the nearest byte at most three back that
+// is no continuation, when its character reaches i; else i, a stray continuation byte.
+inline size_t CharacterStartAt(std::string_view text, size_t i) {
+    if (!IsUtf8Continuation(text[i])) return i;
+    for (size_t back = 1; back <= 3 && back <= i; ++back) {
+        if (IsUtf8Continuation(text[i - back])) continue;
+        return CharacterEnd(text, i - back) > i ? i - back : i;
+    }
+    return i;
+}
+
+// The start of the character before end (0 < end <= size, end where a character ends).
+inline size_t PreviousCharacterStart(std::string_view text, size_t end) {
+    return CharacterStartAt(text, end - 1);
+}
+
+// The longest prefix of at most size bytes that splits no character.
+inline std::string_view WholeCharacterPrefix(std::string_view text, size_t size) {
+    if (size >= text.size()) return text;
+    return text.substr(0, CharacterStartAt(text, size));
 }

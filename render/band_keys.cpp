@@ -6,11 +6,14 @@
 #include <functional>
 #include <string_view>
 
+#include "format/cell_value.h"
 #include "format/display_text.h"
 #include "host/host.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
+#include "render/cell_content.h"
 #include "render/painter.h"
+#include "render/record_texts.h"
 
 namespace {
 
@@ -24,6 +27,20 @@ class KeyHash {
     }
     KeyHash& Add(std::string_view text) {
         return Add(std::hash<std::string_view>{}(text)).Add(text.size());
+    }
+    // A text cut to width: a long one by its length and the ends that a cut reads, so that its
+    // key costs no more than what the cell shows of it.
+    KeyHash& AddShown(std::string_view text, int width) {
+        size_t reach = ShownBytes(width);
+        if (text.size() <= 2 * reach) return Add(text);
+        return Add(text.size()).Add(text.substr(0, reach)).Add(text.substr(text.size() - reach));
+    }
+    // A formatted type shows what it reads from the text, the integer or the float value.
+    KeyHash& AddCell(std::string_view text, int8_t type, int width) {
+        AddShown(text, width);
+        if (text.size() <= 2 * ShownBytes(width) || !IsFormattedType(type)) return *this;
+        return Add(static_cast<uint32_t>(IntegerValueOf(text)))
+            .Add(std::bit_cast<uint32_t>(FloatValueOf(text)));
     }
     // Never 0, which marks a band that is always drawn.
     uint64_t Value() const { return h_ == 0 ? 1 : h_; }
@@ -58,7 +75,7 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
 uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) {
     KeyHash key(frame);
     for (const ColumnPaint& p : columns)
-        key.Add(ColumnHeaderOf(p.column)).Add(ColumnHeaderAlignOf(p.column));
+        key.AddShown(ColumnHeaderView(p.column), p.width).Add(ColumnHeaderAlignOf(p.column));
     return key.Value();
 }
 
@@ -67,14 +84,15 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     KeyHash key(frame);
     key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
     if (g.rowHeaderVisible == 1) {
-        key.Add(RowHeaderOf(row));
+        std::string number;
+        key.AddShown(RowHeaderView(row, number), g.rowHeaderWidth);
         RowRecord* record = RowRecordOf(row);
         key.Add(RowGadgetOf(row) != 0).Add(record ? record->gadgetState : 0);
     }
     const CellRow& cells = g.rows[row];
     for (const ColumnPaint& p : columns) {
         const Cell& cell = cells.cells[g.slotOf[p.column]];
-        key.Add(cell.text.View()).Add(cell.access);
+        key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access);
     }
     return key.Value();
 }
@@ -87,7 +105,7 @@ uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, i
         bool summed = ColumnSumOf(c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
         int width = ColumnWidthOf(c);
         key.Add(summed).Add(width);
-        if (summed) key.Add(type).Add(ColumnFormatOf(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
+        if (summed) key.Add(type).Add(ColumnMaskView(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
         x += width;
     }
     return key.Value();

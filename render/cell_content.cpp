@@ -1,33 +1,18 @@
 // DrawCellContent -> DrawCheckBox | image scaling | CellDisplayText -> cut -> HostDrawText.
 #include "render/cell_content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "format/cell_value.h"
 #include "format/display_text.h"
 #include "host/host.h"
+#include "host/utf8.h"
 #include "model/records.h"
 #include "render/cell_background.h"
 
 namespace {
-
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Byte offsets at which UTF-8 characters start, at most limit of them from the chosen end.
-std::vector<size_t> CharacterStarts(std::string_view text, size_t limit, bool fromEnd) {
-    std::vector<size_t> starts;
-    if (!fromEnd) {
-        for (size_t i = 0; i < text.size() && starts.size() < limit; ++i)
-            if (!IsContinuation(text[i])) starts.push_back(i);
-        return starts;
-    }
-    for (size_t i = text.size(); i-- > 0 && starts.size() < limit;)
-        if (!IsContinuation(text[i]) || i == 0) starts.push_back(i);
-    return starts;
-}
 
 // A cell is at most a few thousand pixels wide, and every glyph takes at least a pixel or so;
 // only this many characters can matter for what fits.
@@ -39,20 +24,45 @@ size_t CharacterBudget(int width) {
 // at a time before the cut is searched for.
 constexpr int kDropsBeforeSearch = 6;
 
-// The byte where the character before end starts (end > 0).
-size_t PreviousStart(std::string_view text, size_t end) {
-    size_t i = end - 1;
-    while (i > 0 && IsContinuation(text[i])) --i;
-    return i;
+// Characters are the steps of the hosts' decoder, so a malformed byte is one replacement
+// character and a cut never reaches further into a text than its characters do.
+// ends[k]: where the first k characters end, for k up to limit (ends[0] = 0).
+std::vector<size_t> PrefixEnds(std::string_view text, size_t limit) {
+    std::vector<size_t> ends{0};
+    for (size_t i = 0; i < text.size() && ends.size() <= limit;)
+        ends.push_back(i = CharacterEnd(text, i));
+    return ends;
 }
-// The byte after the character that starts at begin (begin < size).
-size_t NextStart(std::string_view text, size_t begin) {
-    size_t i = begin + 1;
-    while (i < text.size() && IsContinuation(text[i])) ++i;
-    return i;
+// starts[k]: where the last k characters start, for k up to limit (starts[0] = size).
+std::vector<size_t> SuffixStarts(std::string_view text, size_t limit) {
+    std::vector<size_t> starts{text.size()};
+    for (size_t i = text.size(); i > 0 && starts.size() <= limit;)
+        starts.push_back(i = PreviousCharacterStart(text, i));
+    return starts;
+}
+
+// The most characters k, of the parts part(0) .. part(count), whose part fits width; part(0) is
+// empty and the parts grow with k.
+template <class Part>
+FittedText LongestFitting(size_t count, int width, Part part) {
+    int whole = HostTextWidth(part(count));
+    if (whole <= width) return {part(count), whole};
+    size_t low = 0, high = count;
+    while (low + 1 < high) {  // invariant: part(low) fits, part(high) does not
+        size_t mid = (low + high) / 2;
+        if (HostTextWidth(part(mid)) <= width)
+            low = mid;
+        else
+            high = mid;
+    }
+    return {part(low), HostTextWidth(part(low))};
 }
 
 }  // namespace
+
+size_t ShownBytes(int width) {
+    return 4 * (CharacterBudget(width) + 1);  // a character is at most four bytes
+}
 
 FittedText FitPrefixView(std::string_view text, int width) {
     if (text.empty() || width < 0) return {};
@@ -61,25 +71,12 @@ FittedText FitPrefixView(std::string_view text, int width) {
         for (int drop = 0; drop <= kDropsBeforeSearch && end > 0; ++drop) {
             int w = HostTextWidth(text.substr(0, end));
             if (w <= width) return {text.substr(0, end), w};
-            end = PreviousStart(text, end);
+            end = PreviousCharacterStart(text, end);
         }
     }
-    std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width) + 1, false);
-    size_t cap = starts.size() > CharacterBudget(width) ? starts.back() : text.size();
-    auto prefix = [&](size_t count) {  // the first count characters
-        return text.substr(0, count < starts.size() ? starts[count] : cap);
-    };
-    size_t low = 0, high = starts.size();
-    if (starts.size() <= CharacterBudget(width) && HostTextWidth(prefix(high)) <= width)
-        return {prefix(high), HostTextWidth(prefix(high))};
-    while (low + 1 < high) {  // invariant: prefix(low) fits, prefix(high) does not
-        size_t mid = (low + high) / 2;
-        if (HostTextWidth(prefix(mid)) <= width)
-            low = mid;
-        else
-            high = mid;
-    }
-    return {prefix(low), HostTextWidth(prefix(low))};
+    std::vector<size_t> ends = PrefixEnds(text, CharacterBudget(width));
+    return LongestFitting(ends.size() - 1, width,
+                          [&](size_t count) { return text.substr(0, ends[count]); });
 }
 
 FittedText FitSuffixView(std::string_view text, int width) {
@@ -89,24 +86,12 @@ FittedText FitSuffixView(std::string_view text, int width) {
         for (int drop = 0; drop <= kDropsBeforeSearch && begin < text.size(); ++drop) {
             int w = HostTextWidth(text.substr(begin));
             if (w <= width) return {text.substr(begin), w};
-            begin = NextStart(text, begin);
+            begin = CharacterEnd(text, begin);
         }
     }
-    std::vector<size_t> starts = CharacterStarts(text, CharacterBudget(width), true);
-    auto suffix = [&](size_t count) {  // the last count characters
-        return count == 0 ? std::string_view() : text.substr(starts[count - 1]);
-    };
-    size_t low = 0, high = starts.size();
-    if (starts.size() < CharacterBudget(width) && HostTextWidth(suffix(high)) <= width)
-        return {suffix(high), HostTextWidth(suffix(high))};
-    while (low + 1 < high) {
-        size_t mid = (low + high) / 2;
-        if (HostTextWidth(suffix(mid)) <= width)
-            low = mid;
-        else
-            high = mid;
-    }
-    return {suffix(low), HostTextWidth(suffix(low))};
+    std::vector<size_t> starts = SuffixStarts(text, CharacterBudget(width));
+    return LongestFitting(starts.size() - 1, width,
+                          [&](size_t count) { return text.substr(starts[count]); });
 }
 
 std::string FitPrefix(std::string_view text, int width) {
@@ -163,17 +148,18 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
         return;
     }
     std::string display;
+    std::string_view source = text;  // a text shown as it is is cut in place, not copied
+    if (IsFormattedType(type)) source = display = CellDisplayText(text, type, format);
     FittedText shown;
     if (type > 0 || align > 0) {
-        display = CellDisplayText(text, type, format);
         if (align == 2) {
-            shown = FitPrefixView(display, width);
+            shown = FitPrefixView(source, width);
             x += (width - shown.width - 4) / 2;
         } else if (align == -1 || align == 1) {
-            shown = FitSuffixView(display, width);
+            shown = FitSuffixView(source, width);
             x += width - shown.width - 4;
         } else {
-            shown.text = display;
+            shown.text = source;
         }
     } else {
         shown = FitPrefixView(text, width);

@@ -13,7 +13,8 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
 void DrawCheckBox(int x, int y, int width, int8_t value);
 
 // The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
-// pixels wide in the current font. The views lie in text and come with their width.
+// pixels wide in the current font. The views lie in text and come with their width. Malformed
+// bytes count as the replacement characters the hosts draw for them.
 struct FittedText {
     std::string_view text;
     int width = 0;
@@ -22,3 +23,6 @@ FittedText FitPrefixView(std::string_view text, int width);
 FittedText FitSuffixView(std::string_view text, int width);
 std::string FitPrefix(std::string_view text, int width);
 std::string FitSuffix(std::string_view text, int width);
+// How far into a text from either end cutting it to width reads: what a cell of that width
+// shows of a text depends on its length and on that many bytes at each end, nothing else.
+size_t ShownBytes(int width);

@@ -19,6 +19,7 @@
 #include "render/cell_background.h"
 #include "render/cell_content.h"
 #include "render/frame_bands.h"
+#include "render/record_texts.h"
 #include "render/visible_columns.h"
 
 namespace {
@@ -44,7 +45,7 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         int slot = InSelectedColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
         CellBox(g, x, 0, p.width, h, g.colors[slot]);
         HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-        DrawCellContent(ColumnHeaderOf(p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
+        DrawCellContent(ColumnHeaderView(p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
                         ColumnHeaderAlignOf(p.column), 0);
         if (p.column == g.sortColumn) DrawSortMarker(x, 0, p.width, g.sortDirection);
         x += p.width;
@@ -55,7 +56,9 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
     int slot = InSelectedRows(g, r) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
     CellBox(g, 0, y, g.rowHeaderWidth, h, g.colors[slot]);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-    HostDrawText(2, y + 2, RowHeaderOf(r), g.colors[GRID_COLOR_TEXT]);
+    std::string number;
+    FittedText shown = FitPrefixView(RowHeaderView(r, number), g.rowHeaderWidth);
+    if (!shown.text.empty()) HostDrawText(2, y + 2, shown.text, g.colors[GRID_COLOR_TEXT]);
     if (g.rowGadgetMode == 1 && RowGadgetOf(r) != 0) {
         RowRecord* record = RowRecordOf(r);
         DrawRowExpander(0, y, g.rowHeaderWidth, record ? record->gadgetState : 0);
@@ -259,7 +262,7 @@ void DrawTotalsCell(int x, int y, int width, int column) {
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     if (g.font != 0) HostDrawingFont(g.font);
-    std::string format = ColumnFormatOf(column);
+    std::string format(ColumnMaskView(column));
     DrawCellContent(DigitText(ColumnSum(column)), x + 2, y + 2, width, type, -1, 0, format);
 }
 

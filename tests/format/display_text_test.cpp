@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "format/display_text.h"
+#include "format/number_mask.h"
 #include "support/grid_fixture.h"
 
 namespace {
 
 class DisplayText : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         FindGrid(Grid_Create(-1, 0, 0, 300, 200, 3, 3));
@@ -53,7 +54,8 @@ TEST_F(DisplayText, CommaDecimalSetting) {
         {"86400", GRID_TYPE_DATE, "%yyyy-%mm-%dd", "1970-01-02"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected) << c.text << " " << int(c.type);
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected)
+            << c.text << " " << int(c.type);
 }
 
 TEST_F(DisplayText, PointDecimalSetting) {
@@ -67,6 +69,27 @@ TEST_F(DisplayText, PointDecimalSetting) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected) << c.text;
+}
+
+// The painter keeps a column's mask only as far as it is read; a cell must show the same text
+// from that as from the whole mask, however long the mask.
+TEST_F(DisplayText, HugeMasksShowWhatTheirReadPartShows) {
+    struct MaskCase {
+        int8_t type;
+        std::string piece;
+    };
+    const MaskCase cases[] = {
+        {GRID_TYPE_DATE, "%yyyy"}, {GRID_TYPE_DATE, "%dd.%mm. "}, {GRID_TYPE_DATE, "\xC3\xA4"},
+        {GRID_TYPE_USER, "#"},     {GRID_TYPE_USER, "x"},         {GRID_TYPE_USER, "\xE2\x82\xAC"},
+    };
+    for (const MaskCase& c : cases) {
+        std::string mask;
+        while (mask.size() < (1u << 20)) mask += c.piece;
+        std::string read(MaskAsRead(mask));
+        std::string shown = CellDisplayText("1700000000", c.type, mask);
+        EXPECT_EQ(shown, CellDisplayText("1700000000", c.type, read)) << c.piece;
+        EXPECT_LE(shown.size(), kMaxMaskBytes + 1) << c.piece;
+    }
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ TEST(FormatNumberByMask, WorkedExamples) {
 TEST(FormatNumberByMask, EdgeRules) {
     const MaskCase cases[] = {
         {"", kPoint, 2.5f, "2.500000"},
-        {"$ ##0.00", kPoint, 7.5f, "$ 7.50"},        // literal prefix stays
+        {"$ ##0.00", kPoint, 7.5f, "$ 7.50"},       // literal prefix stays
         {"0,00", kComma, -5.5f, "5,50"},            // the sign finds no place
         {"0.000000~", kPoint, 1.25f, "1.2500000"},  // '~' after the sixth digit gives 0
         {"0.00000~", kPoint, 0.1234567f, "0.123457"},
         {"0.0#", kPoint, 0.5f, "0.50"},
         {"0.0000000#", kPoint, 0.5f, "0.5000000 "},
-        {"abc", kPoint, 3.0f, "abc"},               // literals only
+        {"abc", kPoint, 3.0f, "abc"},  // literals only
         {"ab.c", kPoint, 3.0f, "ab.c"},
-        {"0.0~", kPoint, 0.996f, "1.00"},           // the carry climbs into produced digits
+        {"0.0~", kPoint, 0.996f, "1.00"},  // the carry climbs into produced digits
         {"##0.0~", kPoint, 99.996f, "100.00"},
         {"###.##0,0~", kComma, 999.996f, "1000,00"},
         {"0.0~", kPoint, -9.996f, "10.00"},
@@ -66,7 +66,7 @@ TEST(FormatNumberByMask, MaskWithoutDecimalSeparatorRoundsToAnInteger) {
         {"#0", kPoint, 9.5f, "10"},
         {"#.###.##0", kComma, 999999.6f, "1.000.000"},
         {"###.##0", kComma, 999999.6f, "000.000"},  // the mask holds six digits
-        {"0", kPoint, -2.5f, "3"},            // one place: the sign is lost, as with decimals
+        {"0", kPoint, -2.5f, "3"},                  // one place: the sign is lost, as with decimals
         {"#0", kPoint, -2.5f, "-3"},
         {"#.##0", kComma, 12.75f, "13"},
         {"0,00", kPoint, 5.5f, "006"},  // a comma mask under the point setting has no decimals
@@ -80,7 +80,9 @@ TEST(FormatNumberByMask, MaskWithoutDecimalSeparatorRoundsToAnInteger) {
 TEST(FormatNumberByMask, ExtremeValuesGiveALine) {
     const float values[] = {std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN(), 3.4e38f, -3.4e38f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            3.4e38f,
+                            -3.4e38f,
                             std::numeric_limits<float>::denorm_min()};
     for (float v : values) {
         for (const char* mask : {"", "###,##0.0~", "0", "~~~", ",,,,", "........"}) {
@@ -93,22 +95,64 @@ TEST(FormatNumberByMask, ExtremeValuesGiveALine) {
     EXPECT_EQ(FormatNumberByMask(longMask + ".00", 12.0f, kPoint), "12.00");
 }
 
+std::string Repeated(const std::string& piece, size_t size) {
+    std::string text;
+    while (text.size() < size) text += piece;
+    return text;
+}
+
+// A mask longer than any cell shows is read up to kMaxMaskBytes, in whole characters; one that
+// fits is read in full.
+TEST(FormatNumberByMask, HugeMasksAreReadUpToTheBound) {
+    constexpr size_t kHuge = 1 << 20;
+    struct Case {
+        const char* name;
+        std::string mask;
+        const char* starts;  // the formatted text starts so
+    };
+    const Case cases[] = {
+        {"literals after", "#,##0.00 " + Repeated("x", kHuge), "1,221.10 xxx"},
+        {"literals before", Repeated("x", kHuge) + "0.00", "xxx"},
+        {"fraction literals", "#,##0." + Repeated("x", kHuge), "1,221.xxx"},
+        {"wide literals", "#,##0 " + Repeated("\xE2\x82\xAC", kHuge), "1,221 \xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        std::string text = FormatNumberByMask(c.mask, 1221.1023f, kPoint);
+        EXPECT_LE(text.size(), kMaxMaskBytes + 1) << c.name;
+        EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.name << ": " << text.substr(0, 20);
+    }
+    std::string euros = FormatNumberByMask("0 " + Repeated("\xE2\x82\xAC", kHuge), 1.0f, kPoint);
+    EXPECT_EQ((euros.size() - 2) % 3, 0u) << "a character cut in half";
+    std::string fitting = "0." + std::string(kMaxMaskBytes - 2, '0');
+    EXPECT_EQ(FormatNumberByMask(fitting, 1.5f, kPoint).size(), kMaxMaskBytes);
+}
+
 TEST(RoundingCarry, ClimbsFromTheRight) {
     struct Case {
         const char* digits;
         int carry;
     };
-    for (Case c : {Case{"45", 1}, Case{"44", 0}, Case{"4980", 1}, Case{"0000", 0},
-                   Case{"5", 1}, Case{"", 0}, Case{"x9", 0}, Case{"9x", 1}, Case{"4x", 0}})
+    for (Case c : {Case{"45", 1}, Case{"44", 0}, Case{"4980", 1}, Case{"0000", 0}, Case{"5", 1},
+                   Case{"", 0}, Case{"x9", 0}, Case{"9x", 1}, Case{"4x", 0}})
         EXPECT_EQ(RoundingCarry(c.digits), c.carry) << c.digits;
 }
 
 TEST(DigitText, MatchesPrintfOnEveryKindOfFloat) {
     std::mt19937 random(1221);
-    std::vector<float> values = {0.0f, -0.0f, 0.5f, 2.5f, 1e-7f, 5e-7f, 4.999999e-7f, 1e38f,
-                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                                 std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
-                                 std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 0.5f,
+                                 2.5f,
+                                 1e-7f,
+                                 5e-7f,
+                                 4.999999e-7f,
+                                 1e38f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 -std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max()};
     for (int i = 0; i < 20000; ++i) {
         uint32_t bits = random();
         float f;

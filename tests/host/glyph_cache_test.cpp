@@ -1,8 +1,13 @@
 // Text drawn from the glyph cache must give the same pixels as blending every glyph afresh,
-// whatever lies under it and however many colour pairs take turns.
+// whatever lies under it and however many colour pairs take turns; malformed UTF-8 is drawn as
+// replacement characters.
 #include "host/glyph_cache.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/utf8.h"
 
 namespace {
 
@@ -78,4 +83,37 @@ TEST(GlyphCache, KeepsTheClipOfTheImage) {
     }
     EXPECT_EQ(drawn.Row(5)[7], 0xFF203040u);
     EXPECT_EQ(drawn.Row(5)[24], 0xFF203040u);
+}
+
+// The characters the glyph cache draws for malformed UTF-8: one replacement character for each
+// malformed sequence, whole characters around it as they are.
+TEST(GlyphCache, DecodesMalformedBytesAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u32string characters;
+    };
+    const Case cases[] = {
+        {"whole", "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u00E4\u20AC\U0001F600"},
+        {"stray continuations",
+         "a\x80\xBF"
+         "b",
+         U"a\uFFFD\uFFFDb"},
+        {"Latin-1",
+         "Gr\xFC\xDF"
+         "e",
+         U"Gr\uFFFD\uFFFDe"},
+        {"cut short",
+         "\xE2\x82"
+         "a\xF0\x9F\x98",
+         U"\uFFFDa\uFFFD"},
+        {"overlong", "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80\xF5\x80", U"\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        std::u32string decoded;
+        for (size_t i = 0; i < c.bytes.size();) decoded += NextCodePoint(c.bytes, i);
+        EXPECT_EQ(decoded, c.characters) << c.name;
+    }
 }

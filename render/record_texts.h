@@ -1,0 +1,27 @@
+// The texts of the current grid's column and row records as the painter reads them: in place,
+// without copies, and masks only as far as formatting reads them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "format/number_mask.h"
+#include "model/attribute_store.h"
+
+inline std::string_view ColumnHeaderView(int column) {
+    const ColumnRecord* r = ColumnRecordOf(column);
+    return r ? std::string_view(r->header) : std::string_view();
+}
+
+inline std::string_view ColumnMaskView(int column) {
+    const ColumnRecord* r = ColumnRecordOf(column);
+    return r ? MaskAsRead(r->format) : std::string_view();
+}
+
+// A row's header text, else its number, which is then kept in number.
+inline std::string_view RowHeaderView(int row, std::string& number) {
+    const RowRecord* r = RowRecordOf(row);
+    if (r && !r->header.empty()) return r->header;
+    number = std::to_string(row + 1);
+    return number;
+}

@@ -1,0 +1,87 @@
+// Cutting malformed UTF-8 to a cell's width: every malformed byte is a replacement character, as
+// the hosts draw it, and a huge text is cut as quickly as a short one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "host/utf8.h"
+#include "render/cell_content.h"
+
+namespace {
+
+class TextCut : public testing::Test {
+  protected:
+    void SetUp() override {
+        UseHeadlessHost();
+        HostStartDrawing(HostCreateImage(HOST_ANY, 10, 10));
+    }
+    void TearDown() override { HostStopDrawing(); }
+};
+
+// The characters the hosts' decoder steps through.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size();) {
+        size_t begin = i;
+        NextCodePoint(text, i);
+        characters.push_back(text.substr(begin, i - begin));
+    }
+    return characters;
+}
+
+// The cut as a loop: drop a character from the end (or the start) while the text is too wide.
+std::string DropWhileTooWide(const std::string& text, int width, bool fromStart) {
+    std::vector<std::string> characters = Characters(text);
+    auto join = [&] {
+        std::string joined;
+        for (const std::string& c : characters) joined += c;
+        return joined;
+    };
+    while (!characters.empty() && HostTextWidth(join()) > width)
+        characters.erase(fromStart ? characters.begin() : characters.end() - 1);
+    return join();
+}
+
+TEST_F(TextCut, MalformedBytesAreCutAsTheCharactersTheHostDraws) {
+    const std::string texts[] = {
+        "\x80\x80\x80\x80\x80\x80",              // stray continuation bytes
+        "Gr\xFC\xDF dich, \xA3 12 \xA9 \xB0",    // Latin-1 handed over unconverted
+        "ab\xE2\x82",                            // a character cut short at the end
+        "\xE2\x82x\xF0\x9F\x98y\xE2\x82\xAC",    // cut short inside, then a whole one
+        "\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80",  // overlong, surrogate, past U+10FFFF
+        "\xC3\xA4\x80\xC3\xB6\xBF\xBF\xC3\xBC",  // whole characters with strays between
+    };
+    for (const std::string& text : texts)
+        for (int width = 0; width < 140; width += 3) {
+            EXPECT_EQ(FitPrefix(text, width), DropWhileTooWide(text, width, false))
+                << testing::PrintToString(text) << " " << width;
+            EXPECT_EQ(FitSuffix(text, width), DropWhileTooWide(text, width, true))
+                << testing::PrintToString(text) << " " << width;
+        }
+}
+
+// Huge texts that start with no character start in sight still show what fits, read no further
+// than ShownBytes from the end they are cut from, and fill the width but for one character.
+TEST_F(TextCut, HugeMalformedTextShowsReplacementCharactersThatFit) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    int one = HostTextWidth(replacement);
+    ASSERT_GT(one, 0);
+    const char* fills[] = {"\x80", "\xBF\xA3", "\xE2\x82"};
+    for (const char* fill : fills) {
+        std::string huge;
+        while (huge.size() < (1u << 20)) huge += fill;
+        for (int width : {0, 30, 100}) {
+            SCOPED_TRACE(testing::PrintToString(std::string(fill)) + " " + std::to_string(width));
+            for (FittedText cut : {FitPrefixView(huge, width), FitSuffixView(huge, width)}) {
+                EXPECT_LE(cut.width, width);
+                EXPECT_GT(cut.width + one, width);
+                EXPECT_LE(cut.text.size(), ShownBytes(width));
+                EXPECT_EQ(cut.width, HostTextWidth(cut.text));
+            }
+        }
+    }
+}
+
+}  // namespace
