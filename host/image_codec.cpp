@@ -12,7 +12,7 @@
 #include <climits>
 #include <vector>
 
-#include "host/image_complete.h"
+#include "host/image_checks.h"
 
 namespace {
 
@@ -64,14 +64,15 @@ std::optional<std::vector<unsigned char>> ReadRegularFile(const std::string& pat
 std::optional<Image32> DecodeImage(const unsigned char* bytes, size_t size) {
     if (bytes == nullptr || size == 0 || size > kMaxImageBytes) return std::nullopt;
     ImageFormat format = SniffImageFormat(bytes, size);
-    if (format == ImageFormat::kUnknown) return std::nullopt;
+    if (format == ImageFormat::kUnknown || !ImageStructureSound(format, bytes, size))
+        return std::nullopt;
     int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) return std::nullopt;
     // stb reports the height of a BMP stored top-down as negative.
     if (format == ImageFormat::kBmp && h < 0 && h != INT_MIN) h = -h;
     if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxImagePixels) return std::nullopt;
-    if (!ImageDataComplete(format, bytes, size, w, h)) return std::nullopt;
+    if (!ImageSizeCanHold(format, size, w, h)) return std::nullopt;
     unsigned char* rgba = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
     if (rgba == nullptr) return std::nullopt;
     Image32 image(w, h);

@@ -150,6 +150,23 @@ TEST(DecodeImage, CutFilesAreRefused) {
     }
 }
 
+// A Huffman table segment after the start marker whose code counts add up to 16 x 255
+// symbols, where a table holds 256.
+Bytes WithOversizedHuffmanTable(const Bytes& jpeg) {
+    constexpr size_t kLengths = 16, kMostCodes = 255;
+    size_t symbols = kLengths * kMostCodes, length = 2 + 1 + kLengths + symbols;
+    Bytes segment = {0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
+                     static_cast<unsigned char>(length), 0x00};
+    segment.insert(segment.end(), kLengths, kMostCodes);
+    segment.insert(segment.end(), symbols, 0x01);
+    return Bytes(jpeg.begin(), jpeg.begin() + 2) + segment + Bytes(jpeg.begin() + 2, jpeg.end());
+}
+
+TEST(DecodeImage, JpegTableStbWouldOverrunIsRefused) {
+    Bytes jpeg = WithOversizedHuffmanTable(JpegBytes(Quadrants(16, 16), 75));
+    EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size()).has_value());
+}
+
 Bytes TopDown(Bytes bmp) {
     Bytes height = Le32(static_cast<uint32_t>(-kSide));
     std::copy(height.begin(), height.end(), bmp.begin() + 22);

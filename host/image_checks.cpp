@@ -1,6 +1,7 @@
-// Walks BMP and GIF files just far enough to find where the first picture's data ends, and
-// bounds the pixels a JPEG or GIF can declare for its size, without decoding anything.
-#include "host/image_complete.h"
+// Walks BMP, JPEG and GIF files just far enough to find where the first picture's data ends and
+// what stb would build from their tables, and bounds the pixels a JPEG or GIF can declare for
+// its size, without decoding anything.
+#include "host/image_checks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,9 @@ uint32_t Le16(const unsigned char* p) {
 }
 uint32_t Le32(const unsigned char* p) {
     return Le16(p) | Le16(p + 2) << 16;
+}
+uint32_t Be16(const unsigned char* p) {
+    return uint32_t{p[0]} << 8 | p[1];
 }
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -46,6 +50,53 @@ bool BmpHoldsPixels(const unsigned char* bytes, size_t size) {
     if (height < 0) height = -height;  // rows stored top-down
     uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
     return offset + stride * static_cast<uint64_t>(height) <= size;
+}
+
+// JPEG: marker segments with a length, entropy-coded data after each start of scan (where 0xFF
+// is followed by 0 or a restart marker), up to the end-of-image marker. stb reads a Huffman
+// table's symbols into room for 256 without checking the count (stb 2.27), so every table
+// segment is looked at, wherever it is, before stb sees it.
+constexpr unsigned char kJpegEnd = 0xD9, kJpegHuffman = 0xC4, kJpegStuffed = 0x00;
+constexpr unsigned char kJpegTem = 0x01, kJpegRestartFirst = 0xD0, kJpegRestartLast = 0xD7;
+constexpr size_t kJpegTableHeader = 17;  // class and number, then the count of each code length
+constexpr size_t kJpegMaxSymbols = 256;
+
+bool JpegStandaloneMarker(unsigned char marker) {
+    return marker == kJpegStuffed || marker == kJpegTem ||
+           (marker >= kJpegRestartFirst && marker <= kJpegRestartLast);
+}
+
+// A table segment's payload: tables one after another, each within the segment.
+bool JpegHuffmanTablesFit(const unsigned char* payload, size_t length) {
+    size_t at = 0;
+    while (at < length) {
+        if (length - at < kJpegTableHeader) return false;
+        size_t symbols = 0;
+        for (size_t i = 1; i < kJpegTableHeader; ++i) symbols += payload[at + i];
+        if (symbols > kJpegMaxSymbols) return false;
+        at += kJpegTableHeader + symbols;
+    }
+    return at == length;
+}
+
+bool JpegSegmentsSound(const unsigned char* bytes, size_t size) {
+    size_t at = 2;
+    while (at < size) {
+        // Like stb, pass over stray bytes between segments; entropy-coded data is passed here.
+        while (at < size && bytes[at] != 0xFF) ++at;
+        while (at < size && bytes[at] == 0xFF) ++at;
+        if (at >= size) return false;
+        unsigned char marker = bytes[at++];
+        if (marker == kJpegEnd) return true;
+        if (JpegStandaloneMarker(marker)) continue;
+        if (size - at < 2 || Be16(bytes + at) < 2) return false;
+        size_t length = Be16(bytes + at);
+        if (length > size - at) return false;
+        if (marker == kJpegHuffman && !JpegHuffmanTablesFit(bytes + at + 2, length - 2))
+            return false;
+        at += length;
+    }
+    return false;
 }
 
 // stb fills pixels missing from a JPEG scan or a GIF frame in with zeros, so a few bytes could
@@ -114,21 +165,29 @@ ImageFormat SniffImageFormat(const unsigned char* bytes, size_t size) {
     return ImageFormat::kUnknown;
 }
 
-bool ImageDataComplete(ImageFormat format, const unsigned char* bytes, size_t size, int width,
-                       int height) {
+bool ImageStructureSound(ImageFormat format, const unsigned char* bytes, size_t size) {
     switch (format) {
         case ImageFormat::kBmp:
             return BmpHoldsPixels(bytes, size);
         case ImageFormat::kPng:
             return true;  // stb refuses a PNG short of its rows or of its end chunk
         case ImageFormat::kJpeg:
-            // stb refuses a JPEG without its end marker, but pads a scan that ends early.
-            return FewEnoughPixels(width, height, size, kJpegPixelsPerByte);
+            return JpegSegmentsSound(bytes, size);
         case ImageFormat::kGif:
-            return FewEnoughPixels(width, height, size, kGifPixelsPerByte) &&
-                   GifFirstImageComplete(bytes, size);
+            return GifFirstImageComplete(bytes, size);
         case ImageFormat::kUnknown:
             break;
     }
     return false;
+}
+
+bool ImageSizeCanHold(ImageFormat format, size_t size, int width, int height) {
+    switch (format) {
+        case ImageFormat::kJpeg:
+            return FewEnoughPixels(width, height, size, kJpegPixelsPerByte);
+        case ImageFormat::kGif:
+            return FewEnoughPixels(width, height, size, kGifPixelsPerByte);
+        default:
+            return true;  // BMP rows are counted exactly, PNG rows by stb
+    }
 }
