@@ -1,5 +1,5 @@
-// Walks BMP, JPEG and GIF files just far enough to find where the first picture's data ends and
-// what stb would build from their tables, and bounds the pixels a JPEG or GIF can declare for
+// Walks BMP, PNG, JPEG and GIF files just far enough to find where the first picture's data ends
+// and what stb would build from their tables, and bounds the pixels a JPEG or GIF can declare for
 // its size, without decoding anything.
 #include "host/image_checks.h"
 
@@ -16,6 +16,9 @@ uint32_t Le32(const unsigned char* p) {
 }
 uint32_t Be16(const unsigned char* p) {
     return uint32_t{p[0]} << 8 | p[1];
+}
+uint32_t Be32(const unsigned char* p) {
+    return Be16(p) << 16 | Be16(p + 2);
 }
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -50,6 +53,22 @@ bool BmpHoldsPixels(const unsigned char* bytes, size_t size) {
     if (height < 0) height = -height;  // rows stored top-down
     uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
     return offset + stride * static_cast<uint64_t>(height) <= size;
+}
+
+// PNG: chunks of length, type, data and checksum, which stb reads one after the other. It
+// hands memcpy the still missing buffer of an empty first IDAT chunk, so such a file (whose
+// first data chunk holds no data anyway) is refused; stb checks the rest.
+constexpr size_t kPngChunkFrame = 12;
+
+bool PngFirstDataChunkHoldsData(const unsigned char* bytes, size_t size) {
+    size_t at = sizeof kPngSignature;
+    while (size - at >= kPngChunkFrame) {
+        uint32_t length = Be32(bytes + at);
+        if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) return length > 0;
+        if (length > size - at - kPngChunkFrame) return false;
+        at += kPngChunkFrame + length;
+    }
+    return false;
 }
 
 // JPEG: marker segments with a length, entropy-coded data after each start of scan (where 0xFF
@@ -170,7 +189,7 @@ bool ImageStructureSound(ImageFormat format, const unsigned char* bytes, size_t 
         case ImageFormat::kBmp:
             return BmpHoldsPixels(bytes, size);
         case ImageFormat::kPng:
-            return true;  // stb refuses a PNG short of its rows or of its end chunk
+            return PngFirstDataChunkHoldsData(bytes, size);
         case ImageFormat::kJpeg:
             return JpegSegmentsSound(bytes, size);
         case ImageFormat::kGif:
@@ -188,6 +207,6 @@ bool ImageSizeCanHold(ImageFormat format, size_t size, int width, int height) {
         case ImageFormat::kGif:
             return FewEnoughPixels(width, height, size, kGifPixelsPerByte);
         default:
-            return true;  // BMP rows are counted exactly, PNG rows by stb
+            return true;  // BMP rows are counted exactly; stb refuses a PNG short of its rows
     }
 }

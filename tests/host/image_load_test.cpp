@@ -162,9 +162,25 @@ Bytes WithOversizedHuffmanTable(const Bytes& jpeg) {
     return Bytes(jpeg.begin(), jpeg.begin() + 2) + segment + Bytes(jpeg.begin() + 2, jpeg.end());
 }
 
-TEST(DecodeImage, JpegTableStbWouldOverrunIsRefused) {
-    Bytes jpeg = WithOversizedHuffmanTable(JpegBytes(Quadrants(16, 16), 75));
-    EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size()).has_value());
+// An empty data chunk ahead of the first one with data; stb hands memcpy a null buffer for it.
+Bytes WithEmptyFirstDataChunk(const Bytes& png) {
+    constexpr size_t kAfterHeaderChunk = 8 + 12 + 13;
+    Bytes chunk = Be32(0) + BytesOf("IDAT") + Be32(0x35AF061E);  // the checksum of "IDAT"
+    return Bytes(png.begin(), png.begin() + kAfterHeaderChunk) + chunk +
+           Bytes(png.begin() + kAfterHeaderChunk, png.end());
+}
+
+// Bytes on which stb would write past its own arrays or call memcpy with a null pointer.
+TEST(DecodeImage, FilesStbMishandlesAreRefused) {
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"JPEG table of 4080 symbols", WithOversizedHuffmanTable(JpegBytes(Quadrants(16, 16), 75))},
+        {"PNG with an empty first data chunk", WithEmptyFirstDataChunk(PngBytes(Checkers(7, 5)))},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size()).has_value()) << c.what;
 }
 
 Bytes TopDown(Bytes bmp) {
