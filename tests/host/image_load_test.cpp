@@ -42,7 +42,7 @@ class ImageFiles : public testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(ImageFiles, AnythingButARegularFileIsRefusedWithoutReading) {
+TEST_F(ImageFiles, SpecialEmptyAndOversizedFilesAreRefusedWithoutReading) {
     ASSERT_EQ(mkfifo(Path("fifo.bmp").c_str(), 0600), 0);
     std::string empty = Write("empty.bmp", {});
     // Beyond the size limit, sparse: a valid picture at its start does not make it readable.
