@@ -9,6 +9,10 @@
 
 namespace {
 
+// Names no image: the cell of a picture that cannot be read shows the placeholder, where image
+// number 0 would leave it empty.
+constexpr int32_t kUnreadPicture = -2;
+
 void BuildDetailGrid(DemoGrids& demo) {
     int g = demo.detailGrid = Grid_Create(-1, 0, 0, 600, 100, 10, 5);
     Grid_SetRedraw(g, -1);
@@ -77,6 +81,7 @@ void FillMainColumns(DemoGrids& demo) {
     Grid_SetColumnFormat(g, 8, "%dd.%mm.%yyyy");
     Grid_SetColumnType(g, 8, GRID_TYPE_DATE);
     demo.testImage = HostLoadImage(HOST_ANY, "test.bmp");
+    if (demo.testImage == 0) demo.testImage = kUnreadPicture;
     Grid_SetCellText(g, 9, 0, std::to_string(demo.testImage));
     Grid_SetColumnType(g, 9, GRID_TYPE_IMAGE);
     Grid_SetRowHeight(g, 3, 40);

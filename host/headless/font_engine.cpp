@@ -7,9 +7,31 @@
 
 namespace {
 
+// fontconfig keeps one configuration for the whole process, shared by every headless host that
+// comes and goes and by Qt's font database. It is given back once, at exit: the patterns of a
+// lookup never outlive the lookup, and Qt's go with its application before then.
+class FontconfigLifetime {
+  public:
+    FontconfigLifetime() : ready_(FcInit() != FcFalse) {}
+    ~FontconfigLifetime() {
+        if (ready_) FcFini();
+    }
+    FontconfigLifetime(const FontconfigLifetime&) = delete;
+    FontconfigLifetime& operator=(const FontconfigLifetime&) = delete;
+    bool Ready() const { return ready_; }
+
+  private:
+    bool ready_;
+};
+
+bool FontconfigReady() {
+    static FontconfigLifetime lifetime;
+    return lifetime.Ready();
+}
+
 std::string MatchFontFile(const std::string& family) {
     std::string path;
-    if (!FcInit()) return path;
+    if (!FontconfigReady()) return path;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pattern) return path;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -93,6 +93,8 @@ TEST(DemoPicture, BrokenPicturesShowThePlaceholder) {
     DemoGrids demo;
     ASSERT_TRUE(BuildDemo(demo));
     EXPECT_FALSE(HostIsImage(demo.testImage));
+    EXPECT_NE(demo.testImage, 0);  // 0 draws nothing, not the placeholder
+    EXPECT_EQ(Grid_GetCellText(demo.mainGrid, 9, 0), std::to_string(demo.testImage));
 }
 
 }  // namespace

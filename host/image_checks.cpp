@@ -1,0 +1,212 @@
+// Walks BMP, PNG, JPEG and GIF files just far enough to find where the first picture's data ends
+// and what stb would build from their tables, and bounds the pixels a JPEG or GIF can declare for
+// its size, without decoding anything.
+#include "host/image_checks.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+uint32_t Le16(const unsigned char* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8;
+}
+uint32_t Le32(const unsigned char* p) {
+    return Le16(p) | Le16(p + 2) << 16;
+}
+uint32_t Be16(const unsigned char* p) {
+    return uint32_t{p[0]} << 8 | p[1];
+}
+uint32_t Be32(const unsigned char* p) {
+    return Be16(p) << 16 | Be16(p + 2);
+}
+
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kJpegStart[] = {0xFF, 0xD8, 0xFF};
+
+// BMP: the file header, then an info header of which the old OS/2 one (12 bytes) stores 16-bit
+// sizes; rows are padded to four bytes. stb reads uncompressed and bit-field pixels only.
+constexpr size_t kBmpFileHeader = 14;
+constexpr uint32_t kBmpCoreHeader = 12;
+constexpr uint32_t kBmpInfoHeader = 40;
+constexpr uint32_t kBmpRgb = 0, kBmpBitFields = 3;
+
+bool BmpHoldsPixels(const unsigned char* bytes, size_t size) {
+    if (size < kBmpFileHeader + kBmpCoreHeader) return false;
+    uint64_t offset = Le32(bytes + 10);
+    uint32_t header = Le32(bytes + 14);
+    int64_t width = 0, height = 0;
+    uint32_t bits = 0, compression = kBmpRgb;
+    if (header == kBmpCoreHeader) {
+        width = Le16(bytes + 18);
+        height = Le16(bytes + 20);
+        bits = Le16(bytes + 24);
+    } else {
+        if (header < kBmpInfoHeader || size < kBmpFileHeader + kBmpInfoHeader) return false;
+        width = static_cast<int32_t>(Le32(bytes + 18));
+        height = static_cast<int32_t>(Le32(bytes + 22));
+        bits = Le16(bytes + 28);
+        compression = Le32(bytes + 30);
+    }
+    if (compression != kBmpRgb && compression != kBmpBitFields) return false;
+    if (width <= 0 || height == 0 || bits == 0) return false;
+    if (height < 0) height = -height;  // rows stored top-down
+    uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+    return offset + stride * static_cast<uint64_t>(height) <= size;
+}
+
+// PNG: chunks of length, type, data and checksum, which stb reads one after the other. It
+// hands memcpy the still missing buffer of an empty first IDAT chunk, so such a file (whose
+// first data chunk holds no data anyway) is refused; stb checks the rest.
+constexpr size_t kPngChunkFrame = 12;
+
+bool PngFirstDataChunkHoldsData(const unsigned char* bytes, size_t size) {
+    size_t at = sizeof kPngSignature;
+    while (size - at >= kPngChunkFrame) {
+        uint32_t length = Be32(bytes + at);
+        if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) return length > 0;
+        if (length > size - at - kPngChunkFrame) return false;
+        at += kPngChunkFrame + length;
+    }
+    return false;
+}
+
+// JPEG: marker segments with a length, entropy-coded data after each start of scan (where 0xFF
+// is followed by 0 or a restart marker), up to the end-of-image marker. stb reads a Huffman
+// table's symbols into room for 256 without checking the count (stb 2.27), so every table
+// segment is looked at, wherever it is, before stb sees it.
+constexpr unsigned char kJpegEnd = 0xD9, kJpegHuffman = 0xC4, kJpegStuffed = 0x00;
+constexpr unsigned char kJpegTem = 0x01, kJpegRestartFirst = 0xD0, kJpegRestartLast = 0xD7;
+constexpr size_t kJpegTableHeader = 17;  // class and number, then the count of each code length
+constexpr size_t kJpegMaxSymbols = 256;
+
+bool JpegStandaloneMarker(unsigned char marker) {
+    return marker == kJpegStuffed || marker == kJpegTem ||
+           (marker >= kJpegRestartFirst && marker <= kJpegRestartLast);
+}
+
+// A table segment's payload: tables one after another, each within the segment.
+bool JpegHuffmanTablesFit(const unsigned char* payload, size_t length) {
+    size_t at = 0;
+    while (at < length) {
+        if (length - at < kJpegTableHeader) return false;
+        size_t symbols = 0;
+        for (size_t i = 1; i < kJpegTableHeader; ++i) symbols += payload[at + i];
+        if (symbols > kJpegMaxSymbols) return false;
+        at += kJpegTableHeader + symbols;
+    }
+    return at == length;
+}
+
+bool JpegSegmentsSound(const unsigned char* bytes, size_t size) {
+    size_t at = 2;
+    while (at < size) {
+        // Like stb, pass over stray bytes between segments; entropy-coded data is passed here.
+        while (at < size && bytes[at] != 0xFF) ++at;
+        while (at < size && bytes[at] == 0xFF) ++at;
+        if (at >= size) return false;
+        unsigned char marker = bytes[at++];
+        if (marker == kJpegEnd) return true;
+        if (JpegStandaloneMarker(marker)) continue;
+        if (size - at < 2 || Be16(bytes + at) < 2) return false;
+        size_t length = Be16(bytes + at);
+        if (length > size - at) return false;
+        if (marker == kJpegHuffman && !JpegHuffmanTablesFit(bytes + at + 2, length - 2))
+            return false;
+        at += length;
+    }
+    return false;
+}
+
+// stb fills pixels missing from a JPEG scan or a GIF frame in with zeros, so a few bytes could
+// declare a huge picture. Every 8 x 8 block of a JPEG's full-resolution component takes at
+// least one bit of scan data: at most 512 pixels a byte. A GIF's LZW code stands for at most
+// some 4000 pixels and is 12 bits wide once the table is full: under 3000 pixels a byte. The
+// bounds leave room to spare; a GIF screen far larger than its data is refused with them.
+constexpr long long kJpegPixelsPerByte = 1024;
+constexpr long long kGifPixelsPerByte = 8192;
+
+bool FewEnoughPixels(int width, int height, size_t size, long long per_byte) {
+    return static_cast<long long>(width) * height <= per_byte * static_cast<long long>(size);
+}
+
+// GIF: header, logical screen, optional colour table, then extensions and images whose data
+// is a chain of sized sub-blocks ending in an empty one. stb decodes the first image only.
+constexpr size_t kGifScreenEnd = 13;
+constexpr size_t kGifImageDescriptor = 9;
+constexpr unsigned char kGifExtension = 0x21, kGifImage = 0x2C;
+constexpr unsigned char kGifColorTable = 0x80, kGifTableSize = 0x07;
+
+size_t GifColorTableBytes(unsigned char flags) {
+    return (flags & kGifColorTable) ? size_t{3} << ((flags & kGifTableSize) + 1) : 0;
+}
+
+// Moves `at` past a sub-block chain; false when the bytes end inside it.
+bool SkipGifSubBlocks(const unsigned char* bytes, size_t size, size_t& at) {
+    while (at < size) {
+        size_t length = bytes[at++];
+        if (length == 0) return true;
+        at += length;
+    }
+    return false;
+}
+
+bool GifFirstImageComplete(const unsigned char* bytes, size_t size) {
+    if (size < kGifScreenEnd) return false;
+    size_t at = kGifScreenEnd + GifColorTableBytes(bytes[10]);
+    while (at < size) {
+        unsigned char block = bytes[at++];
+        if (block == kGifExtension) {
+            ++at;  // the label
+            if (!SkipGifSubBlocks(bytes, size, at)) return false;
+        } else if (block == kGifImage) {
+            if (size - at < kGifImageDescriptor) return false;
+            at += kGifImageDescriptor + GifColorTableBytes(bytes[at + kGifImageDescriptor - 1]);
+            ++at;  // the LZW code size
+            return SkipGifSubBlocks(bytes, size, at);
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ImageFormat SniffImageFormat(const unsigned char* bytes, size_t size) {
+    auto starts = [&](const void* magic, size_t length) {
+        return size >= length && std::memcmp(bytes, magic, length) == 0;
+    };
+    if (starts("BM", 2)) return ImageFormat::kBmp;
+    if (starts(kPngSignature, sizeof kPngSignature)) return ImageFormat::kPng;
+    if (starts(kJpegStart, sizeof kJpegStart)) return ImageFormat::kJpeg;
+    if (starts("GIF87a", 6) || starts("GIF89a", 6)) return ImageFormat::kGif;
+    return ImageFormat::kUnknown;
+}
+
+bool ImageStructureSound(ImageFormat format, const unsigned char* bytes, size_t size) {
+    switch (format) {
+        case ImageFormat::kBmp:
+            return BmpHoldsPixels(bytes, size);
+        case ImageFormat::kPng:
+            return PngFirstDataChunkHoldsData(bytes, size);
+        case ImageFormat::kJpeg:
+            return JpegSegmentsSound(bytes, size);
+        case ImageFormat::kGif:
+            return GifFirstImageComplete(bytes, size);
+        case ImageFormat::kUnknown:
+            break;
+    }
+    return false;
+}
+
+bool ImageSizeCanHold(ImageFormat format, size_t size, int width, int height) {
+    switch (format) {
+        case ImageFormat::kJpeg:
+            return FewEnoughPixels(width, height, size, kJpegPixelsPerByte);
+        case ImageFormat::kGif:
+            return FewEnoughPixels(width, height, size, kGifPixelsPerByte);
+        default:
+            return true;  // BMP rows are counted exactly; stb refuses a PNG short of its rows
+    }
+}
