@@ -155,10 +155,13 @@ TEST(DecodeImage, CutFilesAreRefused) {
 Bytes WithOversizedHuffmanTable(const Bytes& jpeg) {
     constexpr size_t kLengths = 16, kMostCodes = 255;
     size_t symbols = kLengths * kMostCodes, length = 2 + 1 + kLengths + symbols;
-    Bytes segment = {0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
-                     static_cast<unsigned char>(length), 0x00};
-    segment.insert(segment.end(), kLengths, kMostCodes);
-    segment.insert(segment.end(), symbols, 0x01);
+    Bytes segment(5 + kLengths + symbols, 0x01);
+    segment[0] = 0xFF;
+    segment[1] = 0xC4;
+    segment[2] = static_cast<unsigned char>(length >> 8);
+    segment[3] = static_cast<unsigned char>(length);
+    segment[4] = 0x00;
+    std::fill_n(segment.begin() + 5, kLengths, kMostCodes);
     return Bytes(jpeg.begin(), jpeg.begin() + 2) + segment + Bytes(jpeg.begin() + 2, jpeg.end());
 }
 
