@@ -2,6 +2,7 @@
 // RunDemoLoop -> HostWaitEvent -> Grid_Resize | Grid_HandleEvent -> copy | paste
 #include "demo/demo_grids.h"
 
+#include <cstdio>
 #include <string>
 
 #include "api/grid.h"
@@ -39,8 +40,8 @@ void BuildDetailGrid(DemoGrids& demo) {
 
 void BuildMainColumns(DemoGrids& demo) {
     int g = demo.mainGrid;
-    const char* headers[] = {"String",     "Long",     "Float", "Formatted", "Percentage",
-                             "US Dollars", "User Fmt", "Checkbox", "Date",   "Images"};
+    const char* headers[] = {"String",     "Long",     "Float",    "Formatted", "Percentage",
+                             "US Dollars", "User Fmt", "Checkbox", "Date",      "Images"};
     for (int column = 0; column < 10; ++column) {
         Grid_SetColumnHeader(g, column, headers[column]);
         if (column == 4) Grid_SetColumnHeaderAlign(g, 4, GRID_ALIGN_RIGHT);
@@ -80,8 +81,12 @@ void FillMainColumns(DemoGrids& demo) {
     Grid_SetColumnEditor(g, 8, GRID_EDITOR_DATE);
     Grid_SetColumnFormat(g, 8, "%dd.%mm.%yyyy");
     Grid_SetColumnType(g, 8, GRID_TYPE_DATE);
-    demo.testImage = HostLoadImage(HOST_ANY, "test.bmp");
-    if (demo.testImage == 0) demo.testImage = kUnreadPicture;
+    demo.testImage = HostLoadImage(HOST_ANY, demo.picture);
+    if (demo.testImage == 0) {
+        std::fprintf(stderr, "demo: %s cannot be read; the Images column shows no picture\n",
+                     demo.picture.c_str());
+        demo.testImage = kUnreadPicture;
+    }
     Grid_SetCellText(g, 9, 0, std::to_string(demo.testImage));
     Grid_SetColumnType(g, 9, GRID_TYPE_IMAGE);
     Grid_SetRowHeight(g, 3, 40);
@@ -126,6 +131,7 @@ void RunDemoLoop(const DemoGrids& demo) {
             Grid_HandleEvent(event, item);
         }
         if (event == HOST_EVENT_MENU && item == MENU_COPY) Grid_CopySelection(Grid_GetActiveGrid());
-        if (event == HOST_EVENT_MENU && item == MENU_PASTE) Grid_PasteClipboard(Grid_GetActiveGrid());
+        if (event == HOST_EVENT_MENU && item == MENU_PASTE)
+            Grid_PasteClipboard(Grid_GetActiveGrid());
     }
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct DemoGrids {
+    std::string picture = "test.bmp";  // the Images column's picture file
     int detailGrid = 0;
     int mainGrid = 0;
     int testImage = 0;

@@ -2,14 +2,16 @@
 // headless host otherwise, where it writes a picture of the window when its input runs out.
 //   demo                                   Qt if a display is there, else headless + demo.png
 //   demo --headless [--snapshot FILE] [--keys "Down Return text:abc click:120,60 ..."]
+// FILE is taken relative to the folder the demo was started from.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "demo/demo_grids.h"
 #include "api/grid.h"
+#include "demo/demo_grids.h"
 #include "demo/demo_script.h"
 #include "host/headless/headless_host.h"
 #ifdef GRID_HAVE_QT
@@ -27,12 +29,25 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--snapshot" && i + 1 < argc) options.snapshot = argv[++i], options.headless = true;
-        else if (arg == "--keys" && i + 1 < argc) options.keys = argv[++i], options.headless = true;
-        else return false;
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--snapshot" && i + 1 < argc)
+            options.snapshot = argv[++i], options.headless = true;
+        else if (arg == "--keys" && i + 1 < argc)
+            options.keys = argv[++i], options.headless = true;
+        else
+            return false;
     }
     return true;
+}
+
+// test.bmp next to the program (the build copies it there), else in the demo's source folder.
+std::string PicturePath() {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path beside = self.parent_path() / "test.bmp";
+    if (!error && std::filesystem::is_regular_file(beside, error)) return beside.string();
+    return std::string(GRID_DEMO_DIR) + "/test.bmp";
 }
 
 bool DisplayAvailable() {
@@ -50,6 +65,7 @@ int RunHeadless(const Options& options) {
         return 2;
     }
     DemoGrids demo;
+    demo.picture = PicturePath();
     if (!BuildDemo(demo)) {
         std::fputs("demo: the window could not be opened\n", stderr);
         return 1;
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
     if (!options.headless && DisplayAvailable()) {
         UseQtHost(argc, argv);
         DemoGrids demo;
+        demo.picture = PicturePath();
         if (!BuildDemo(demo)) {
             std::fputs("demo: the window could not be opened\n", stderr);
             return 1;
