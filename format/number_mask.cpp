@@ -1,5 +1,6 @@
-// FormatNumberByMask -> DigitText -> (integer walk, right to left) -> (fraction walk, left to
-// right, '~' rounding with its carry moved into the digits already produced).
+// FormatNumberByMask -> DigitText -> RoundAtTilde (the carry climbs into the integer digits)
+//                    -> (integer walk, right to left; characters no place takes in front)
+//                    -> (fraction walk, left to right).
 #include "format/number_mask.h"
 
 #include <algorithm>
@@ -15,44 +16,32 @@
 
 namespace {
 
-// Text built with a mark on every character that came from a digit place, so that a rounding
-// carry can climb through the digits and skip literals and separators. The characters stay on
-// the stack for any usual mask; a mask produces at most its own length plus a carry digit.
+// The text a mask produces, kept on the stack for any usual mask: a mask produces at most its
+// own length, plus the integer characters no place of it takes.
 class Produced {
   public:
     explicit Produced(size_t capacity) : capacity_(capacity) {
-        if (capacity > kInline) heap_.resize(2 * capacity);
-        text_ = capacity > kInline ? heap_.data() : text_buffer_.data();
-        digit_ = capacity > kInline ? heap_.data() + capacity : digit_buffer_.data();
+        if (capacity > kInline) heap_.resize(capacity);
+        text_ = capacity > kInline ? heap_.data() : buffer_.data();
     }
-    void Add(char c, bool isDigit) {
-        if (size_ == capacity_) return;  // cannot happen within the bound above
-        text_[size_] = c;
-        digit_[size_++] = static_cast<char>(isDigit);
+    void Add(char c) {
+        if (size_ < capacity_) text_[size_++] = c;  // the bound above holds
     }
-    void Insert(size_t at, char c, bool isDigit) {
+    void Insert(size_t at, char c) {
         if (size_ == capacity_) return;
         std::memmove(text_ + at + 1, text_ + at, size_ - at);
-        std::memmove(digit_ + at + 1, digit_ + at, size_ - at);
         text_[at] = c;
-        digit_[at] = static_cast<char>(isDigit);
         ++size_;
     }
-    void Reverse() {
-        std::reverse(text_, text_ + size_);
-        std::reverse(digit_, digit_ + size_);
-    }
-    char& Text(size_t i) { return text_[i]; }
-    bool IsDigitAt(size_t i) const { return digit_[i] != 0; }
+    void Reverse() { std::reverse(text_, text_ + size_); }
     size_t Size() const { return size_; }
     std::string Str() const { return std::string(text_, size_); }
 
   private:
     static constexpr size_t kInline = 64;
-    std::array<char, kInline> text_buffer_, digit_buffer_;
+    std::array<char, kInline> buffer_;
     std::vector<char> heap_;
     char* text_;
-    char* digit_;
     size_t capacity_;
     size_t size_ = 0;
 };
@@ -60,72 +49,116 @@ class Produced {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+bool IsPlace(char m) {
+    return m == '0' || m == '#';
+}
+
+// How the mask groups its integer digits: the places left of its leftmost grouping separator
+// and the size of the groups right of it; 0 when it does not group.
+struct Grouping {
+    int leftmost = 0, size = 0;
+};
+Grouping GroupingOf(std::string_view mask, char grouping) {
+    size_t first = mask.find(grouping);
+    if (first == std::string_view::npos) return {};
+    Grouping g;
+    for (size_t i = 0; i < first; ++i) g.leftmost += IsPlace(mask[i]);
+    for (size_t i = first + 1; i < mask.size() && mask[i] != grouping; ++i)
+        g.size += IsPlace(mask[i]);
+    return g;
+}
+
+// Integer characters no place took are shown all the same, left of the leftmost digit place
+// (right before the decimal separator when the mask has none), grouped as the mask groups: a
+// mask too short for a number never shows another number or loses its sign. A lone zero that
+// finds no place stays hidden, as a mask without integer places asks (".50").
+void PlaceRest(std::string_view rest, size_t at, Grouping grouping, char separator,
+               Produced& reversed) {
+    if (!rest.empty() && rest.back() == '0' && rest.find_first_of("123456789") == rest.npos)
+        rest.remove_suffix(1);
+    int inGroup = grouping.leftmost;
+    for (size_t i = rest.size(); i-- > 0;) {
+        if (IsDigit(rest[i]) && grouping.size > 0 && inGroup == grouping.size) {
+            reversed.Insert(at++, separator);
+            inGroup = 0;
+        }
+        reversed.Insert(at++, rest[i]);
+        inGroup += IsDigit(rest[i]);
+    }
+}
 
 // Integer places, walked from the mask's last character to its first. pending holds the
-// integer characters (sign included) still to place, taken from their right end.
+// integer characters (sign included) still to place, taken from their right end. A mask that
+// shows a number (it has a digit place somewhere) also shows what no place took.
 void WalkIntegerMask(std::string_view mask, std::string_view pending, char grouping,
-                     Produced& reversed) {
+                     bool showsNumber, Produced& reversed) {
+    size_t afterPlaces = 0;  // where, in reversed order, the leftmost place's character ends
     for (size_t i = mask.size(); i-- > 0;) {
         char m = mask[i];
-        if (m == '0' || m == '#') {
+        if (IsPlace(m)) {
             if (!pending.empty()) {
-                char c = pending.back();
+                reversed.Add(pending.back());
                 pending.remove_suffix(1);
-                reversed.Add(c, IsDigit(c));
             } else if (m == '0') {
-                reversed.Add('0', true);
+                reversed.Add('0');
             }
+            afterPlaces = reversed.Size();
         } else if (m == grouping) {
-            if (!pending.empty() && pending != "-") reversed.Add(m, false);
+            if (!pending.empty() && pending != "-") reversed.Add(m);
         } else {
-            reversed.Add(m, false);
+            reversed.Add(m);
         }
     }
+    if (showsNumber)
+        PlaceRest(pending, afterPlaces, GroupingOf(mask, grouping), grouping, reversed);
     reversed.Reverse();
 }
 
-// Adds one to the produced digits from the right; a carry past the leftmost digit becomes a
-// new leading "1" in front of it.
-void CarryIntoDigits(Produced& out) {
-    size_t at = out.Size();
-    for (size_t i = out.Size(); i-- > 0;) {
-        if (!out.IsDigitAt(i)) continue;
-        at = i;
-        if (out.Text(i) != '9') {
-            ++out.Text(i);
+// Adds one to the last digit of an integer text (a '-' in front stays in front).
+void AddOne(std::string& integer) {
+    size_t i = integer.size();
+    while (i > 0 && IsDigit(integer[i - 1])) {
+        if (integer[i - 1] != '9') {
+            ++integer[i - 1];
             return;
         }
-        out.Text(i) = '0';
+        integer[--i] = '0';
     }
-    out.Insert(at, '1', true);
+    integer.insert(integer.begin() + static_cast<ptrdiff_t>(i), '1');
+}
+
+// Rounds the digits at the mask's '~' before any place is filled, so that a carry reaches the
+// integer digits and is laid through the mask like any other digit. fraction keeps the digits
+// up to and including the rounded one.
+void RoundAtTilde(std::string_view fractionMask, std::string& integer, std::string& fraction) {
+    size_t tilde = fractionMask.find('~');
+    if (tilde == std::string_view::npos) return;
+    size_t at = 0;  // the pending digit the '~' takes
+    for (size_t i = 0; i < tilde; ++i) at += IsPlace(fractionMask[i]);
+    if (at + 2 > fraction.size()) return;  // one digit or none: no rounding
+    bool carry = RoundingCarry(std::string_view(fraction).substr(at + 1)) == 1;
+    fraction.resize(at + 1);
+    for (size_t i = at + 1; carry && i-- > 0;) {
+        carry = fraction[i] == '9';
+        fraction[i] = carry ? '0' : static_cast<char>(fraction[i] + 1);
+    }
+    if (carry) AddOne(integer);
 }
 
 void WalkFractionMask(std::string_view mask, std::string_view pending, Produced& out) {
     size_t next = 0;  // pending fraction digits are taken from their left end
     for (char m : mask) {
         bool left = next < pending.size();
-        if (m == '0' || m == '#') {
+        if (IsPlace(m)) {
             if (left)
-                out.Add(pending[next++], true);
-            else if (m == '0')
-                out.Add('0', true);
+                out.Add(pending[next++]);
             else
-                out.Add(' ', false);
+                out.Add(m == '0' ? '0' : ' ');
         } else if (m == '~') {
-            size_t remaining = pending.size() - std::min(next, pending.size());
-            if (remaining >= 2) {
-                char d = pending[next];
-                bool carry = RoundingCarry(pending.substr(next + 1)) == 1;
-                out.Add(d, true);
-                if (carry) CarryIntoDigits(out);
-            } else if (remaining == 1) {
-                out.Add(pending[next], true);
-            } else {
-                out.Add('0', true);
-            }
+            out.Add(left ? pending[next] : '0');  // rounded already
             next = pending.size();
         } else {
-            out.Add(m, false);
+            out.Add(m);
         }
     }
 }
@@ -133,16 +166,7 @@ void WalkFractionMask(std::string_view mask, std::string_view pending, Produced&
 // A mask without decimal separator shows the value rounded half up to an integer.
 std::string RoundedIntegerText(std::string_view integerPart, std::string_view fraction) {
     std::string digits(integerPart);
-    if (fraction.empty() || fraction[0] < '5') return digits;
-    size_t i = digits.size();
-    while (i > 0 && IsDigit(digits[i - 1])) {
-        if (digits[i - 1] != '9') {
-            ++digits[i - 1];
-            return digits;
-        }
-        digits[--i] = '0';
-    }
-    digits.insert(digits.begin() + static_cast<ptrdiff_t>(i), '1');
+    if (!fraction.empty() && fraction[0] >= '5') AddOne(digits);
     return digits;
 }
 
@@ -184,16 +208,21 @@ std::string FormatNumberByMask(std::string_view mask, float value, bool pointDec
     std::string_view fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
     std::string_view maskView = mask;
     size_t split = maskView.find(decimal);
-    Produced out(maskView.size() + 2);
+    Produced out(maskView.size() + 2 * integerPart.size() + 2);
+    // Literals alone show as they are.
+    bool showsNumber = maskView.find_first_of("0#~") != std::string_view::npos;
     if (split == std::string_view::npos) {
-        WalkIntegerMask(maskView, RoundedIntegerText(integerPart, fraction), grouping, out);
+        WalkIntegerMask(maskView, RoundedIntegerText(integerPart, fraction), grouping, showsNumber,
+                        out);
         return out.Str();
     }
-    WalkIntegerMask(maskView.substr(0, split), integerPart, grouping, out);
     std::string_view fractionMask = maskView.substr(split + 1);
+    std::string integer(integerPart), rounded(fraction);
+    RoundAtTilde(fractionMask, integer, rounded);
+    WalkIntegerMask(maskView.substr(0, split), integer, grouping, showsNumber, out);
     if (!fractionMask.empty()) {
-        out.Add(decimal, false);
-        WalkFractionMask(fractionMask, fraction, out);
+        out.Add(decimal);
+        WalkFractionMask(fractionMask, rounded, out);
     }
     return out.Str();
 }

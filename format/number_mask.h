@@ -7,10 +7,13 @@
 #include <string_view>
 
 // A mask counts up to this many bytes (in whole characters); the rest of a longer one is not
-// read. A number formatted through a mask is then at most this long plus a carry digit, more than
-// any cell shows (a cell is at most an image wide, 16384 pixels, and glyphs are several pixels
-// wide), and a huge mask costs no more than one of this length.
+// read, and a huge mask costs no more than one of this length.
 inline constexpr size_t kMaxMaskBytes = 4096;
+// A number formatted through a mask is at most this long: the mask read, and the integer digits
+// of a float (39 and a sign) with grouping separators that no place of the mask took. More than
+// any cell shows (a cell is at most an image wide, 16384 pixels, and glyphs are several pixels
+// wide).
+inline constexpr size_t kMaxMaskedNumberBytes = kMaxMaskBytes + 2 * 40;
 std::string_view MaskAsRead(std::string_view mask);
 
 // Formats value through mask with '.' (pointDecimal) or ',' as the decimal separator; the other

@@ -1,4 +1,5 @@
-// DrawCellContent -> DrawCheckBox | image scaling | CellDisplayText -> cut -> HostDrawText.
+// DrawCellContent -> DrawCheckBox | image scaling | CellDisplayText -> cut (texts) or '#' fill
+//                    (numbers too wide) -> HostDrawText.
 #include "render/cell_content.h"
 
 #include <algorithm>
@@ -119,6 +120,18 @@ void DrawCheckBox(int x, int y, int width, int8_t value) {
 
 namespace {
 
+// Types whose cells show a number (dates count: they are day numbers) rather than a text.
+bool ShowsNumber(int8_t type) {
+    return type > 0 && type != GRID_TYPE_CHECKBOX && type != GRID_TYPE_IMAGE;
+}
+
+// As many '#' as fit the width, the spreadsheet sign of a number too wide for its cell.
+FittedText NumberOverflowFill(int width) {
+    static const std::string kSigns(4096, '#');
+    size_t most = static_cast<size_t>(std::max(width, 0) / std::max(HostTextWidth("#"), 1)) + 1;
+    return FitPrefixView(std::string_view(kSigns).substr(0, std::min(most, kSigns.size())), width);
+}
+
 void DrawImageCell(std::string_view text, int x, int y, int width, int height) {
     int32_t image = IntegerValueOf(text);
     if (image == 0) return;
@@ -151,7 +164,12 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
     std::string_view source = text;  // a text shown as it is is cut in place, not copied
     if (IsFormattedType(type)) source = display = CellDisplayText(text, type, format);
     FittedText shown;
-    if (type > 0 || align > 0) {
+    if (ShowsNumber(type) && align == -1) {
+        // A number is never cut, which would show another number: it fills the cell with '#'.
+        shown = FitSuffixView(source, width);
+        if (shown.text.size() < source.size()) shown = NumberOverflowFill(width);
+        x += width - shown.width - 4;
+    } else if (type > 0 || align > 0) {
         if (align == 2) {
             shown = FitPrefixView(source, width);
             x += (width - shown.width - 4) / 2;

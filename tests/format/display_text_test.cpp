@@ -88,7 +88,7 @@ TEST_F(DisplayText, HugeMasksShowWhatTheirReadPartShows) {
         std::string read(MaskAsRead(mask));
         std::string shown = CellDisplayText("1700000000", c.type, mask);
         EXPECT_EQ(shown, CellDisplayText("1700000000", c.type, read)) << c.piece;
-        EXPECT_LE(shown.size(), kMaxMaskBytes + 1) << c.piece;
+        EXPECT_LE(shown.size(), kMaxMaskedNumberBytes) << c.piece;
     }
 }
 

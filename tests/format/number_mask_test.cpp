@@ -32,7 +32,7 @@ TEST(FormatNumberByMask, WorkedExamples) {
         {"#######0.00", kPoint, 1502.86f, "1502.85"},
         {"###.###.##0,0~", kComma, -1234.5f, "-1.234,50"},
         {"###.###.##0,0~", kComma, -123.5f, "-123,50"},
-        {"###.###.##0,0~", kComma, 1234567890.0f, "234.567.936,00"},
+        {"###.###.##0,0~", kComma, 1234567890.0f, "1.234.567.936,00"},  // grouped on
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(FormatNumberByMask(c.mask, c.value, c.pointDecimal), c.expected) << c.mask;
@@ -42,17 +42,23 @@ TEST(FormatNumberByMask, EdgeRules) {
     const MaskCase cases[] = {
         {"", kPoint, 2.5f, "2.500000"},
         {"$ ##0.00", kPoint, 7.5f, "$ 7.50"},       // literal prefix stays
-        {"0,00", kComma, -5.5f, "5,50"},            // the sign finds no place
+        {"0,00", kComma, -5.5f, "-5,50"},           // the sign goes in front
         {"0.000000~", kPoint, 1.25f, "1.2500000"},  // '~' after the sixth digit gives 0
         {"0.00000~", kPoint, 0.1234567f, "0.123457"},
         {"0.0#", kPoint, 0.5f, "0.50"},
         {"0.0000000#", kPoint, 0.5f, "0.5000000 "},
         {"abc", kPoint, 3.0f, "abc"},  // literals only
         {"ab.c", kPoint, 3.0f, "ab.c"},
-        {"0.0~", kPoint, 0.996f, "1.00"},  // the carry climbs into produced digits
+        {"0.0~", kPoint, 0.996f, "1.00"},  // the carry climbs into the integer digits
         {"##0.0~", kPoint, 99.996f, "100.00"},
-        {"###.##0,0~", kComma, 999.996f, "1000,00"},
-        {"0.0~", kPoint, -9.996f, "10.00"},
+        {"###.##0,0~", kComma, 999.996f, "1.000,00"},  // the new digit is grouped
+        {"0.0~", kPoint, -9.996f, "-10.00"},
+        {"##,##0.00~", kPoint, 999.9996f, "1,000.000"},
+        {".0~", kPoint, 0.996f, "1.00"},  // no integer place: the carry digit goes in front
+        {"x.00~", kPoint, 0.9996f, "x1.000"},
+        {".00", kPoint, 0.5f, ".50"},  // a lone zero stays hidden
+        {".00", kPoint, 12.5f, "12.50"},
+        {".00", kPoint, -0.5f, "-.50"},
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(FormatNumberByMask(c.mask, c.value, c.pointDecimal), c.expected)
@@ -65,8 +71,8 @@ TEST(FormatNumberByMask, MaskWithoutDecimalSeparatorRoundsToAnInteger) {
         {"###,##0", kPoint, 1234.4f, "1,234"},
         {"#0", kPoint, 9.5f, "10"},
         {"#.###.##0", kComma, 999999.6f, "1.000.000"},
-        {"###.##0", kComma, 999999.6f, "000.000"},  // the mask holds six digits
-        {"0", kPoint, -2.5f, "3"},                  // one place: the sign is lost, as with decimals
+        {"###.##0", kComma, 999999.6f, "1.000.000"},  // more digits than places
+        {"0", kPoint, -2.5f, "-3"},                   // one place: the sign goes in front
         {"#0", kPoint, -2.5f, "-3"},
         {"#.##0", kComma, 12.75f, "13"},
         {"0,00", kPoint, 5.5f, "006"},  // a comma mask under the point setting has no decimals
@@ -90,7 +96,8 @@ TEST(FormatNumberByMask, ExtremeValuesGiveALine) {
             EXPECT_EQ(text.find('\n'), std::string::npos);
         }
     }
-    EXPECT_EQ(FormatNumberByMask("0.0~", 3.4e38f, kPoint).size(), 4u);  // one integer place
+    std::string most = FormatNumberByMask("0.0~", 3.4e38f, kPoint);  // every digit, one place
+    EXPECT_EQ(most, DigitText(3.4e38f).substr(0, 39) + ".00");
     std::string longMask(1000, '#');
     EXPECT_EQ(FormatNumberByMask(longMask + ".00", 12.0f, kPoint), "12.00");
 }
@@ -118,7 +125,7 @@ TEST(FormatNumberByMask, HugeMasksAreReadUpToTheBound) {
     };
     for (const Case& c : cases) {
         std::string text = FormatNumberByMask(c.mask, 1221.1023f, kPoint);
-        EXPECT_LE(text.size(), kMaxMaskBytes + 1) << c.name;
+        EXPECT_LE(text.size(), kMaxMaskedNumberBytes) << c.name;
         EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.name << ": " << text.substr(0, 20);
     }
     std::string euros = FormatNumberByMask("0 " + Repeated("\xE2\x82\xAC", kHuge), 1.0f, kPoint);
