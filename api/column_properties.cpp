@@ -59,6 +59,9 @@ int Grid_GetColumnSum(int grid, int column) {
 float Grid_GetColumnSumValue(int grid, int column) {
     int8_t c;
     if (!ColumnTarget(grid, column, c) || ColumnSumOf(c) != 1) return 0.0f;
+    // Only what the totals row shows: text columns and check boxes have no totals cell.
+    int8_t type = ColumnTypeOf(c);
+    if (type <= 0 || type == GRID_TYPE_CHECKBOX) return 0.0f;
     return ColumnSum(c);  // the cached total, refreshed when the column's cells changed
 }
 

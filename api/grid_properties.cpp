@@ -35,8 +35,12 @@ int GetColor(int grid, int slot) {
 
 }  // namespace
 
-int Grid_SetRedraw(int grid, int state) { return SetByte(grid, &GridRecord::redraw, state, false); }
-int Grid_GetRedraw(int grid) { return GetByte(grid, &GridRecord::redraw); }
+int Grid_SetRedraw(int grid, int state) {
+    return SetByte(grid, &GridRecord::redraw, state, false);
+}
+int Grid_GetRedraw(int grid) {
+    return GetByte(grid, &GridRecord::redraw);
+}
 int Grid_Redraw(int grid) {
     if (LookUpGrid(grid)) PaintGrid(1);
     return 0;
@@ -63,7 +67,9 @@ int Grid_SetGridAccess(int grid, int level) {
     PaintGrid(-1);
     return 0;
 }
-int Grid_GetGridAccess(int grid) { return GetByte(grid, &GridRecord::gridAccess); }
+int Grid_GetGridAccess(int grid) {
+    return GetByte(grid, &GridRecord::gridAccess);
+}
 
 int Grid_SetRowHeaderWidth(int grid, int width) {
     if (GridRecord* g = LookUpLiveGrid(grid)) g->rowHeaderWidth = static_cast<int8_t>(width);
@@ -77,7 +83,9 @@ int Grid_GetRowHeaderWidth(int grid) {
 int Grid_SetDefaultRowHeight(int grid, int height) {
     return SetByte(grid, &GridRecord::defaultRowHeight, height, true);
 }
-int Grid_GetDefaultRowHeight(int grid) { return GetByte(grid, &GridRecord::defaultRowHeight); }
+int Grid_GetDefaultRowHeight(int grid) {
+    return GetByte(grid, &GridRecord::defaultRowHeight);
+}
 
 int Grid_SetRowGadgetMode(int grid, int mode) {
     if (GridRecord* g = LookUpLiveGrid(grid)) g->rowGadgetMode = static_cast<int8_t>(mode);
@@ -88,54 +96,104 @@ int Grid_GetRowGadgetMode(int grid) {
     return g ? g->rowGadgetMode : 0;
 }
 
-int Grid_SetGridLines(int grid, int flag) { return SetByte(grid, &GridRecord::gridLines, flag, true); }
-int Grid_GetGridLines(int grid) { return GetByte(grid, &GridRecord::gridLines); }
+int Grid_SetGridLines(int grid, int flag) {
+    return SetByte(grid, &GridRecord::gridLines, flag, true);
+}
+int Grid_GetGridLines(int grid) {
+    return GetByte(grid, &GridRecord::gridLines);
+}
 int Grid_SetColumnHeaderVisible(int grid, int flag) {
     return SetByte(grid, &GridRecord::columnHeaderVisible, flag, true);
 }
-int Grid_GetColumnHeaderVisible(int grid) { return GetByte(grid, &GridRecord::columnHeaderVisible); }
+int Grid_GetColumnHeaderVisible(int grid) {
+    return GetByte(grid, &GridRecord::columnHeaderVisible);
+}
 int Grid_SetRowHeaderVisible(int grid, int flag) {
     return SetByte(grid, &GridRecord::rowHeaderVisible, flag, true);
 }
-int Grid_GetRowHeaderVisible(int grid) { return GetByte(grid, &GridRecord::rowHeaderVisible); }
+int Grid_GetRowHeaderVisible(int grid) {
+    return GetByte(grid, &GridRecord::rowHeaderVisible);
+}
 int Grid_SetColumnResize(int grid, int flag) {
     return SetByte(grid, &GridRecord::columnResize, flag, false);
 }
-int Grid_GetColumnResize(int grid) { return GetByte(grid, &GridRecord::columnResize); }
-int Grid_SetHeaderSort(int grid, int flag) { return SetByte(grid, &GridRecord::headerSort, flag, true); }
-int Grid_GetHeaderSort(int grid) { return GetByte(grid, &GridRecord::headerSort); }
+int Grid_GetColumnResize(int grid) {
+    return GetByte(grid, &GridRecord::columnResize);
+}
+int Grid_SetHeaderSort(int grid, int flag) {
+    return SetByte(grid, &GridRecord::headerSort, flag, true);
+}
+int Grid_GetHeaderSort(int grid) {
+    return GetByte(grid, &GridRecord::headerSort);
+}
 
-int Grid_SetBackColor(int grid, int color) { return SetColor(grid, GRID_COLOR_BACK, color); }
-int Grid_GetBackColor(int grid) { return GetColor(grid, GRID_COLOR_BACK); }
-int Grid_SetLineColor(int grid, int color) { return SetColor(grid, GRID_COLOR_LINE, color); }
-int Grid_GetLineColor(int grid) { return GetColor(grid, GRID_COLOR_LINE); }
-int Grid_SetCellColor(int grid, int color) { return SetColor(grid, GRID_COLOR_CELL, color); }
-int Grid_GetCellColor(int grid) { return GetColor(grid, GRID_COLOR_CELL); }
-int Grid_SetTextColor(int grid, int color) { return SetColor(grid, GRID_COLOR_TEXT, color); }
-int Grid_GetTextColor(int grid) { return GetColor(grid, GRID_COLOR_TEXT); }
-int Grid_SetHeaderColor(int grid, int color) { return SetColor(grid, GRID_COLOR_HEADER, color); }
-int Grid_GetHeaderColor(int grid) { return GetColor(grid, GRID_COLOR_HEADER); }
-int Grid_SetSelectionColor(int grid, int color) { return SetColor(grid, GRID_COLOR_SELECTION, color); }
-int Grid_GetSelectionColor(int grid) { return GetColor(grid, GRID_COLOR_SELECTION); }
+int Grid_SetBackColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_BACK, color);
+}
+int Grid_GetBackColor(int grid) {
+    return GetColor(grid, GRID_COLOR_BACK);
+}
+int Grid_SetLineColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_LINE, color);
+}
+int Grid_GetLineColor(int grid) {
+    return GetColor(grid, GRID_COLOR_LINE);
+}
+int Grid_SetCellColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_CELL, color);
+}
+int Grid_GetCellColor(int grid) {
+    return GetColor(grid, GRID_COLOR_CELL);
+}
+int Grid_SetTextColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_TEXT, color);
+}
+int Grid_GetTextColor(int grid) {
+    return GetColor(grid, GRID_COLOR_TEXT);
+}
+int Grid_SetHeaderColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_HEADER, color);
+}
+int Grid_GetHeaderColor(int grid) {
+    return GetColor(grid, GRID_COLOR_HEADER);
+}
+int Grid_SetSelectionColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_SELECTION, color);
+}
+int Grid_GetSelectionColor(int grid) {
+    return GetColor(grid, GRID_COLOR_SELECTION);
+}
 int Grid_SetHeaderSelectionColor(int grid, int color) {
     return SetColor(grid, GRID_COLOR_HEADER_SELECTION, color);
 }
-int Grid_GetHeaderSelectionColor(int grid) { return GetColor(grid, GRID_COLOR_HEADER_SELECTION); }
-int Grid_SetLockedColor(int grid, int color) { return SetColor(grid, GRID_COLOR_LOCKED, color); }
-int Grid_GetLockedColor(int grid) { return GetColor(grid, GRID_COLOR_LOCKED); }
+int Grid_GetHeaderSelectionColor(int grid) {
+    return GetColor(grid, GRID_COLOR_HEADER_SELECTION);
+}
+int Grid_SetLockedColor(int grid, int color) {
+    return SetColor(grid, GRID_COLOR_LOCKED, color);
+}
+int Grid_GetLockedColor(int grid) {
+    return GetColor(grid, GRID_COLOR_LOCKED);
+}
 int Grid_SetLockedSelectionColor(int grid, int color) {
     return SetColor(grid, GRID_COLOR_LOCKED_SELECTION, color);
 }
-int Grid_GetLockedSelectionColor(int grid) { return GetColor(grid, GRID_COLOR_LOCKED_SELECTION); }
+int Grid_GetLockedSelectionColor(int grid) {
+    return GetColor(grid, GRID_COLOR_LOCKED_SELECTION);
+}
 int Grid_SetInactiveSelectionColor(int grid, int color) {
     return SetColor(grid, GRID_COLOR_INACTIVE_SELECTION, color);
 }
-int Grid_GetInactiveSelectionColor(int grid) { return GetColor(grid, GRID_COLOR_INACTIVE_SELECTION); }
+int Grid_GetInactiveSelectionColor(int grid) {
+    return GetColor(grid, GRID_COLOR_INACTIVE_SELECTION);
+}
 
 int Grid_SetDecimalChar(int grid, const std::string& text) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     int code = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    // One byte of a longer UTF-8 character would make the getter answer broken text.
+    if (code >= 0x80) return 0;
     g->decimalChar = static_cast<int8_t>(code - 127);
     return 0;
 }

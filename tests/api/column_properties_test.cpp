@@ -4,7 +4,7 @@
 namespace {
 
 class ColumnProperties : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 400, 300, 5, 5);
@@ -82,6 +82,12 @@ TEST_F(ColumnProperties, SumValueOnlyForSummedColumns) {
     Grid_SetColumnSum(grid, 0, 2);
     EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 0.0f);
     EXPECT_EQ(Record(grid).sumRowVisible, 0);
+    // Columns whose totals cell is never drawn answer no sum either.
+    Grid_SetColumnSum(grid, 0, 1);
+    for (int type : {int{GRID_TYPE_STRING}, int{GRID_TYPE_CHECKBOX}, -5}) {
+        Grid_SetColumnType(grid, 0, type);
+        EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 0.0f) << type;
+    }
 }
 
 TEST_F(ColumnProperties, RefusedOnGridsWithoutColumnsAndOnFreedGrids) {

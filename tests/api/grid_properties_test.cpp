@@ -4,7 +4,7 @@
 namespace {
 
 class GridProperties : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 400, 300, 4, 4);
@@ -103,6 +103,9 @@ TEST_F(GridProperties, DecimalCharacter) {
     EXPECT_EQ(Record(grid).decimalChar, -81);
     Grid_SetDecimalChar(grid, "");
     EXPECT_EQ(Record(grid).decimalChar, -127);
+    Grid_SetDecimalChar(grid, ",");
+    Grid_SetDecimalChar(grid, "\xC3\xA4");  // a character of two bytes changes nothing
+    EXPECT_EQ(Grid_GetDecimalChar(grid), ",");
     EXPECT_EQ(Grid_GetDecimalChar(999), "");
 }
 
