@@ -3,7 +3,10 @@
 # pkg-config file.
 include(CMakePackageConfigHelpers)
 
-set(grid_install_targets grid_host grid_core grid_headless)
+set(grid_install_targets grid_core grid_headless)
+if(NOT BUILD_SHARED_LIBS)
+  list(APPEND grid_install_targets grid_host)
+endif()
 if(TARGET grid_qt)
   list(APPEND grid_install_targets grid_qt)
 endif()
