@@ -1,5 +1,4 @@
-// SelectByMouse -> (column walk: border drag | hit column) -> (row walk: hit row, detail areas,
-//                  row-header toggle) -> SetCursorCell
+// SelectByMouse -> LayOutGrid -> HitTest -> border drag | row-header toggle | SetCursorCell
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
 //               -> UpdateScrollBars(-1) | PaintGrid(-1)
@@ -7,20 +6,18 @@
 
 #include <algorithm>
 
+#include "api/grid_constants.h"
 #include "api/sort.h"
 #include "host/host.h"
 #include "interact/editors.h"
-#include "interact/layout_walk.h"
 #include "interact/row_gadgets.h"
+#include "layout/hit_test.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "render/painter.h"
 #include "render/viewport.h"
 
 namespace {
-
-constexpr int kHitNone = -1;    // whole row or column
-constexpr int kHitBeyond = -2;  // past the last column or row: ignored
 
 bool Inside(const GridRecord& g, int c, int r) {
     return c >= 0 && r >= 0 && c < g.columnCount && r < g.rowCount;
@@ -70,14 +67,35 @@ void SetCorner(int index, int count, int16_t* anchor, int16_t& cursor) {
 
 // Ends a header border drag: the width becomes the distance from the dragged column's left
 // edge to the mouse when the mouse lies right of that edge; otherwise it stays.
-void EndColumnDrag(GridRecord& g, int mx) {
+void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
     int dragged = g.dragColumn;
     g.columnResize = 1;
-    if (dragged < g.firstVisibleColumn || dragged >= g.columnCount) return;
-    GridOrigin o = OriginOf(g);
-    int x = FirstColumnX(g, o);
-    for (int c = g.firstVisibleColumn; c < dragged; ++c) x += ColumnWidthOf(c);
-    if (mx > x) StoreColumnWidth(g.gadget, dragged, static_cast<int16_t>(mx - x));
+    for (const ColumnSpan& span : layout.columns) {
+        if (span.column != dragged) continue;
+        int x = OriginOf(g).x + span.x;
+        if (mx > x) StoreColumnWidth(g.gadget, dragged, static_cast<int16_t>(mx - x));
+    }
+}
+
+// A drag of the border right of column border starts; the row gadget open closes.
+void StartColumnDrag(GridRecord& g, int border) {
+    g.dragColumn = static_cast<int8_t>(border);
+    g.columnResize = static_cast<int8_t>(std::min(border + 10, 127));
+    CollapseOpenRowGadget();
+    Model().currentGrid = &g;
+}
+
+// A release on the row header of a row with a row gadget toggles it; the header is the
+// rowHeaderWidth pixels from the grid's left edge.
+int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
+    int left = OriginOf(g).x;
+    bool onHeader = hit.row >= 0 && left <= mx && mx < left + g.rowHeaderWidth;
+    if (!onHeader || g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(hit.row) == 0)
+        return 0;
+    RowRecord* record = RowRecordOf(hit.row);
+    int result = record->gadgetState == -1 ? ExpandRowGadget(-1) : CollapseRowGadget(-1, 1);
+    Model().currentGrid = &g;
+    return result;
 }
 
 }  // namespace
@@ -98,8 +116,10 @@ void SetCursorCell(int mode, int column, int row) {
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
     // One paint either way: the scroll bar update repaints with the new corners already set.
-    if (scrolled) UpdateScrollBars(-1);
-    else PaintGrid(-1);
+    if (scrolled)
+        UpdateScrollBars(-1);
+    else
+        PaintGrid(-1);
 }
 
 void MoveCursorByKey(int mode, int dx, int dy) {
@@ -109,7 +129,8 @@ void MoveCursorByKey(int mode, int dx, int dy) {
     if (column + dx >= 0 && column + dx < g.columnCount) column += dx;
     if (row + dy >= 0 && row + dy < g.rowCount) row += dy;
     if (dx != 0 || dy != 0) {
-        while (Inside(g, column, row) && (AccessAt(column, row) <= -16 || ColumnWidthOf(column) <= 0)) {
+        while (Inside(g, column, row) &&
+               (AccessAt(column, row) <= -16 || ColumnWidthOf(column) <= 0)) {
             column += dx;
             row += dy;
         }
@@ -119,61 +140,29 @@ void MoveCursorByKey(int mode, int dx, int dy) {
 
 int SelectByMouse(int kind, int mx, int my) {
     GridRecord& g = CurrentGrid();
-    GridOrigin o = OriginOf(g);
-    if (mx < o.x || mx > o.x + g.imageWidth || my < o.y || my > o.y + g.imageHeight) return 0;
-    int result = kind == 0 ? 64 : 66;
+    GridLayout layout = LayOutGrid(g);
+    GridHit hit = HitTest(g, layout, mx, my);
+    if (hit.place == GridPlace::kNothing) return 0;
+    int result = kind == 0 ? GRID_EVENT_CURSOR_MOVED : GRID_EVENT_SELECTION_EXTENDED;
     if (g.columnResize > 1) {  // a drag is under way: any release ends it
-        if (kind == 2) EndColumnDrag(g, mx);
+        if (kind == 2) EndColumnDrag(g, layout, mx);
         return result;
     }
-    int headerBottom = FirstRowY(g, o);
-    int x = FirstColumnX(g, o);
-    int hitColumn = kHitNone;
-    bool dragStarted = false;
-    WalkColumns(g, x, o.x + g.imageWidth, mx, g.columnCount, [&](int c, int left, int w) {
-        if (g.columnHeaderVisible == 1 && g.columnResize == 1 && my <= headerBottom &&
-            left - 2 <= mx && mx <= left + 2) {
-            g.dragColumn = static_cast<int8_t>(c - 1);
-            g.columnResize = static_cast<int8_t>(std::min(c + 9, 127));
-            dragStarted = true;
-            return true;
-        }
-        if (left <= mx && mx <= left + w) hitColumn = c;
-        return hitColumn == c;
-    });
-    if (dragStarted) {
-        CollapseOpenRowGadget();
-        Model().currentGrid = &g;
+    if (hit.place == GridPlace::kColumnBorder) {
+        StartColumnDrag(g, hit.border);
         return result;
     }
-    if (hitColumn == kHitNone && mx > x) hitColumn = kHitBeyond;
-
-    int hitRow = kHitNone;
-    int y = headerBottom;
-    for (int r = g.firstVisibleRow; r < g.rowCount && y < o.y + g.imageHeight && y < my; ++r) {
-        int h = RowHeightOf(r);
-        if (y <= my && my <= y + h) {
-            hitRow = r;
-            bool onHeader = o.x <= mx && mx < o.x + g.rowHeaderWidth;
-            if (kind == 2 && onHeader && g.rowGadgetMode == 1 && g.rowHeaderVisible == 1 &&
-                RowGadgetOf(r) != 0) {
-                RowRecord* record = RowRecordOf(r);
-                result = record->gadgetState == -1 ? ExpandRowGadget(-1) : CollapseRowGadget(-1, 1);
-                Model().currentGrid = &g;
-            }
-            break;
-        }
-        y += h;
-        int detail = DetailAreaHeight(r);
-        if (detail > 0 && my <= y + detail) return 0;  // inside a detail area: no row
-        y += detail;
+    if (hit.place == GridPlace::kDetailArea) return 0;
+    if (kind == 2) {
+        int toggled = ToggleRowGadgetAt(g, hit, mx);
+        if (toggled != 0) result = toggled;
     }
-    if (hitRow == kHitNone && my > y) hitRow = kHitBeyond;
-    if (Inside(g, hitColumn, hitRow) && AccessAt(hitColumn, hitRow) <= -16) {
-        if (hitColumn > g.anchorColumn) ++hitColumn;
-        if (hitRow > g.anchorRow) ++hitRow;
+    int column = hit.column, row = hit.row;
+    if (Inside(g, column, row) && AccessAt(column, row) <= -16) {
+        if (column > g.anchorColumn) ++column;
+        if (row > g.anchorRow) ++row;
     }
-    SetCursorCell(kind, hitColumn, hitRow);
+    SetCursorCell(kind, column, row);
     return result;
 }
 
@@ -183,16 +172,13 @@ int SortByHeaderClick() {
     int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
-    if (mx < o.x || mx > o.x + g.imageWidth || my < o.y || my > o.y + g.defaultRowHeight) return -1;
-    int x = FirstColumnX(g, o);
-    int sorted = -1;
-    WalkColumns(g, x, o.x + g.imageWidth, mx, g.columnCount, [&](int c, int left, int w) {
-        if (!(left <= mx && mx <= left + w)) return false;
-        if (g.sortColumn == c) g.sortDirection = static_cast<int8_t>(-g.sortDirection);
-        else g.sortColumn = static_cast<int8_t>(c);
-        SortRowsByColumn(c, g.sortDirection);
-        sorted = 1;
-        return true;
-    });
-    return sorted;
+    if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
+    int c = HitTest(g, LayOutGrid(g), mx, my).column;
+    if (c < 0) return -1;
+    if (g.sortColumn == c)
+        g.sortDirection = static_cast<int8_t>(-g.sortDirection);
+    else
+        g.sortColumn = static_cast<int8_t>(c);
+    SortRowsByColumn(c, g.sortDirection);
+    return 1;
 }

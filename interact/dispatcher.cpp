@@ -12,9 +12,9 @@
 #include "host/host.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
-#include "interact/layout_walk.h"
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
+#include "layout/hit_test.h"
 #include "render/painter.h"
 #include "render/viewport.h"
 

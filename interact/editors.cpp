@@ -11,8 +11,8 @@
 #include "api/text_pieces.h"
 #include "format/cell_value.h"
 #include "host/host.h"
-#include "interact/layout_walk.h"
 #include "interact/shortcuts.h"
+#include "layout/hit_test.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "render/painter.h"
@@ -232,14 +232,15 @@ void TrackListEditorMouse(int subType) {
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
     if (mx < o.x || mx > o.x + g.imageWidth || my < o.y || my > o.y + g.imageHeight) return;
-    int x = FirstColumnX(g, o);
-    int stop = WalkColumns(g, x, o.x + g.imageWidth, mx, g.cursorColumn - 1,
-                           [](int, int, int) { return false; });
-    int w = ColumnWidthOf(stop);
-    int y = FirstRowY(g, o);
-    for (int r = g.firstVisibleRow;
-         r < g.cursorRow && r < g.rowCount && y < o.y + g.imageHeight && y < my; ++r)
-        y += RowHeightOf(r);
+    // The list lies over the cursor cell: its column's span and its row's top.
+    GridLayout layout = LayOutGrid(g);
+    int x = 0, w = -1, y = 0;
+    bool rowShown = false;
+    for (const ColumnSpan& span : layout.columns)
+        if (span.column == g.cursorColumn) x = o.x + span.x, w = span.width;
+    for (const RowSpan& span : layout.rows)
+        if (span.row == g.cursorRow) y = o.y + span.y, rowShown = true;
+    if (w < 0 || !rowShown) return;
     int eh = HostGadgetHeight(g.editorGadget);
     if (!(x <= mx && mx <= x + w && y <= my && my <= y + eh)) return;
     if (ColumnEditorOf(g.cursorColumn) < 32) return;

@@ -117,14 +117,6 @@ void CollapseOpenRowGadget() {
     UpdateScrollBars(1);
 }
 
-int DetailAreaHeight(int row) {
-    GridRecord& g = CurrentGrid();
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
-    RowRecord* record = RowRecordOf(row);
-    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight
-                                                                          : 0;
-}
-
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
     if (!HostIsGadget(gadget)) return;
     if (state != 1) {

@@ -14,5 +14,3 @@ void CollapseOpenRowGadget();
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it;
 // called by the painter for every drawn expanded row.
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget);
-// Height of the detail area drawn under row r of the current grid; 0 when none is drawn.
-int DetailAreaHeight(int row);

@@ -97,16 +97,16 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     return key.Value();
 }
 
-uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, int height) {
+uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
+                       int height) {
     KeyHash key(frame);
     key.Add(startX).Add(y).Add(height);
-    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
+    for (const ColumnSpan& span : columns) {
+        int c = span.column;
         int8_t type = ColumnTypeOf(c);
         bool summed = ColumnSumOf(c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
-        int width = ColumnWidthOf(c);
-        key.Add(summed).Add(width);
+        key.Add(summed).Add(span.width);
         if (summed) key.Add(type).Add(ColumnMaskView(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
-        x += width;
     }
     return key.Value();
 }

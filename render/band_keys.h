@@ -16,4 +16,5 @@ uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns);
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
                     int row, int y, int height);
 // The totals cells from startX on; reads the column sums, which it brings up to date.
-uint64_t TotalsBandKey(uint64_t frame, const GridRecord& g, int startX, int y, int height);
+uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
+                       int height);

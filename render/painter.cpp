@@ -13,6 +13,7 @@
 #include "format/number_mask.h"
 #include "host/host.h"
 #include "interact/row_gadgets.h"
+#include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "render/band_keys.h"
@@ -121,53 +122,42 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
     HostUnclipOutput();
 }
 
-// Returns the y below the detail area of an expanded row gadget, or y when there is none.
-int PlaceDetailArea(int r, int y) {
-    int height = DetailAreaHeight(r);
-    if (height > 0) PlaceRowGadget(0, y, height, 1, RowGadgetOf(r));
-    return y + height;
+// Lays out the detail area of an expanded row gadget under its row.
+void PlaceDetailArea(const RowSpan& span) {
+    if (span.detail > 0)
+        PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));
 }
 
-// Records where the cursor cell lies when row r is the cursor row, drawn or not; the columns
-// are walked from startX as the painter lays them out.
-void PlaceCursorCell(GridRecord& g, int r, int startX, int y) {
+// Records where the cursor cell lies when row r is the cursor row, drawn or not.
+void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX, int y) {
     if (r != g.cursorRow) return;
-    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
-        if (c == g.cursorColumn) {
-            g.cursorCellX = static_cast<int16_t>(x);
-            g.cursorCellY = static_cast<int16_t>(y);
-        }
-        x += ColumnWidthOf(c);
+    for (const ColumnSpan& span : layout.columns) {
+        if (span.column != g.cursorColumn) continue;
+        g.cursorCellX = static_cast<int16_t>(span.x - layout.rowStart + startX);
+        g.cursorCellY = static_cast<int16_t>(y);
     }
 }
 
-void PaintTotalsRow(GridRecord& g, int rowStart, int y) {
-    int x = rowStart;
-    for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
-        int w = ColumnWidthOf(c);
-        DrawTotalsCell(x, y, w, c);
-        x += w;
-    }
+void PaintTotalsRow(const GridLayout& layout, int startX, int y) {
+    for (const ColumnSpan& span : layout.columns)
+        DrawTotalsCell(span.x - layout.rowStart + startX, y, span.width, span.column);
 }
 
 // What every band of one frame shares, read once per frame.
 struct FrameLayout {
+    GridLayout grid;
     std::vector<ColumnPaint> columns;
     uint64_t key = 0;
-    int rowStart = 0, cellsEnd = 0;
     bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
 };
 
 FrameLayout LayOutFrame(const GridRecord& g) {
     FrameLayout frame;
-    frame.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    frame.columns = VisibleColumns(g, frame.rowStart);
+    frame.grid = LayOutGrid(g);
+    frame.columns = VisibleColumns(frame.grid.columns);
     frame.key = FrameKey(g, frame.columns);
-    frame.cellsEnd = frame.rowStart;
-    for (const ColumnPaint& p : frame.columns) {
-        frame.cellsEnd += p.width;
+    for (const ColumnPaint& p : frame.columns)
         if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
-    }
     return frame;
 }
 
@@ -179,30 +169,35 @@ void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     bands.End();
 }
 
-void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, int r, int y, int h) {
-    PlaceCursorCell(g, r, frame.rowStart, y);
+void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, const RowSpan& span) {
+    int r = span.row, y = span.y, h = span.height;
+    int rowStart = frame.grid.rowStart, cellsEnd = frame.grid.cellsEnd;
+    PlaceCursorCell(g, frame.grid, r, rowStart, y);
     uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
     if (!bands.Begin(y, h, key)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
-    HostBox(0, y, frame.rowStart, h, back);
-    HostBox(frame.cellsEnd, y, g.imageWidth - frame.cellsEnd, h, back);
+    HostBox(0, y, rowStart, h, back);
+    HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
     if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
-    PaintCellBoxes(g, frame.columns, r, frame.rowStart, y, h);
-    PaintCellContents(g, frame.columns, r, frame.rowStart, y, h);
+    PaintCellBoxes(g, frame.columns, r, rowStart, y, h);
+    PaintCellContents(g, frame.columns, r, rowStart, y, h);
     bands.End();
 }
 
 // The totals row sits below the last drawn row; below the image only the cursor is placed.
-void PaintTotalsBand(GridRecord& g, FrameBands& bands, uint64_t frame, int r, int y, int startX) {
-    PlaceCursorCell(g, r, startX, y);
+// With no row drawn, its cells start at the image's left edge.
+void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame) {
+    const GridLayout& layout = frame.grid;
+    int y = layout.rowsEnd, startX = layout.rows.empty() ? 0 : layout.rowStart;
+    PlaceCursorCell(g, layout, layout.lastVisibleRow + 1, startX, y);
     if (y >= g.imageHeight) return;
     int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
-    if (bands.Begin(y, h, TotalsBandKey(frame, g, startX, y, h))) {
+    if (bands.Begin(y, h, TotalsBandKey(frame.key, layout.columns, startX, y, h))) {
         HostBox(0, y, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
-        PaintTotalsRow(g, startX, y);
+        PaintTotalsRow(layout, startX, y);
         bands.End();
     }
-    bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame);
+    bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
 }
 
 // The back colour shows wherever no data cell covers the image: the gaps of the header cells,
@@ -210,22 +205,16 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, uint64_t frame, int r, in
 void PaintRows(GridRecord& g) {
     FrameBands bands(g);
     FrameLayout frame = LayOutFrame(g);
-    int y = 0;
-    if (g.columnHeaderVisible == 1) {
-        PaintHeaderBand(g, bands, frame);
-        y = g.defaultRowHeight;
+    if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
+    for (const RowSpan& span : frame.grid.rows) {
+        PaintRowBand(g, bands, frame, span);
+        PlaceDetailArea(span);
+        bands.Fill(span.y + span.height, span.detail, g.colors[GRID_COLOR_BACK], frame.key);
     }
-    int r = g.firstVisibleRow;
-    for (; r < g.rowCount && y < g.imageHeight; ++r) {
-        int h = RowHeightOf(r);
-        PaintRowBand(g, bands, frame, r, y, h);
-        int below = PlaceDetailArea(r, y + h);
-        bands.Fill(y + h, below - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
-        y = below;
-        g.lastVisibleColumn = static_cast<int8_t>(g.firstVisibleColumn + frame.columns.size() - 1);
-    }
-    g.lastVisibleRow = static_cast<int16_t>(r - 1);
-    PaintTotalsBand(g, bands, frame.key, r, y, r > g.firstVisibleRow ? frame.rowStart : 0);
+    if (!frame.grid.rows.empty())
+        g.lastVisibleColumn = static_cast<int8_t>(frame.grid.lastVisibleColumn);
+    g.lastVisibleRow = static_cast<int16_t>(frame.grid.lastVisibleRow);
+    PaintTotalsBand(g, bands, frame);
 }
 
 // Kept apart from PaintGrid so that the check before it inlines into the many callers that run

@@ -6,20 +6,16 @@
 #include <unordered_set>
 
 #include "host/host.h"
+#include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/records.h"
 #include "render/painter.h"
 
 void ComputeLastVisible() {
     GridRecord& g = CurrentGrid();
-    int x = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    int c = g.firstVisibleColumn;
-    for (; c < g.columnCount && x < g.imageWidth; ++c) x += ColumnWidthOf(c);
-    g.lastVisibleColumn = static_cast<int8_t>(c - 1);
-    int y = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
-    int r = g.firstVisibleRow;
-    for (; r < g.rowCount && y < g.imageHeight; ++r) y += RowHeightOf(r);
-    g.lastVisibleRow = static_cast<int16_t>(r - 1);
+    GridLayout layout = LayOutGrid(g);
+    g.lastVisibleColumn = static_cast<int8_t>(layout.lastVisibleColumn);
+    g.lastVisibleRow = static_cast<int16_t>(layout.lastVisibleRow);
 }
 
 void ScrollGridTo(int position, int vertical) {

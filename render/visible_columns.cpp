@@ -4,15 +4,15 @@
 #include "format/number_mask.h"
 #include "model/attribute_store.h"
 
-std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, int startX) {
+std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans) {
     std::vector<ColumnPaint> columns;
-    for (int c = g.firstVisibleColumn, x = startX; c < g.columnCount && x < g.imageWidth; ++c) {
-        ColumnPaint p{c, ColumnWidthOf(c), 0, {}, ColumnColorOf(c)};
-        if (ColumnRecord* r = ColumnRecordOf(c)) {
+    columns.reserve(spans.size());
+    for (const ColumnSpan& span : spans) {
+        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(span.column)};
+        if (ColumnRecord* r = ColumnRecordOf(span.column)) {
             p.type = r->type;
             p.format = MaskAsRead(r->format);
         }
-        x += p.width;
         columns.push_back(std::move(p));
     }
     return columns;

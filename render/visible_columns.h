@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/grid_layout.h"
 #include "model/records.h"
 
 struct ColumnPaint {
@@ -16,8 +17,8 @@ struct ColumnPaint {
     uint32_t color;  // column colour, or the cell colour slot when it has none
 };
 
-// The columns that start inside the image from the first visible one, left to right from startX.
-std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, int startX);
+// The attributes of the laid-out columns, left to right.
+std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans);
 
 inline bool InSelectedColumns(const GridRecord& g, int c) {
     return g.anchorColumn <= c && c <= g.cursorColumn;

@@ -1,0 +1,35 @@
+// Walks the columns and rows of a grid once, as every reader of its layout sees them.
+#include "layout/grid_layout.h"
+
+#include "model/attribute_store.h"
+
+int DetailHeightOf(const GridRecord& g, int row) {
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
+    RowRecord* record = RowRecordOf(row);
+    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight
+                                                                          : 0;
+}
+
+GridLayout LayOutGrid(const GridRecord& g) {
+    GridLayout layout;
+    layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
+    int x = layout.rowStart;
+    for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
+        int w = ColumnWidthOf(c);
+        layout.columns.push_back({c, x, w});
+        x += w;
+    }
+    layout.cellsEnd = x;
+    layout.lastVisibleColumn = g.firstVisibleColumn + static_cast<int>(layout.columns.size()) - 1;
+    int y = layout.headerHeight;
+    for (int r = g.firstVisibleRow; r < g.rowCount && y < g.imageHeight; ++r) {
+        RowSpan span{r, y, RowHeightOf(r), DetailHeightOf(g, r)};
+        layout.rows.push_back(span);
+        y = span.Bottom();
+    }
+    layout.rowsEnd = y;
+    layout.lastVisibleRow = g.firstVisibleRow + static_cast<int>(layout.rows.size()) - 1;
+    layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
+    return layout;
+}

@@ -1,0 +1,38 @@
+// Where a grid's parts lie in its backing image: the visible columns and rows with the detail
+// areas under expanded rows, the header and totals bands, and the last visible column and row.
+// Painting, the mouse, editors and scroll bars all read this one layout.
+//   LayOutGrid -> (columns from the first visible one while inside the image)
+//              -> (rows from the first visible one, each with its detail area, while inside)
+#pragma once
+
+#include <vector>
+
+#include "model/records.h"
+
+struct ColumnSpan {
+    int column;
+    int x, width;  // image pixels; width 0 for a hidden column
+};
+
+struct RowSpan {
+    int row;
+    int y, height;  // image pixels
+    int detail;     // height of the detail area drawn under the row; 0 when none
+    int Bottom() const { return y + height + detail; }
+};
+
+struct GridLayout {
+    int rowStart = 0;                 // x of the first column: the row header's width when it shows
+    int headerHeight = 0;             // the column header band's height; 0 when hidden
+    int cellsEnd = 0;                 // x right of the last visible column
+    int rowsEnd = 0;                  // y below the last visible row and its detail area
+    std::vector<ColumnSpan> columns;  // those that start inside the image
+    std::vector<RowSpan> rows;        // those that start inside the image
+    int lastVisibleColumn = -1, lastVisibleRow = -1;
+    bool totalsShown = false;  // the totals row lies at rowsEnd, inside the image
+};
+
+// The layout of the current grid (the stores read it), which must be g.
+GridLayout LayOutGrid(const GridRecord& g);
+// Height of the detail area under row of the current grid g; 0 when none is drawn.
+int DetailHeightOf(const GridRecord& g, int row);
