@@ -2,6 +2,8 @@
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "model/attribute_store.h"
+#include "model/stale.h"
+#include "render/apply.h"
 #include "render/painter.h"
 
 namespace {
@@ -19,44 +21,51 @@ int SetColumnField(int grid, int column, bool repaint, Write write) {
     GridRecord* g = ColumnTarget(grid, column, c);
     if (!g) return 0;
     write(EnsureColumnRecord(g->gadget, c));
-    if (repaint) PaintGrid(-1);
+    if (repaint) MarkCurrentPictureStale();
     return 0;
 }
 
 }  // namespace
 
 int Grid_SetColumnType(int grid, int column, int type) {
+    PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
         StoreColumnType(g->gadget, c, static_cast<int8_t>(type));
     return 0;
 }
 int Grid_GetColumnType(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnTypeOf(c) : 0;
 }
 
 int Grid_SetColumnFormat(int grid, int column, const std::string& mask) {
+    PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c)) StoreColumnFormat(g->gadget, c, mask);
     return 0;
 }
 std::string Grid_GetColumnFormat(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnFormatOf(c) : "";
 }
 
 int Grid_SetColumnSum(int grid, int column, int flag) {
+    PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
         StoreColumnSum(g->gadget, c, static_cast<int8_t>(flag));
     return 0;
 }
 int Grid_GetColumnSum(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnSumOf(c) : 0;
 }
 float Grid_GetColumnSumValue(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     if (!ColumnTarget(grid, column, c) || ColumnSumOf(c) != 1) return 0.0f;
     // Only what the totals row shows: text columns and check boxes have no totals cell.
@@ -66,23 +75,28 @@ float Grid_GetColumnSumValue(int grid, int column) {
 }
 
 int Grid_SetColumnEditor(int grid, int column, int kind) {
+    PublicEntry entry;
     return SetColumnField(grid, column, false,
                           [&](ColumnRecord& r) { r.editor = static_cast<int8_t>(kind); });
 }
 int Grid_GetColumnEditor(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnEditorOf(c) : 0;
 }
 
 int Grid_SetColumnItems(int grid, int column, const std::string& items) {
+    PublicEntry entry;
     return SetColumnField(grid, column, false, [&](ColumnRecord& r) { r.items = items; });
 }
 std::string Grid_GetColumnItems(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnItemsOf(c) : "";
 }
 
 int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
+    PublicEntry entry;
     return SetColumnField(grid, column, false, [&](ColumnRecord& r) {
         r.rangeMin = minimum;
         r.rangeMax = maximum;
@@ -90,38 +104,46 @@ int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
 }
 
 int Grid_SetColumnWidth(int grid, int column, int width) {
+    PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
         StoreColumnWidth(g->gadget, c, static_cast<int16_t>(width));
     return 0;
 }
 int Grid_GetColumnWidth(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnWidthOf(c) : 0;
 }
 
 int Grid_SetColumnHeader(int grid, int column, const std::string& text) {
+    PublicEntry entry;
     return SetColumnField(grid, column, true, [&](ColumnRecord& r) { r.header = text; });
 }
 std::string Grid_GetColumnHeader(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnHeaderOf(c) : "";
 }
 
 int Grid_SetColumnHeaderAlign(int grid, int column, int align) {
+    PublicEntry entry;
     return SetColumnField(grid, column, true,
                           [&](ColumnRecord& r) { r.headerAlign = static_cast<int8_t>(align); });
 }
 int Grid_GetColumnHeaderAlign(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? ColumnHeaderAlignOf(c) : 0;
 }
 
 int Grid_SetColumnColor(int grid, int column, int color) {
+    PublicEntry entry;
     return SetColumnField(grid, column, true,
                           [&](ColumnRecord& r) { r.color = static_cast<uint32_t>(color); });
 }
 int Grid_GetColumnColor(int grid, int column) {
+    PublicEntry entry;
     int8_t c;
     return ColumnTarget(grid, column, c) ? static_cast<int>(ColumnColorOf(c)) : 0;
 }

@@ -5,8 +5,9 @@
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
+#include "model/stale.h"
+#include "render/apply.h"
 #include "render/frame_bands.h"
-#include "render/painter.h"
 #include "render/viewport.h"
 
 namespace {
@@ -45,16 +46,19 @@ void FreeStripImages() {
 }  // namespace
 
 int Grid_Init() {
+    PublicEntry entry;
     FreeStripImages();
     InitModel();
     return 0;
 }
 
 int Grid_GetActiveGrid() {
+    PublicEntry entry;
     return ActiveGrid;
 }
 
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
+    PublicEntry entry;
     // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
     bool allocate = gadget <= 0;
     // A grid already under this number gives way, as the host replaces a gadget: it is freed
@@ -88,7 +92,7 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - 23, g.width - 20, 20, 0,
                                        g.columnCount, 1, false);
     HostCloseGadgetList();
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     UpdateScrollBars(1);
     return g.gadget;
 }

@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
+#include "render/apply.h"
 #include "render/viewport.h"
 
 namespace {
@@ -72,6 +73,7 @@ void HandBackKeyboard(int32_t number, int32_t parent, bool heldKeysReduced) {
 }  // namespace
 
 int Grid_Free(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int32_t number = g->gadget, parent = g->parentGrid;

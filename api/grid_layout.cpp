@@ -2,9 +2,11 @@
 #include "api/grid.h"
 #include "host/host.h"
 #include "model/grid_registry.h"
+#include "render/apply.h"
 #include "render/viewport.h"
 
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
+    PublicEntry entry;
     if (FindGrid(grid) != 1 || CurrentGrid().gadget == 0) return 0;
     GridRecord& g = CurrentGrid();
     g.x = static_cast<int16_t>(x);
@@ -18,6 +20,7 @@ int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
 }
 
 int Grid_SetWindowPosition(int grid, int x, int y) {
+    PublicEntry entry;
     if (FindGrid(grid) != 1) return 0;
     CurrentGrid().windowX = static_cast<int16_t>(x);
     CurrentGrid().windowY = static_cast<int16_t>(y);

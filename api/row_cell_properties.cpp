@@ -10,7 +10,8 @@
 #include "interact/cursor.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
-#include "render/painter.h"
+#include "model/stale.h"
+#include "render/apply.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int SetRowField(int grid, int row, Write write) {
     GridRecord* g = RowTarget(grid, row, r);
     if (!g) return 0;
     write(EnsureRowRecord(g->gadget, r));
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }
 
@@ -61,30 +62,37 @@ bool WouldContainItself(int32_t grid, int32_t gadget) {
 }  // namespace
 
 int Grid_SetRowHeader(int grid, int row, const std::string& text) {
+    PublicEntry entry;
     return SetRowField(grid, row, [&](RowRecord& r) { r.header = text; });
 }
 std::string Grid_GetRowHeader(int grid, int row) {
+    PublicEntry entry;
     int16_t r;
     return RowTarget(grid, row, r) ? RowHeaderOf(r) : "";
 }
 
 int Grid_SetRowHeight(int grid, int row, int height) {
+    PublicEntry entry;
     return SetRowField(grid, row, [&](RowRecord& r) { r.height = static_cast<int8_t>(height); });
 }
 int Grid_GetRowHeight(int grid, int row) {
+    PublicEntry entry;
     int16_t r;
     return RowTarget(grid, row, r) ? RowHeightOf(r) : 0;
 }
 
 int Grid_SetRowColor(int grid, int row, int color) {
+    PublicEntry entry;
     return SetRowField(grid, row, [&](RowRecord& r) { r.color = static_cast<uint32_t>(color); });
 }
 int Grid_GetRowColor(int grid, int row) {
+    PublicEntry entry;
     int16_t r;
     return RowTarget(grid, row, r) ? static_cast<int>(RowColorOf(r)) : 0;
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
+    PublicEntry entry;
     if (gadget != 0 && !HostIsGadget(gadget)) return 0;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
@@ -99,71 +107,83 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     } else {
         record.gadgetHeight = 0;
     }
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     if (static_cast<int8_t>(isGrid) == 1 && gadget != 0 && FindGrid(gadget) == 1)
         CurrentGrid().subGridState = 1;
     return 0;
 }
 int Grid_GetRowGadget(int grid, int row) {
+    PublicEntry entry;
     int16_t r;
     return RowTarget(grid, row, r) ? RowGadgetOf(r) : 0;
 }
 
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
+    PublicEntry entry;
     int8_t c;
     int16_t r;
     if (CellTarget(grid, column, row, c, r)) StoreCellText(c, r, text);
     return 0;
 }
 std::string Grid_GetCellText(int grid, int column, int row) {
+    PublicEntry entry;
     int8_t c;
     int16_t r;
     return CellTarget(grid, column, row, c, r) ? CellTextOf(c, r) : "";
 }
 
 int Grid_SetCellAccess(int grid, int column, int row, int access) {
+    PublicEntry entry;
     int8_t c;
     int16_t r;
     if (!CellTarget(grid, column, row, c, r)) return 0;
     if (SelectCell(c, r) >= 0) CellAt(c, r)->access = static_cast<int8_t>(access);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }
 int Grid_GetCellAccess(int grid, int column, int row) {
+    PublicEntry entry;
     int8_t c;
     int16_t r;
     return CellTarget(grid, column, row, c, r) ? CellAccessOf(c, r) : 0;
 }
 
 int Grid_GetCursorColumn(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->cursorColumn : 0;
 }
 int Grid_GetCursorRow(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->cursorRow : 0;
 }
 
 int Grid_SetCursorText(int grid, const std::string& text) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (g) Grid_SetCellText(grid, g->cursorColumn, g->cursorRow, text);
     return 0;
 }
 std::string Grid_GetCursorText(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? Grid_GetCellText(grid, g->cursorColumn, g->cursorRow) : "";
 }
 int Grid_SetCursorAccess(int grid, int access) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (g) Grid_SetCellAccess(grid, g->cursorColumn, g->cursorRow, access);
     return 0;
 }
 int Grid_GetCursorAccess(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? Grid_GetCellAccess(grid, g->cursorColumn, g->cursorRow) : 0;
 }
 
 int Grid_SetCursor(int grid, int column, int row) {
+    PublicEntry entry;
     int8_t c;
     int16_t r;
     if (CellTarget(grid, column, row, c, r) && CellAccessOf(c, r) >= -15) SetCursorCell(0, c, r);
@@ -171,6 +191,7 @@ int Grid_SetCursor(int grid, int column, int row) {
 }
 
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
+    PublicEntry entry;
     int8_t c1, c2;
     int16_t r1, r2;
     if (!CellTarget(grid, column1, row1, c1, r1) || !CellTarget(grid, column2, row2, c2, r2))

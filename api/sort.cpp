@@ -17,7 +17,8 @@
 #include "format/cell_value.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
-#include "render/painter.h"
+#include "model/stale.h"
+#include "render/apply.h"
 
 namespace {
 
@@ -41,8 +42,12 @@ std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool nume
         std::vector<float> keys(order.size());
         for (auto [cell, r] : cells) keys[r] = FloatValueOf(cell->text.View());
         auto barrier = [&](int r) { return std::isnan(keys[r]); };
-        if (direction == 1) SortRuns(order, [&](int a, int b) { return keys[a] < keys[b]; }, barrier);
-        else SortRuns(order, [&](int a, int b) { return keys[a] > keys[b]; }, barrier);
+        if (direction == 1)
+            SortRuns(
+                order, [&](int a, int b) { return keys[a] < keys[b]; }, barrier);
+        else
+            SortRuns(
+                order, [&](int a, int b) { return keys[a] > keys[b]; }, barrier);
         return order;
     }
     // Texts compare by their first 16 bytes as two big-endian words; only ties look further.
@@ -68,8 +73,11 @@ std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool nume
         return x.text < y.text;  // unsigned bytes, the shorter text first
     };
     auto none = [](int) { return false; };
-    if (direction == 1) SortRuns(order, less, none);
-    else SortRuns(order, [&](int a, int b) { return less(b, a); }, none);
+    if (direction == 1)
+        SortRuns(order, less, none);
+    else
+        SortRuns(
+            order, [&](int a, int b) { return less(b, a); }, none);
     return order;
 }
 
@@ -104,16 +112,18 @@ void SortRowsByColumn(int column, int direction) {
 
 void SwapRows(int rowA, int rowB) {
     GridRecord& g = CurrentGrid();
-    if (!RowInside(g, static_cast<int16_t>(rowA)) || !RowInside(g, static_cast<int16_t>(rowB))) return;
+    if (!RowInside(g, static_cast<int16_t>(rowA)) || !RowInside(g, static_cast<int16_t>(rowB)))
+        return;
     std::swap(g.rows[rowA], g.rows[rowB]);
     TouchColumns(g);
 }
 
 int Grid_SortColumn(int grid, int column, int direction) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     int8_t c = static_cast<int8_t>(column), d = static_cast<int8_t>(direction);
     if (!g || !ColumnInside(*g, c) || (d != 1 && d != -1)) return 0;
     SortRowsByColumn(c, d);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }

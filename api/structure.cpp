@@ -10,7 +10,8 @@
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/attribute_store.h"
-#include "render/painter.h"
+#include "model/stale.h"
+#include "render/apply.h"
 #include "render/viewport.h"
 
 namespace {
@@ -49,10 +50,12 @@ void RowsChanged(GridRecord& g) {
 }  // namespace
 
 int Grid_InsertRow(int grid, int row) {
+    PublicEntry entry;
     return Grid_InsertRowText(grid, row, "");
 }
 
 int Grid_InsertRowText(int grid, int row, const std::string& text) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
     int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
@@ -73,6 +76,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
 }
 
 int Grid_DeleteRow(int grid, int row) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int16_t r = static_cast<int16_t>(row);
@@ -85,15 +89,17 @@ int Grid_DeleteRow(int grid, int row) {
     Model().rows.Remove(g->gadget, r);
     Model().rows.Shift(
         g->gadget, [r](int32_t i) { return i >= r; }, -1);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }
 
 int Grid_InsertColumn(int grid, int column) {
+    PublicEntry entry;
     return Grid_InsertColumnText(grid, column, "");
 }
 
 int Grid_InsertColumnText(int grid, int column, const std::string& text) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
     int after = InsertAfter(static_cast<int8_t>(static_cast<int8_t>(column) - 1), g->columnCount);
@@ -120,6 +126,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
 }
 
 int Grid_DeleteColumn(int grid, int column) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int8_t c = static_cast<int8_t>(column);
@@ -135,7 +142,7 @@ int Grid_DeleteColumn(int grid, int column) {
     Model().columns.Remove(g->gadget, c);
     Model().columns.Shift(
         g->gadget, [c](int32_t i) { return i >= c; }, -1);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }
 
@@ -153,25 +160,28 @@ int ClearCells(int grid, bool columnsToo) {
     g->cursorCellX = g->cursorCellY = 0;
     g->firstVisibleColumn = 0;
     g->firstVisibleRow = 0;
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }
 
 }  // namespace
 
 int Grid_ClearRows(int grid) {
+    PublicEntry entry;
     return ClearCells(grid, false);
 }
 int Grid_ClearAll(int grid) {
+    PublicEntry entry;
     return ClearCells(grid, true);
 }
 
 int Grid_SetActiveGrid(int grid, int flag) {
+    PublicEntry entry;
     ActiveGrid = grid;
     if (static_cast<int8_t>(flag) == 1) return 0;
     for (auto& each : Model().grids) {
         Model().currentGrid = each.get();
-        PaintGrid(-1);
+        MarkCurrentPictureStale();
     }
     return 0;
 }

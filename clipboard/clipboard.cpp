@@ -9,7 +9,8 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
-#include "render/painter.h"
+#include "model/stale.h"
+#include "render/apply.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void AppendDataLines(GridRecord& g, std::string& text) {
 }  // namespace
 
 int Grid_CopySelection(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || !SelectionInside(*g)) return 0;
     std::string text;
@@ -74,6 +76,7 @@ int Grid_CopySelection(int grid) {
 }
 
 int Grid_PasteClipboard(int grid) {
+    PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     std::string clipboard = HostGetClipboardText();
@@ -98,6 +101,6 @@ int Grid_PasteClipboard(int grid) {
     }
     TouchColumns(*g);
     g->redraw = redraw;
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
     return 0;
 }

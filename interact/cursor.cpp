@@ -1,7 +1,7 @@
 // SelectByMouse -> LayOutGrid -> HitTest -> border drag | row-header toggle | SetCursorCell
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
-//               -> UpdateScrollBars(-1) | PaintGrid(-1)
+//               -> UpdateScrollBars(-1) | MarkCurrentPictureStale()
 #include "interact/cursor.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include "layout/hit_test.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
-#include "render/painter.h"
+#include "model/stale.h"
 #include "render/viewport.h"
 
 namespace {
@@ -119,7 +119,7 @@ void SetCursorCell(int mode, int column, int row) {
     if (scrolled)
         UpdateScrollBars(-1);
     else
-        PaintGrid(-1);
+        MarkCurrentPictureStale();
 }
 
 void MoveCursorByKey(int mode, int dx, int dy) {

@@ -15,7 +15,8 @@
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
 #include "layout/hit_test.h"
-#include "render/painter.h"
+#include "model/stale.h"
+#include "render/apply.h"
 #include "render/viewport.h"
 
 namespace {
@@ -36,7 +37,7 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
         if (SortByHeaderClick() == 1) {
-            PaintGrid(-1);
+            MarkCurrentPictureStale();
             result = GRID_EVENT_SORTED;
         } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {
             result = EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
@@ -122,7 +123,7 @@ int TrackActiveGrid() {
     if (changed) {
         for (auto& each : Model().grids) {
             Model().currentGrid = each.get();
-            PaintGrid(-1);
+            MarkCurrentPictureStale();
         }
         FindGrid(ActiveGrid);
     }
@@ -130,6 +131,7 @@ int TrackActiveGrid() {
 }
 
 int Grid_HandleEvent(int event, int value) {
+    PublicEntry entry;
     int subType = HostEventType();
     int32_t gadget = HostEventGadget();
     int mx = MouseX();
@@ -152,6 +154,7 @@ int Grid_HandleEvent(int event, int value) {
 }
 
 int Grid_PerformEvent(int grid, int code) {
+    PublicEntry entry;
     GridRecord* g = LookUpGrid(grid);
     if (!g || g->gadget == 0) return -1;
     switch (static_cast<int8_t>(code)) {

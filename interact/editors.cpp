@@ -15,7 +15,7 @@
 #include "layout/hit_test.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
-#include "render/painter.h"
+#include "model/stale.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int CloseEditor(GridRecord& g, int request) {
         stored = true;
         if (g.autoSort >= 0 && column == g.sortColumn) {
             SortRowsByColumn(g.sortColumn, g.sortDirection);
-            PaintGrid(-1);
+            MarkCurrentPictureStale();
         }
     }
     FreeEditorGadget(g);

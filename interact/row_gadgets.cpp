@@ -10,6 +10,7 @@
 #include "interact/shortcuts.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
+#include "model/stale.h"
 #include "render/painter.h"
 #include "render/viewport.h"
 
@@ -35,7 +36,7 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
     child.parentGrid = 0;
     child.subGridState = 1;
     Grid_SetActiveGrid(parent, 1);
-    if (FindGrid(parent) == 1 && redraw < 1) PaintGrid(1);
+    if (FindGrid(parent) == 1 && redraw < 1) MarkPictureStaleForced(CurrentGrid());
 }
 
 }  // namespace
@@ -47,14 +48,16 @@ int ExpandRowGadget(int redraw) {
     int8_t before = record->gadgetState;
     int32_t gadget = record->gadget;
     bool isGrid = record->gadgetIsGrid == 1;
-    record->gadgetState = 1;
-    UpdateScrollBars(1);
     if (before == 1) {
+        // Already expanded: the gadget is hidden until the next repaint shows it again, so
+        // nothing here asks for one.
         HostHide(gadget, true);
         AddGridShortcuts();
-        return 97;
+        return GRID_EVENT_ROW_EXPANDED;
     }
-    if (redraw < 1) PaintGrid(-1);
+    record->gadgetState = 1;
+    UpdateScrollBars(1);
+    if (redraw < 1) MarkCurrentPictureStale();
     GridRecord* child = isGrid ? GridOfGadget(gadget) : nullptr;
     if (child && child != &g) {
         // The keyboard comes back to this grid, whose row holds the child.
@@ -67,7 +70,7 @@ int ExpandRowGadget(int redraw) {
         RemoveGridShortcuts(1);
     }
     Model().currentGrid = &g;
-    return 97;
+    return GRID_EVENT_ROW_EXPANDED;
 }
 
 int CollapseRowGadget(int redraw, int fromRow) {
@@ -91,7 +94,7 @@ int CollapseRowGadget(int redraw, int fromRow) {
     HostHide(record->gadget, true);
     AddGridShortcuts();
     UpdateScrollBars(1);
-    if (redraw < 1) PaintGrid(-1);
+    if (redraw < 1) MarkCurrentPictureStale();
     return 96 + record->gadgetState;
 }
 

@@ -2,14 +2,20 @@
 #include "model/attribute_store.h"
 
 #include "model/grid_registry.h"
-#include "render/painter.h"
+#include "model/stale.h"
 
 namespace {
-GridRecord& Grid() { return CurrentGrid(); }
+GridRecord& Grid() {
+    return CurrentGrid();
+}
 }  // namespace
 
-ColumnRecord* ColumnRecordOf(int column) { return Model().columns.Find(Grid().gadget, column); }
-RowRecord* RowRecordOf(int row) { return Model().rows.Find(Grid().gadget, row); }
+ColumnRecord* ColumnRecordOf(int column) {
+    return Model().columns.Find(Grid().gadget, column);
+}
+RowRecord* RowRecordOf(int row) {
+    return Model().rows.Find(Grid().gadget, row);
+}
 
 ColumnRecord* FindColumnRecord(int column) {
     AttributeList<ColumnRecord>& list = Model().columns;
@@ -100,18 +106,18 @@ RowRecord& EnsureRowRecord(int32_t gridGadget, int row) {
 
 void StoreColumnWidth(int32_t grid, int column, int16_t width) {
     EnsureColumnRecord(grid, column).width = width;
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
 }
 
 void StoreColumnType(int32_t grid, int column, int8_t type) {
     EnsureColumnRecord(grid, column).type = type;
     TouchColumns(Grid(), column);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
 }
 
 void StoreColumnFormat(int32_t grid, int column, const std::string& mask) {
     EnsureColumnRecord(grid, column).format = mask;
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
 }
 
 void StoreColumnSum(int32_t grid, int column, int8_t flag) {
@@ -121,5 +127,5 @@ void StoreColumnSum(int32_t grid, int column, int8_t flag) {
     Model().columns.ForEach([&g](ColumnRecord& r) {
         if (r.grid == g.gadget && r.sum == 1) g.sumRowVisible = 1;
     });
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/grid_registry.h"
-#include "render/painter.h"
+#include "model/stale.h"
 
 Cell* CellAt(int column, int row) {
     GridRecord& g = CurrentGrid();
@@ -57,7 +57,7 @@ int StoreCellText(int column, int row, std::string_view text) {
         uint64_t before = g.columnStamps[column];
         TouchColumns(g, column);
         g.lastWrites[column] = {row, before, g.columnStamps[column]};
-        PaintGrid(-1);
+        MarkCurrentPictureStale();
     }
     return 0;
 }

@@ -29,6 +29,7 @@ void InitModel() {
     m.byGadget.clear();
     m.currentGrid = nullptr;
     m.pressedGrid = 0;
+    m.anyStale = false;
     m.columns.Clear();
     m.rows.Clear();
     m.currentCell = nullptr;

@@ -67,6 +67,7 @@ struct GridRecord {
     int8_t dragColumn = -1;   // the column whose width a drag changes
     std::array<uint32_t, kColorSlots> colors{};
     int8_t editing = 0;
+    uint8_t stale = 0;  // what changes left to redo at the end of the public call (model/stale.h)
     // The cell an open editor edits, found again at the commit whatever moved meanwhile: its
     // row by id and its column by slot (-1 once the column is deleted).
     uint64_t editRow = 0;
@@ -160,6 +161,7 @@ struct GridModel {
     std::unordered_map<int32_t, GridRecord*> byGadget;  // the live grids by gadget number
     GridRecord* currentGrid = nullptr;                  // CurrentGrid
     int32_t pressedGrid = 0;  // the grid that took the last left press, until the release
+    bool anyStale = false;    // some grid has stale bits
     AttributeList<ColumnRecord> columns;  // ColumnList
     AttributeList<RowRecord> rows;        // RowList
     Cell* currentCell = nullptr;          // CurrentCellRecord

@@ -9,6 +9,7 @@
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/records.h"
+#include "model/stale.h"
 #include "render/painter.h"
 
 void ComputeLastVisible() {
@@ -102,7 +103,7 @@ void UpdateScrollBars(int rebuild) {
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
     HostCloseGadgetList();
     ResizeViewport(hideHorizontal, hideVertical, rebuild);
-    PaintGrid(-1);
+    MarkCurrentPictureStale();
 }
 
 void ResizeViewport(int hideHorizontal, int hideVertical, int force) {
