@@ -155,10 +155,9 @@ TEST(DecodeImage, CutFilesAreRefused) {
 Bytes WithOversizedHuffmanTable(const Bytes& jpeg) {
     constexpr size_t kLengths = 16, kMostCodes = 255;
     size_t symbols = kLengths * kMostCodes, length = 2 + 1 + kLengths + symbols;
-    Bytes segment = {0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
-                     static_cast<unsigned char>(length), 0x00};
-    segment.insert(segment.end(), kLengths, kMostCodes);
-    segment.insert(segment.end(), symbols, 0x01);
+    Bytes segment = Bytes{0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
+                          static_cast<unsigned char>(length), 0x00} +
+                    Bytes(kLengths, kMostCodes) + Bytes(symbols, 0x01);
     return Bytes(jpeg.begin(), jpeg.begin() + 2) + segment + Bytes(jpeg.begin() + 2, jpeg.end());
 }
 
