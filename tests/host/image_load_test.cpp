@@ -169,13 +169,28 @@ Bytes WithEmptyFirstDataChunk(const Bytes& png) {
            Bytes(png.begin() + kAfterHeaderChunk, png.end());
 }
 
-// Bytes on which stb would write past its own arrays or call memcpy with a null pointer.
+// The first scan's first component decoded with AC table 3, which no segment defines.
+Bytes WithUndefinedScanTable(Bytes jpeg) {
+    constexpr unsigned char kUndefinedAcTable = 0x03;  // DC table 0, AC table 3
+    for (size_t at = 2; at + 6 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) {  // length, count, then id and tables
+            jpeg[at + 6] = kUndefinedAcTable;
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// Bytes on which stb would write past its own arrays, read uninitialised tables or call memcpy
+// with a null pointer.
 TEST(DecodeImage, FilesStbMishandlesAreRefused) {
     const struct {
         const char* what;
         Bytes bytes;
     } cases[] = {
         {"JPEG table of 4080 symbols", WithOversizedHuffmanTable(JpegBytes(Quadrants(16, 16), 75))},
+        {"JPEG scan with an undefined table",
+         WithUndefinedScanTable(JpegBytes(Quadrants(16, 16), 75))},
         {"PNG with an empty first data chunk", WithEmptyFirstDataChunk(PngBytes(Checkers(7, 5)))},
     };
     for (const auto& c : cases)
