@@ -1,7 +1,9 @@
-// Walks BMP, PNG, JPEG and GIF files just far enough to find where the first picture's data ends
-// and what stb would build from their tables, and bounds the pixels a JPEG or GIF can declare for
-// its size, without decoding anything.
+// Walks BMP, PNG and GIF files just far enough to find where the first picture's data ends (JPEG
+// segments in host/jpeg_segments.cpp), and bounds the pixels a JPEG or GIF can declare for its
+// size, without decoding anything.
 #include "host/image_checks.h"
+
+#include "host/jpeg_segments.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,11 +16,8 @@ uint32_t Le16(const unsigned char* p) {
 uint32_t Le32(const unsigned char* p) {
     return Le16(p) | Le16(p + 2) << 16;
 }
-uint32_t Be16(const unsigned char* p) {
-    return uint32_t{p[0]} << 8 | p[1];
-}
 uint32_t Be32(const unsigned char* p) {
-    return Be16(p) << 16 | Be16(p + 2);
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -67,53 +66,6 @@ bool PngFirstDataChunkHoldsData(const unsigned char* bytes, size_t size) {
         if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) return length > 0;
         if (length > size - at - kPngChunkFrame) return false;
         at += kPngChunkFrame + length;
-    }
-    return false;
-}
-
-// JPEG: marker segments with a length, entropy-coded data after each start of scan (where 0xFF
-// is followed by 0 or a restart marker), up to the end-of-image marker. stb reads a Huffman
-// table's symbols into room for 256 without checking the count (stb 2.27), so every table
-// segment is looked at, wherever it is, before stb sees it.
-constexpr unsigned char kJpegEnd = 0xD9, kJpegHuffman = 0xC4, kJpegStuffed = 0x00;
-constexpr unsigned char kJpegTem = 0x01, kJpegRestartFirst = 0xD0, kJpegRestartLast = 0xD7;
-constexpr size_t kJpegTableHeader = 17;  // class and number, then the count of each code length
-constexpr size_t kJpegMaxSymbols = 256;
-
-bool JpegStandaloneMarker(unsigned char marker) {
-    return marker == kJpegStuffed || marker == kJpegTem ||
-           (marker >= kJpegRestartFirst && marker <= kJpegRestartLast);
-}
-
-// A table segment's payload: tables one after another, each within the segment.
-bool JpegHuffmanTablesFit(const unsigned char* payload, size_t length) {
-    size_t at = 0;
-    while (at < length) {
-        if (length - at < kJpegTableHeader) return false;
-        size_t symbols = 0;
-        for (size_t i = 1; i < kJpegTableHeader; ++i) symbols += payload[at + i];
-        if (symbols > kJpegMaxSymbols) return false;
-        at += kJpegTableHeader + symbols;
-    }
-    return at == length;
-}
-
-bool JpegSegmentsSound(const unsigned char* bytes, size_t size) {
-    size_t at = 2;
-    while (at < size) {
-        // Like stb, pass over stray bytes between segments; entropy-coded data is passed here.
-        while (at < size && bytes[at] != 0xFF) ++at;
-        while (at < size && bytes[at] == 0xFF) ++at;
-        if (at >= size) return false;
-        unsigned char marker = bytes[at++];
-        if (marker == kJpegEnd) return true;
-        if (JpegStandaloneMarker(marker)) continue;
-        if (size - at < 2 || Be16(bytes + at) < 2) return false;
-        size_t length = Be16(bytes + at);
-        if (length > size - at) return false;
-        if (marker == kJpegHuffman && !JpegHuffmanTablesFit(bytes + at + 2, length - 2))
-            return false;
-        at += length;
     }
     return false;
 }

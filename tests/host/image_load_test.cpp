@@ -155,13 +155,9 @@ TEST(DecodeImage, CutFilesAreRefused) {
 Bytes WithOversizedHuffmanTable(const Bytes& jpeg) {
     constexpr size_t kLengths = 16, kMostCodes = 255;
     size_t symbols = kLengths * kMostCodes, length = 2 + 1 + kLengths + symbols;
-    Bytes segment(5 + kLengths + symbols, 0x01);
-    segment[0] = 0xFF;
-    segment[1] = 0xC4;
-    segment[2] = static_cast<unsigned char>(length >> 8);
-    segment[3] = static_cast<unsigned char>(length);
-    segment[4] = 0x00;
-    std::fill_n(segment.begin() + 5, kLengths, kMostCodes);
+    Bytes segment = Bytes{0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
+                          static_cast<unsigned char>(length), 0x00} +
+                    Bytes(kLengths, kMostCodes) + Bytes(symbols, 0x01);
     return Bytes(jpeg.begin(), jpeg.begin() + 2) + segment + Bytes(jpeg.begin() + 2, jpeg.end());
 }
 
@@ -173,13 +169,28 @@ Bytes WithEmptyFirstDataChunk(const Bytes& png) {
            Bytes(png.begin() + kAfterHeaderChunk, png.end());
 }
 
-// Bytes on which stb would write past its own arrays or call memcpy with a null pointer.
+// The first scan's first component decoded with AC table 3, which no segment defines.
+Bytes WithUndefinedScanTable(Bytes jpeg) {
+    constexpr unsigned char kUndefinedAcTable = 0x03;  // DC table 0, AC table 3
+    for (size_t at = 2; at + 6 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) {  // length, count, then id and tables
+            jpeg[at + 6] = kUndefinedAcTable;
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// Bytes on which stb would write past its own arrays, read uninitialised tables or call memcpy
+// with a null pointer.
 TEST(DecodeImage, FilesStbMishandlesAreRefused) {
     const struct {
         const char* what;
         Bytes bytes;
     } cases[] = {
         {"JPEG table of 4080 symbols", WithOversizedHuffmanTable(JpegBytes(Quadrants(16, 16), 75))},
+        {"JPEG scan with an undefined table",
+         WithUndefinedScanTable(JpegBytes(Quadrants(16, 16), 75))},
         {"PNG with an empty first data chunk", WithEmptyFirstDataChunk(PngBytes(Checkers(7, 5)))},
     };
     for (const auto& c : cases)

@@ -46,6 +46,27 @@ Bytes GifCodes(const std::vector<int>& indices) {
     return codes;
 }
 
+std::vector<int> GifIndices(const Picture& picture) {
+    std::vector<int> indices;
+    for (uint32_t p : picture.pixels) {
+        int i = 0;
+        while (i + 1 < kGifColors && GifPaletteColor(i) != p) ++i;
+        indices.push_back(i);
+    }
+    return indices;
+}
+
+// Sub-blocks of at most 255 bytes each, then the empty one that ends them.
+void AppendSubBlocks(Bytes& out, const Bytes& data) {
+    for (size_t at = 0; at < data.size(); at += kGifSubBlock) {
+        size_t length = std::min(kGifSubBlock, data.size() - at);
+        out.push_back(static_cast<unsigned char>(length));
+        out.insert(out.end(), data.begin() + static_cast<long>(at),
+                   data.begin() + static_cast<long>(at + length));
+    }
+    out.push_back(0);
+}
+
 }  // namespace
 
 Picture Checkers(int width, int height) {
@@ -111,28 +132,11 @@ Bytes GifBytes(const Picture& picture) {
     for (int i = 0; i < kGifColors; ++i)
         for (int shift : {0, 8, 16})
             out.push_back(static_cast<unsigned char>(GifPaletteColor(i) >> shift));
-    out.push_back(0x2C);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, picture.width);
-    Put16(out, picture.height);
+    out.push_back(0x2C);  // one image covering the screen, no table of its own
+    for (int value : {0, 0, picture.width, picture.height}) Put16(out, value);
     out.push_back(0);
     out.push_back(kGifCodeBits);
-    std::vector<int> indices;
-    for (uint32_t p : picture.pixels)
-        for (int i = 0; i < kGifColors; ++i)
-            if (GifPaletteColor(i) == p) {
-                indices.push_back(i);
-                break;
-            }
-    Bytes codes = GifCodes(indices);
-    for (size_t at = 0; at < codes.size(); at += kGifSubBlock) {
-        size_t length = std::min(kGifSubBlock, codes.size() - at);
-        out.push_back(static_cast<unsigned char>(length));
-        out.insert(out.end(), codes.begin() + static_cast<long>(at),
-                   codes.begin() + static_cast<long>(at + length));
-    }
-    out.push_back(0);
+    AppendSubBlocks(out, GifCodes(GifIndices(picture)));
     out.push_back(0x3B);
     return out;
 }

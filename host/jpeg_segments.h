@@ -1,0 +1,10 @@
+// Whether stb 2.27 can be handed a JPEG file: it reads a Huffman table's symbols into room for
+// 256 without checking their count, and decodes a scan with tables no segment defined.
+#pragma once
+
+#include <cstddef>
+
+// False when a Huffman table holds more than 256 symbols, a scan uses a table not defined
+// before it, or the bytes end before the end-of-image marker. `bytes` starts with the
+// start-of-image marker.
+bool JpegSegmentsSound(const unsigned char* bytes, size_t size);
