@@ -169,6 +169,17 @@ int Grid_GetCursorAccess(int grid);
 int Grid_SetCursor(int grid, int column, int row);
 // Selects the rectangle between two corners, in any order.
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2);
+// The selection's top-left and bottom-right corners; -1 each for an unknown grid, and the
+// corners are -1 too when the grid has no cursor.
+int Grid_GetSelection(int grid, int& column1, int& row1, int& column2, int& row2);
+
+// Layout read-outs, for context menus and tooltips: the first visible column and row, and the
+// data cell under a window position (-1 when no cell is there: headers, borders, detail areas,
+// the totals row, outside).
+int Grid_GetFirstVisibleColumn(int grid);
+int Grid_GetFirstVisibleRow(int grid);
+int Grid_ColumnAt(int grid, int x, int y);
+int Grid_RowAt(int grid, int x, int y);
 
 // Structure and life: each operation repaints and fits the scroll bars.
 // Inserts an empty row before the index; past the end (or -1) appends.

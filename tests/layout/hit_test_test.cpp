@@ -1,6 +1,7 @@
 // What lies under a pixel: every kind of place of a grid with a hidden column, an open detail
 // area and a totals row, also scrolled and placed by window position; and the one layout the
 // painter and the viewport share.
+#include <array>
 #include <functional>
 
 #include "layout/hit_test.h"
@@ -163,6 +164,37 @@ TEST_F(HitTesting, LastVisibleRowCountsTheDetailArea) {
     FindGrid(tall);
     PaintGrid(1);
     EXPECT_EQ(g.lastVisibleRow, expected) << "after a paint";
+}
+
+}  // namespace
+
+namespace {
+
+// What applications read of the layout: the first visible column and row, the cell under a
+// window position (none over headers and detail areas), the selection's corners.
+TEST_F(HitTesting, PublicReadOuts) {
+    Grid_SelectRange(grid, 3, 4, 1, 2);
+    int c1, r1, c2, r2;
+    Grid_GetSelection(grid, c1, r1, c2, r2);
+    EXPECT_EQ((std::array{c1, r1, c2, r2}), (std::array{1, 2, 3, 4}));
+    Grid_GetSelection(424242, c1, r1, c2, r2);
+    EXPECT_EQ((std::array{c1, r1, c2, r2}), (std::array{-1, -1, -1, -1}));
+    struct Case {
+        int x, y, column, row;
+    };
+    for (Case c :
+         {Case{10 + 86, 10 + 33, 0, 0}, Case{10 + 230, 10 + 117, 3, 2},
+          Case{10 + 86, 10 + 11, -1, -1}, Case{10 + 86, 10 + 86, -1, -1}, Case{5, 5, -1, -1}}) {
+        EXPECT_EQ(Grid_ColumnAt(grid, c.x, c.y), c.column) << c.x << "," << c.y;
+        EXPECT_EQ(Grid_RowAt(grid, c.x, c.y), c.row) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 0);
+    Grid_SetCursor(grid, 0, 7);
+    Grid_SetCursor(grid, 4, 0);
+    EXPECT_GE(Grid_GetFirstVisibleColumn(grid), 0);
+    LiveGridOf(grid)->firstVisibleRow = 2;
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 2);
+    EXPECT_EQ(Grid_RowAt(grid, 10 + 86, 10 + 33), 2);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Read-outs of a grid's layout for applications (context menus, tooltips, tests): the first
+// visible column and row, the cell under a window position, and the selection's corners.
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "layout/hit_test.h"
+#include "render/apply.h"
+
+namespace {
+
+// The cell under (x, y) in window coordinates, or none.
+GridHit CellHit(int grid, int x, int y) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return {};
+    GridHit hit = HitTest(*g, LayOutGrid(*g), x, y);
+    return hit.place == GridPlace::kCell ? hit : GridHit{};
+}
+
+}  // namespace
+
+int Grid_GetFirstVisibleColumn(int grid) {
+    PublicEntry entry;
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->firstVisibleColumn : 0;
+}
+
+int Grid_GetFirstVisibleRow(int grid) {
+    PublicEntry entry;
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->firstVisibleRow : 0;
+}
+
+int Grid_ColumnAt(int grid, int x, int y) {
+    PublicEntry entry;
+    GridHit hit = CellHit(grid, x, y);
+    return hit.place == GridPlace::kCell ? hit.column : -1;
+}
+
+int Grid_RowAt(int grid, int x, int y) {
+    PublicEntry entry;
+    GridHit hit = CellHit(grid, x, y);
+    return hit.place == GridPlace::kCell ? hit.row : -1;
+}
+
+int Grid_GetSelection(int grid, int& column1, int& row1, int& column2, int& row2) {
+    PublicEntry entry;
+    GridRecord* g = LookUpLiveGrid(grid);
+    column1 = g ? g->anchorColumn : -1;
+    row1 = g ? g->anchorRow : -1;
+    column2 = g ? g->cursorColumn : -1;
+    row2 = g ? g->cursorRow : -1;
+    return 0;
+}
