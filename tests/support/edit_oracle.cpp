@@ -80,6 +80,7 @@ void EditOracle::Follow(Edit& edit, const GridRecord& g) {
 
 void EditOracle::Expect(Edit& edit, const GridRecord& g) {
     edit.expectKnown = false;
+    Follow(edit, g);  // an operation may have moved rows before its first event
     if (edit.gone) return;
     edit.cells = CellsByIdentity(g);
     if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
