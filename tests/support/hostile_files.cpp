@@ -79,7 +79,7 @@ void RemoveFolder() {
     std::filesystem::remove_all(Folder(), ignored);
 }
 
-std::vector<HostileFile> MakeFiles() {
+std::vector<PictureTrap> MakeFiles() {
     std::string pattern = (std::filesystem::temp_directory_path() / "grid-files-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {{"missing", "/nonexistent/grid-picture.bmp"}};
     std::filesystem::path dir = Folder() = pattern;
@@ -91,7 +91,7 @@ std::vector<HostileFile> MakeFiles() {
     Write(dir / "cut.bmp", Bmp(kDeclaredSide, kDeclaredSide, ""));
     Write(dir / "cut.png", PngHeaderOnly(kDeclaredSide, kDeclaredSide));
     Write(dir / "good.bmp", Bmp(2, 2, std::string(16, '\x7f')));
-    std::vector<HostileFile> files;
+    std::vector<PictureTrap> files;
     for (const char* name : {"folder.bmp", "fifo.bmp", "empty.bmp", "short.png", "cut.bmp",
                              "cut.png", "good.bmp", "missing.bmp"})
         files.push_back({name, (dir / name).string()});
@@ -101,7 +101,7 @@ std::vector<HostileFile> MakeFiles() {
 
 }  // namespace
 
-const std::vector<HostileFile>& HostileFiles() {
-    static const std::vector<HostileFile> files = MakeFiles();
+const std::vector<PictureTrap>& PictureTraps() {
+    static const std::vector<PictureTrap> files = MakeFiles();
     return files;
 }

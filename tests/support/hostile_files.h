@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-struct HostileFile {
+struct PictureTrap {
     std::string name;  // for the log
     std::string path;
 };
 
-const std::vector<HostileFile>& HostileFiles();
+const std::vector<PictureTrap>& PictureTraps();

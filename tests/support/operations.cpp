@@ -162,8 +162,8 @@ int32_t EditorOf(int grid) {
 }
 
 std::string LoadPicture(OperationWorld& w, int g, const ByteSource& next) {
-    const std::vector<HostileFile>& files = HostileFiles();
-    const HostileFile& file = files[next(static_cast<uint32_t>(files.size()))];
+    const std::vector<PictureTrap>& files = PictureTraps();
+    const PictureTrap& file = files[next(static_cast<uint32_t>(files.size()))];
     std::string name = "LoadImage(" + file.name + ")";
     if (w.hooks.starting) w.hooks.starting(name);
     int32_t image = HostLoadImage(HOST_ANY, file.path);
