@@ -1,12 +1,33 @@
 // The input bytes decoded into a sequence of public grid calls and user events over several
-// grids, a child grid among them, with the model's invariants checked after every step.
+// grids, a child grid among them, with every check of support/oracles.h after every step, a
+// bound on each step's CPU time, and the check of what the input's world leaves behind.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
-#include "model/invariants.h"
-#include "support/operations.h"
+#include "support/oracles.h"
+#include "support/world_memory.h"
+
+namespace {
+
+// Far above what any step of these small grids needs under the sanitizers (well under a
+// millisecond), far below a repaint that measures a megabyte of text.
+constexpr double kMaxStepCpuMilliseconds = 100;
+constexpr int kMaxSteps = 4000;
+// GRID_OPERATIONS_TRACE=1 lists the steps of a replayed input.
+const bool kTrace = std::getenv("GRID_OPERATIONS_TRACE") != nullptr;
+
+[[noreturn]] void Found(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool warm = (WarmUpWorlds(), true);
+    (void)warm;
     size_t at = 0;
     ByteSource next = [&](uint32_t bound) -> uint32_t {
         if (bound == 0 || at >= size) return 0;
@@ -14,14 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (bound > 256 && at < size) value = value << 8 | data[at++];
         return value % bound;
     };
-    OperationWorld world = SetUpWorld();
-    for (int step = 0; at < size && step < 4000; ++step) {
-        const std::string name = RunOneOperation(world, next);
-        std::string broken = CheckGridInvariants();
-        if (!broken.empty()) {
-            std::fprintf(stderr, "after %s (step %d): %s\n", name.c_str(), step, broken.c_str());
-            __builtin_trap();
+    WorldMark mark = MarkWorld();
+    {
+        OperationWorld world = SetUpWorld();
+        {
+            CheckedRun run(world, kMaxStepCpuMilliseconds);
+            for (int step = 0; at < size && step < kMaxSteps; ++step) {
+                std::string broken = run.Step(next);
+                if (kTrace) std::fprintf(stderr, "step %d: %s\n", step, run.LastStep().c_str());
+                if (!broken.empty()) Found(broken);
+            }
         }
+        TearDownWorld(world);
     }
+    std::string left = CheckWorldLeftovers(mark);
+    if (!left.empty()) Found(left);
     return 0;
 }

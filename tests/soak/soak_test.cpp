@@ -1,19 +1,22 @@
 // A long seeded random run of grid calls and user events over four grids, one a child grid,
-// with the model's invariants checked after every step and, now and then, every grid's frame
-// compared with a repaint from scratch. GRID_SOAK_SEED replays a run,
-// GRID_SOAK_STEPS changes its length.
+// with every check of support/oracles.h after every step and, now and then, every grid's frame
+// compared with a repaint from scratch; each world, torn down, must leave no picture or gadget
+// and only a bounded heap behind. GRID_SOAK_SEED replays a run, GRID_SOAK_STEPS changes its length.
+// Steps have no CPU time bound here, as no test times what it tests; the operation fuzzer has one.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <deque>
+#include <memory>
 #include <random>
 
-#include "model/invariants.h"
-#include "support/operations.h"
+#include "support/oracles.h"
 #include "support/paint_check.h"
+#include "support/world_memory.h"
 
 namespace {
+
+constexpr uint64_t kStepsPerWorld = kMaxWorldOperations;  // start over now and then
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -25,6 +28,7 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
         "GRID_SOAK_SEED",
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     uint64_t steps = EnvNumber("GRID_SOAK_STEPS", 200000);
+    uint64_t paintEvery = EnvNumber("GRID_SOAK_PAINT_EVERY", 97);
     std::printf("soak: seed %llu, %llu steps (replay with GRID_SOAK_SEED=%llu)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(steps),
                 static_cast<unsigned long long>(seed));
@@ -32,22 +36,26 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
     ByteSource next = [&random](uint32_t bound) {
         return bound == 0 ? 0u : static_cast<uint32_t>(random() % bound);
     };
+    WarmUpWorlds();
+    WorldMark mark = MarkWorld();
     OperationWorld world = SetUpWorld();
-    std::deque<std::string> recent;  // the last steps, for the report
+    auto run = std::make_unique<CheckedRun>(world, 0);
     for (uint64_t step = 0; step < steps; ++step) {
-        recent.push_back(RunOneOperation(world, next));
-        if (recent.size() > 12) recent.pop_front();
-        std::string broken = CheckGridInvariants();
-        if (broken.empty() && step % EnvNumber("GRID_SOAK_PAINT_EVERY", 97) == 0)
-            broken = CheckBandsOfAllGrids();
-        if (!broken.empty()) {
-            std::string log;
-            for (const std::string& name : recent) log += " " + name;
-            FAIL() << "step " << step << " of seed " << seed << ": " << broken
-                   << "\nlast steps:" << log;
+        std::string broken = run->Step(next);
+        if (broken.empty() && step % paintEvery == 0) broken = CheckBandsOfAllGrids();
+        if (broken.empty() && (step % kStepsPerWorld == kStepsPerWorld - 1 || step + 1 == steps)) {
+            run.reset();
+            TearDownWorld(world);
+            world = OperationWorld{};
+            broken = CheckWorldLeftovers(mark);
+            mark = MarkWorld();
+            world = SetUpWorld();
+            run = std::make_unique<CheckedRun>(world, 0);
         }
-        if (step % 5000 == 4999) world = SetUpWorld();  // start over now and then
+        ASSERT_TRUE(broken.empty()) << "seed " << seed << ", run step " << step << ": " << broken;
     }
+    run.reset();
+    TearDownWorld(world);
 }
 
 }  // namespace

@@ -11,13 +11,48 @@
 // Numbers in [0, bound); a source may run dry, and then answers 0.
 using ByteSource = std::function<uint32_t(uint32_t bound)>;
 
-struct OperationWorld {
-    std::vector<int> grids;  // gadget numbers in use, freed ones included
-    int child = 0;           // the grid attached as row gadget of the first one
-    int32_t detailField = 0; // a text field attached as row gadget of the second grid
+// One event handed to the grids: through Grid_HandleEvent (performed false, grid the active
+// grid before it, answer its event code) or Grid_PerformEvent (grid and code as passed, answer
+// its 1 or -1).
+struct EventReport {
+    bool performed = false;
+    int grid = 0;
+    int code = 0;
+    int answer = 0;
 };
 
-// A fresh headless host with the grids' window and four grids.
+// Called around every event the operations hand to the grids, so that a checker can look at
+// the model between the events of one operation.
+struct EventHooks {
+    std::function<void()> before;
+    std::function<void(const EventReport&)> after;
+    // Called with its name by an operation that may block or take long (it reads files) before
+    // it acts, for a watchdog's report.
+    std::function<void(const std::string&)> starting;
+};
+
+struct OperationWorld {
+    std::vector<int> grids;       // gadget numbers in use, freed ones included
+    int child = 0;                // the grid attached as row gadget of the first one
+    int32_t detailField = 0;      // a text field attached as row gadget of the second grid
+    std::vector<int32_t> images;  // pictures the operations loaded; the application frees them
+    EventHooks hooks;
+};
+
+// What one operation did: its name for the log, and the grids it addressed. A user event
+// addresses the active grid before and after it, the current grid (a release goes there),
+// every editing grid, and the parents and children of all of these; a public call addresses
+// the grid it names (and Grid_SetActiveGrid also the one it activates). Every other grid must
+// come out of the operation as it went in.
+struct OperationStep {
+    std::string name;
+    std::vector<int> grids;
+};
+
+// The headless host (installed once per process) with the grids' window and four grids.
 OperationWorld SetUpWorld();
-// Performs one operation or event chosen by the source; returns its name for the log.
-std::string RunOneOperation(OperationWorld& world, const ByteSource& next);
+// Frees everything the world made: its grids, the detail field, loaded pictures, the clipboard
+// text and the model's lists, so that what is left over is what the library kept.
+void TearDownWorld(OperationWorld& world);
+// Performs one operation or event chosen by the source.
+OperationStep RunOneOperation(OperationWorld& world, const ByteSource& next);

@@ -1,0 +1,190 @@
+// BeforeEvent -> Expect (editor value, cells by identity) | FingerprintGrids (a cell is gone)
+// AfterEvent  -> FollowAll -> Judge (commit reported) | JudgeGoneClose -> NoticeEditors
+// AfterStep   -> FollowAll -> NoticeEditors
+#include "support/edit_oracle.h"
+
+#include <algorithm>
+
+#include "api/grid.h"
+#include "host/headless/headless_host.h"
+#include "model/grid_registry.h"
+
+namespace {
+
+constexpr int kCommitted = GRID_EVENT_EDIT_COMMITTED;
+constexpr int kPerformedCommit = 1;
+
+int8_t ColumnTypeIn(int32_t gadget, int column) {
+    int8_t type = 0;
+    bool found = false;
+    Model().columns.ForEach([&](const ColumnRecord& c) {
+        if (!found && c.grid == gadget && c.column == column) {
+            type = c.type;
+            found = true;
+        }
+    });
+    return type;
+}
+
+// What committing the editor stores: the value the host gadget holds, with the decimal
+// conversion of numeric columns while no decimal character is set.
+std::string CommittedValue(int32_t editor, bool convertDecimals) {
+    const HeadlessGadget* gadget = Headless().FindGadget(editor);
+    bool byState = gadget->kind == GadgetKind::kDatePicker || gadget->kind == GadgetKind::kTrackBar;
+    std::string value = byState ? std::to_string(HostGetState(editor)) : HostGetText(editor);
+    if (convertDecimals) {
+        std::erase(value, '.');
+        std::replace(value.begin(), value.end(), ',', '.');
+    }
+    return value;
+}
+
+bool HasOpenEditor(const GridRecord& g) {
+    return g.editing > 0 && g.editorGadget != 0;
+}
+
+}  // namespace
+
+void EditOracle::Note(const std::string& finding) {
+    if (finding_.empty()) finding_ = finding;
+}
+
+std::string EditOracle::TakeFinding() {
+    std::string finding;
+    finding.swap(finding_);
+    return finding;
+}
+
+void EditOracle::Reset() {
+    edits_.clear();
+    beforeEvent_.clear();
+    finding_.clear();
+}
+
+void EditOracle::Follow(Edit& edit, const GridRecord& g) {
+    if (edit.gone) return;
+    auto at = std::find_if(g.rows.begin(), g.rows.end(),
+                           [&](const CellRow& r) { return r.cells.data() == edit.row; });
+    if (at != g.rows.end()) {
+        edit.rowIndex = static_cast<int>(at - g.rows.begin());
+    } else if (g.rowCount == edit.rowCount && g.slotCount > edit.slotCount) {
+        // A column got a new slot and the rows' storage grew in place: same rows, same order.
+        edit.row = g.rows[edit.rowIndex].cells.data();
+    } else {
+        edit.gone = true;
+    }
+    if (ColumnOfSlot(g, edit.slot) < 0) edit.gone = true;
+    edit.rowCount = g.rowCount;
+    edit.slotCount = g.slotCount;
+}
+
+void EditOracle::Expect(Edit& edit, const GridRecord& g) {
+    edit.expectKnown = false;
+    Follow(edit, g);  // an operation may have moved rows before its first event
+    if (edit.gone) return;
+    edit.cells = CellsByIdentity(g);
+    if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
+    int8_t type = ColumnTypeIn(g.gadget, ColumnOfSlot(g, edit.slot));
+    const CellText& text = g.rows[edit.rowIndex].cells[edit.slot].text;
+    // A commit on a check-box column leaves the cell as it is.
+    edit.expectedText = type == GRID_TYPE_CHECKBOX
+                            ? text.Str()
+                            : CommittedValue(edit.editor, type > 2 && g.decimalChar == 0);
+    edit.expected = TextHash(edit.expectedText);
+    edit.expectKnown = true;
+}
+
+void EditOracle::BeforeEvent() {
+    bool anyGone = false;
+    for (auto& [grid, edit] : edits_) {
+        if (const GridRecord* g = PeekGrid(grid)) Expect(edit, *g);
+        anyGone = anyGone || edit.gone;
+    }
+    beforeEvent_ = anyGone ? FingerprintGrids() : Fingerprints{};
+}
+
+void EditOracle::Judge(int32_t grid, Edit& edit, const GridRecord& g) {
+    std::string where = "commit reported on grid " + std::to_string(grid);
+    if (edit.gone) {
+        Note(where + " after the edited cell's row or column was deleted");
+        return;
+    }
+    std::map<CellIdentity, CellState> after = CellsByIdentity(g);
+    CellIdentity edited{edit.row, edit.slot};
+    for (const auto& [id, state] : edit.cells) {
+        auto it = after.find(id);
+        if (id == edited) {
+            if (edit.expectKnown && (it == after.end() || it->second.text != edit.expected))
+                Note(where + ": the edited cell (now column " +
+                     std::to_string(ColumnOfSlot(g, edit.slot)) + ", row " +
+                     std::to_string(edit.rowIndex) + ") does not hold \"" +
+                     edit.expectedText.substr(0, 40) + "\"");
+        } else if (it == after.end() || !(it->second == state)) {
+            Note(where + ": a cell other than the edited one changed");
+        }
+    }
+}
+
+void EditOracle::JudgeGoneClose(const Fingerprints& before) {
+    Fingerprints after = FingerprintGrids();
+    for (const auto& [grid, print] : before) {
+        auto it = after.find(grid);
+        if (it != after.end() && it->second.cells != print.cells)
+            Note("closing an editor whose cell was deleted stored into grid " +
+                 std::to_string(grid));
+    }
+}
+
+void EditOracle::FollowAll() {
+    for (auto& [grid, edit] : edits_)
+        if (const GridRecord* g = PeekGrid(grid)) Follow(edit, *g);
+}
+
+void EditOracle::AfterEvent(const EventReport& report) {
+    FollowAll();
+    bool committed = report.performed
+                         ? report.code == kCommitted && report.answer == kPerformedCommit
+                         : report.answer == kCommitted;
+    auto it = edits_.find(report.grid);
+    const GridRecord* g = PeekGrid(report.grid);
+    if (committed && it != edits_.end() && g) Judge(report.grid, it->second, *g);
+    bool goneClosed = false;
+    for (const auto& [grid, edit] : edits_) {
+        const GridRecord* record = PeekGrid(grid);
+        if (edit.gone && (!record || record->editorGadget != edit.editor)) goneClosed = true;
+    }
+    if (goneClosed && !beforeEvent_.empty() && report.answer != GRID_EVENT_EDIT_STARTED)
+        JudgeGoneClose(beforeEvent_);
+    NoticeEditors();
+}
+
+void EditOracle::AfterStep() {
+    FollowAll();
+    NoticeEditors();
+}
+
+void EditOracle::NoticeEditors() {
+    for (auto it = edits_.begin(); it != edits_.end();) {
+        const GridRecord* g = PeekGrid(it->first);
+        bool open = g && HasOpenEditor(*g) && g->editorGadget == it->second.editor;
+        it = open ? std::next(it) : edits_.erase(it);
+    }
+    for (auto& each : Model().grids) {
+        const GridRecord& g = *each;
+        if (g.gadget == 0 || !HasOpenEditor(g) || edits_.count(g.gadget)) continue;
+        if (PeekGrid(g.gadget) != &g) continue;
+        bool onCell = g.cursorColumn >= 0 && g.cursorColumn < g.columnCount && g.cursorRow >= 0 &&
+                      g.cursorRow < g.rowCount;
+        Edit edit;
+        edit.editor = g.editorGadget;
+        edit.gone = !onCell;
+        if (onCell) {
+            edit.slot = g.slotOf[g.cursorColumn];
+            edit.row = g.rows[g.cursorRow].cells.data();
+            edit.rowIndex = g.cursorRow;
+        }
+        edit.rowCount = g.rowCount;
+        edit.slotCount = g.slotCount;
+        edits_[g.gadget] = edit;
+    }
+}
