@@ -20,6 +20,7 @@ namespace {
 constexpr int kWindowWidth = 290, kWindowHeight = 140;
 constexpr int kMouseMargin = 10;  // the mouse also goes a little outside the window
 constexpr int kMaxEventsPerDrain = 64;
+constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and makes it anew
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
                             128, 255, 256, 32767, 32768, 65536, -32769};
@@ -296,7 +297,7 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
                         Pick(kSizes, next) % kWindowWidth, Pick(kSizes, next) % kWindowHeight,
                         static_cast<int>(next(3)) - 1);
             return "Resize";
-        case 24:
+        case kFreeAndRecreate:
             if (next(8) != 0 || g <= 0 || g == w.child) return "Free(skipped)";
             Grid_Free(g);
             Grid_Create(g, static_cast<int>(next(kWindowWidth)),
@@ -422,6 +423,20 @@ void TearDownWorld(OperationWorld& w) {
     Grid_Init();
 }
 
+void DrawEveryText() {
+    int grid = Grid_Create(-1, 0, 0, 400, 100, 2, 2);
+    Grid_SetColumnType(grid, 1, GRID_TYPE_USER);
+    Grid_SetColumnWidth(grid, 1, 20);  // too narrow for most numbers: the '#' fill
+    for (const char* text : kTexts) {
+        Grid_SetCellText(grid, 0, 0, text);
+        Grid_SetCellText(grid, 1, 0, text);
+    }
+    for (char filler : kFillers) Grid_SetCellText(grid, 0, 0, std::string(40, filler));
+    for (const char* mask : kMasks) Grid_SetColumnFormat(grid, 1, mask);
+    Grid_SetCellText(grid, 0, 0, "\x80\xff");  // what malformed bytes show as
+    Grid_Free(grid);
+}
+
 OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
     int g = Grid(w, next);
     uint32_t choice = next(kChoices);
@@ -430,6 +445,14 @@ OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
         step.name = Event(w, step, g, choice, next);
     } else {
         step.grids.push_back(g);
+        // Freeing a grid detaches it from the rows that held it and releases the grids its rows
+        // held: those grids are addressed too.
+        if (choice == kFreeAndRecreate) {
+            Model().rows.ForEach([&](const RowRecord& r) {
+                if (r.gadget == g && r.gadgetIsGrid == 1) step.grids.push_back(r.grid);
+                if (r.grid == g && r.gadgetIsGrid == 1) step.grids.push_back(r.gadget);
+            });
+        }
         step.name = CallOnGrid(w, g, choice, next);
     }
     return step;

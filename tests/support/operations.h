@@ -54,5 +54,8 @@ OperationWorld SetUpWorld();
 // Frees everything the world made: its grids, the detail field, loaded pictures, the clipboard
 // text and the model's lists, so that what is left over is what the library kept.
 void TearDownWorld(OperationWorld& world);
+// Paints every text and mask the operations use once, so that the glyphs they need are cached
+// before a world's memory is measured.
+void DrawEveryText();
 // Performs one operation or event chosen by the source.
 OperationStep RunOneOperation(OperationWorld& world, const ByteSource& next);

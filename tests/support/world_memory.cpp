@@ -48,6 +48,7 @@ void FillRecordCapacity() {
 
 void WarmUpWorlds() {
     OperationWorld world = SetUpWorld();
+    DrawEveryText();
     HostSetClipboardText(std::string(kClipboardRoom, ' '));
     FillRecordCapacity();
     TearDownWorld(world);
