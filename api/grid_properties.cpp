@@ -4,6 +4,7 @@
 #include "api/lookup.h"
 #include "model/stale.h"
 #include "render/apply.h"
+#include "model/access.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int Grid_SetGridAccess(int grid, int level) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->gridAccess = static_cast<int8_t>(level);
-    if (g->gridAccess < -15 || g->gridAccess > 15) {
+    if (!TakesInput(g->gridAccess)) {
         g->anchorColumn = g->cursorColumn = -1;
         g->anchorRow = g->cursorRow = -1;
     }

@@ -12,6 +12,7 @@
 #include "model/cell_store.h"
 #include "model/stale.h"
 #include "render/apply.h"
+#include "model/access.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ int Grid_SetCursor(int grid, int column, int row) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    if (CellTarget(grid, column, row, c, r) && CellAccessOf(c, r) >= -15) SetCursorCell(0, c, r);
+    if (CellTarget(grid, column, row, c, r) && !IsNoAccess(CellAccessOf(c, r))) SetCursorCell(0, c, r);
     return 0;
 }
 
@@ -196,7 +197,7 @@ int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
     int16_t r1, r2;
     if (!CellTarget(grid, column1, row1, c1, r1) || !CellTarget(grid, column2, row2, c2, r2))
         return 0;
-    if (CellAccessOf(c1, r1) >= -15) SetCursorCell(0, c1, r1);
-    if (CellAccessOf(c2, r2) >= -15) SetCursorCell(2, c2, r2);
+    if (!IsNoAccess(CellAccessOf(c1, r1))) SetCursorCell(0, c1, r1);
+    if (!IsNoAccess(CellAccessOf(c2, r2))) SetCursorCell(2, c2, r2);
     return 0;
 }

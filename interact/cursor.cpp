@@ -16,6 +16,7 @@
 #include "model/cell_store.h"
 #include "model/stale.h"
 #include "render/viewport.h"
+#include "model/access.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void MoveCursorByKey(int mode, int dx, int dy) {
     if (row + dy >= 0 && row + dy < g.rowCount) row += dy;
     if (dx != 0 || dy != 0) {
         while (Inside(g, column, row) &&
-               (AccessAt(column, row) <= -16 || ColumnWidthOf(column) <= 0)) {
+               (IsNoAccess(AccessAt(column, row)) || ColumnWidthOf(column) <= 0)) {
             column += dx;
             row += dy;
         }
@@ -158,7 +159,7 @@ int SelectByMouse(int kind, int mx, int my) {
         if (toggled != 0) result = toggled;
     }
     int column = hit.column, row = hit.row;
-    if (Inside(g, column, row) && AccessAt(column, row) <= -16) {
+    if (Inside(g, column, row) && IsNoAccess(AccessAt(column, row))) {
         if (column > g.anchorColumn) ++column;
         if (row > g.anchorRow) ++row;
     }

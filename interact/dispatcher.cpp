@@ -18,12 +18,9 @@
 #include "model/stale.h"
 #include "render/apply.h"
 #include "render/viewport.h"
+#include "model/access.h"
 
 namespace {
-
-bool TakesInput(const GridRecord& g) {
-    return g.gridAccess >= -15 && g.gridAccess <= 15;
-}
 
 int MouseX() {
     return static_cast<int16_t>(HostWindowMouseX(GridWindow));
@@ -64,7 +61,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
         // Presses reach a grid through its image view; events of other gadgets are not its.
-        if (gadget == g.imageView && TakesInput(g) && g.editing <= 0 && g.gadget == ActiveGrid)
+        if (gadget == g.imageView && TakesInput(g.gridAccess) && g.editing <= 0 && g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
         if (g.editing > 0 && (gadget == g.editorGadget || gadget == g.imageView)) {
             TrackListEditorMouse(subType);
@@ -144,11 +141,11 @@ int Grid_HandleEvent(int event, int value) {
         GridRecord* g = Model().currentGrid;
         bool pressedHere = g && g->gadget != 0 && g->gadget == Model().pressedGrid;
         Model().pressedGrid = 0;
-        if (pressedHere && g->editing <= 0 && TakesInput(*g))
+        if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
             result = SelectByMouse(2, mx, MouseY());
     }
     GridRecord* active = LookUpLiveGrid(ActiveGrid);
-    if (active && TakesInput(*active) && event == HOST_EVENT_MENU)
+    if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     return static_cast<int8_t>(result);
 }

@@ -16,6 +16,7 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
+#include "model/access.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string ReplaceAll(std::string text, char from, const char* to) {
 
 void ToggleCheckBox(GridRecord& g, int request) {
     Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
-    if (request <= 0 || !cell || cell->access < 0 || g.gridAccess != 0) return;
+    if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess)) return;
     int value = IntegerValueOf(cell->text.View());
     if (value != 1) value = -1;
     StoreCellText(g.cursorColumn, g.cursorRow, std::to_string(-value));
@@ -180,7 +181,8 @@ int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& sho
 int OpenEditor(GridRecord& g, int request) {
     Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
     int8_t type = ColumnTypeOf(g.cursorColumn);
-    if (!cell || cell->access < 0 || g.gridAccess != 0 || type == GRID_TYPE_IMAGE) return 0;
+    if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) || type == GRID_TYPE_IMAGE)
+        return 0;
     FreeEditorGadget(g);  // an editor already open gives way to the new one
     RemoveGridShortcuts(1);
     g.editing = static_cast<int8_t>(request);

@@ -95,7 +95,7 @@ int CollapseRowGadget(int redraw, int fromRow) {
     AddGridShortcuts();
     UpdateScrollBars(1);
     if (redraw < 1) MarkCurrentPictureStale();
-    return 96 + record->gadgetState;
+    return GRID_EVENT_ROW_COLLAPSED;
 }
 
 void CollapseOpenRowGadget() {

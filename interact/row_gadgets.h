@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// Expands the row gadget of the anchor row: 97, or 0 when there is none to expand.
+// Expands the row gadget of the anchor row: GRID_EVENT_ROW_EXPANDED, or 0 when there is none.
 int ExpandRowGadget(int redraw);
 // fromRow 1: the row record looked up last; -1: the current grid is the one the keyboard is in.
-// 95 when a row gadget collapsed, else 0.
+// GRID_EVENT_ROW_COLLAPSED when a row gadget collapsed, else 0.
 int CollapseRowGadget(int redraw, int fromRow);
 // Collapses the first expanded row gadget of the current grid.
 void CollapseOpenRowGadget();

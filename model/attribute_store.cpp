@@ -1,6 +1,8 @@
 // Reads with defaults and find-or-create writes over the column and row attribute lists.
 #include "model/attribute_store.h"
 
+#include "api/grid_constants.h"
+
 #include "model/grid_registry.h"
 #include "model/stale.h"
 
@@ -69,7 +71,7 @@ int8_t ColumnHeaderAlignOf(int column) {
 }
 uint32_t ColumnColorOf(int column) {
     ColumnRecord* r = ColumnRecordOf(column);
-    return r && r->color != 0 ? r->color : Grid().colors[2];
+    return r && r->color != 0 ? r->color : Grid().colors[GRID_COLOR_CELL];
 }
 std::string RowHeaderOf(int row) {
     RowRecord* r = RowRecordOf(row);
@@ -86,12 +88,12 @@ int32_t RowGadgetOf(int row) {
 }
 uint32_t RowColorOf(int row) {
     RowRecord* r = RowRecordOf(row);
-    return r && r->color != 0 ? r->color : Grid().colors[2];
+    return r && r->color != 0 ? r->color : Grid().colors[GRID_COLOR_CELL];
 }
 
 uint32_t CellColorOf(int column, int row) {
     uint32_t color = ColumnColorOf(column);
-    return color == Grid().colors[2] ? RowColorOf(row) : color;
+    return color == Grid().colors[GRID_COLOR_CELL] ? RowColorOf(row) : color;
 }
 
 ColumnRecord& EnsureColumnRecord(int32_t gridGadget, int column) {

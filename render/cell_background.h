@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "api/grid_constants.h"
+#include "model/access.h"
 
 struct CellPaintState {
     int8_t access;       // the cell's access level
@@ -16,8 +17,8 @@ struct CellPaintState {
 };
 
 inline uint32_t CellBackground(const CellPaintState& s, const std::array<uint32_t, 10>& colors) {
-    bool locked = s.access < 0 || s.gridAccess < 0;
-    if (s.access <= -16) return colors[GRID_COLOR_LOCKED];
+    bool locked = !IsWritable(s.access) || !IsWritable(s.gridAccess);
+    if (IsNoAccess(s.access)) return colors[GRID_COLOR_LOCKED];
     if (s.selected) {
         if (locked) return colors[GRID_COLOR_LOCKED_SELECTION];
         return colors[s.activeGrid ? GRID_COLOR_SELECTION : GRID_COLOR_INACTIVE_SELECTION];
