@@ -1,9 +1,13 @@
 // Any stored text through every column type, with any mask and decimal character.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "api/grid.h"
+#include "format/display_text.h"
+#include "format/number_mask.h"
 #include "fuzz/fuzz_world.h"
+#include "host/date_format.h"
 #include "model/grid_registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t split = 2 + (size - 2) / 2;
     std::string text(reinterpret_cast<const char*>(data + 2), split - 2);
     std::string format(reinterpret_cast<const char*>(data + split), size - split);
-    CellDisplayText(text, type, format);
+    std::string shown = CellDisplayText(text, type, format);
+    // Formatted texts are bounded by the formats' limits, whatever the mask's length.
+    size_t bound = std::max(kMaxMaskedNumberBytes, kMaxDateTextBytes) + 48;
+    if (IsFormattedType(type) && shown.size() > bound) __builtin_trap();
     return 0;
 }

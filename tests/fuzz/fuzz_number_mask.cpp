@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&value, data + 1, sizeof value);
     std::string mask(reinterpret_cast<const char*>(data + 5), size - 5);
     std::string text = FormatNumberByMask(mask, value, (data[0] & 1) != 0);
-    if (text.size() > mask.size() * 60 + 400) __builtin_trap();  // output stays proportionate
+    // At most the mask as read, the digits and separators no place took, or the bare digit text.
+    size_t bound = MaskAsRead(mask).size() + (kMaxMaskedNumberBytes - kMaxMaskBytes) + 48;
+    if (text.size() > bound) __builtin_trap();
     return 0;
 }
