@@ -5,12 +5,12 @@
 
 #include "api/grid.h"
 #include "api/lookup.h"
-#include "api/sort.h"
-#include "api/text_pieces.h"
 #include "host/host.h"
+#include "interact/row_sort.h"
 #include "interact/shortcuts.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
+#include "model/text_pieces.h"
 #include "render/apply.h"
 #include "render/viewport.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "api/sort.h"
 #include "bench/fixture.h"
+#include "interact/row_sort.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ long ResidentBytes() {
 }
 
 // Heap bytes in use, which unlike the resident size also shrink when memory is given back.
-size_t HeapBytes() { return mallinfo2().uordblks; }
+size_t HeapBytes() {
+    return mallinfo2().uordblks;
+}
 
 void BM_Fill(benchmark::State& state) {
     OpenBenchHost();
@@ -33,7 +35,8 @@ void BM_Fill(benchmark::State& state) {
         int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
         FillBigGrid(grid);
         state.PauseTiming();
-        state.counters["heap_bytes_per_cell"] = static_cast<double>(HeapBytes() - heapBefore) / cells;
+        state.counters["heap_bytes_per_cell"] =
+            static_cast<double>(HeapBytes() - heapBefore) / cells;
         state.ResumeTiming();
     }
 }
@@ -46,7 +49,8 @@ void BM_FillResidentMemory(benchmark::State& state) {
         long before = ResidentBytes();
         int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
         FillBigGrid(grid);
-        state.counters["resident_bytes_per_cell"] = static_cast<double>(ResidentBytes() - before) / cells;
+        state.counters["resident_bytes_per_cell"] =
+            static_cast<double>(ResidentBytes() - before) / cells;
         Grid_Init();
     }
 }

@@ -3,13 +3,13 @@
 // fields, unconverted, into the editable cells from the cursor cell on, with one repaint.
 #include "api/grid.h"
 #include "api/lookup.h"
-#include "api/text_pieces.h"
 #include "format/display_text.h"
 #include "host/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/text_pieces.h"
 #include "render/apply.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <algorithm>
 
 #include "api/grid_constants.h"
-#include "api/sort.h"
 #include "host/host.h"
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
+#include "interact/row_sort.h"
 #include "layout/hit_test.h"
+#include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
 #include "render/viewport.h"
-#include "model/access.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 
-#include "api/grid.h"
-#include "api/sort.h"
-#include "api/text_pieces.h"
+#include "api/grid_constants.h"
 #include "format/cell_value.h"
 #include "host/host.h"
+#include "interact/row_sort.h"
 #include "interact/shortcuts.h"
 #include "layout/hit_test.h"
+#include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
-#include "model/access.h"
+#include "model/text_pieces.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ std::string ReplaceAll(std::string text, char from, const char* to) {
 
 void ToggleCheckBox(GridRecord& g, int request) {
     Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
-    if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess)) return;
+    if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess))
+        return;
     int value = IntegerValueOf(cell->text.View());
     if (value != 1) value = -1;
     StoreCellText(g.cursorColumn, g.cursorRow, std::to_string(-value));
@@ -80,7 +81,7 @@ int CloseEditor(GridRecord& g, int request) {
     if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&
         FindEditedCell(g, column, row)) {
         int8_t type = ColumnTypeOf(column);
-        std::string value = CommittedValue(g, ColumnEditorOf(column), type);
+        std::string value = CommittedValue(g, g.editKind, type);
         StoreCellText(column, row, value);
         stored = true;
         if (g.autoSort >= 0 && column == g.sortColumn) {
@@ -181,7 +182,8 @@ int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& sho
 int OpenEditor(GridRecord& g, int request) {
     Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
     int8_t type = ColumnTypeOf(g.cursorColumn);
-    if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) || type == GRID_TYPE_IMAGE)
+    if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) ||
+        type == GRID_TYPE_IMAGE)
         return 0;
     FreeEditorGadget(g);  // an editor already open gives way to the new one
     RemoveGridShortcuts(1);
@@ -194,6 +196,7 @@ int OpenEditor(GridRecord& g, int request) {
     g.editorGadget = gadget;
     g.editRow = g.rows[g.cursorRow].id;
     g.editSlot = g.slotOf[g.cursorColumn];
+    g.editKind = ColumnEditorOf(g.cursorColumn);
     return 1;
 }
 

@@ -1,11 +1,11 @@
-// ExpandRowGadget -> UpdateScrollBars(1) -> (child grid: Grid_SetActiveGrid, AddGridShortcuts)
+// ExpandRowGadget -> UpdateScrollBars(1) -> (child grid: ActivateGrid, AddGridShortcuts)
 //                                         | (other gadget: RemoveGridShortcuts(1))
 // CollapseRowGadget -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      UpdateScrollBars(1)
 // PlaceRowGadget <- PaintGrid, for every drawn expanded row.
 #include "interact/row_gadgets.h"
 
-#include "api/grid.h"
+#include "api/grid_constants.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/attribute_store.h"
@@ -35,7 +35,7 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
     int32_t parent = child.parentGrid;
     child.parentGrid = 0;
     child.subGridState = 1;
-    Grid_SetActiveGrid(parent, 1);
+    ActivateGrid(parent, false);
     if (FindGrid(parent) == 1 && redraw < 1) MarkPictureStaleForced(CurrentGrid());
 }
 
@@ -62,7 +62,7 @@ int ExpandRowGadget(int redraw) {
     if (child && child != &g) {
         // The keyboard comes back to this grid, whose row holds the child.
         int32_t parent = g.gadget;
-        Grid_SetActiveGrid(gadget, -1);
+        ActivateGrid(gadget, true);
         child->parentGrid = parent;
         child->subGridState = -1;
         AddGridShortcuts();
@@ -142,11 +142,10 @@ void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
     bool moved = gx != HostGadgetX(gadget) || gy != HostGadgetY(gadget) ||
                  w != HostGadgetWidth(gadget) || height != HostGadgetHeight(gadget);
     if (moved) {
-        if (GridOfGadget(gadget))
-            Grid_Resize(gadget, gx, gy, w, height, 1);
+        if (GridRecord* child = LiveGridOf(gadget))
+            ResizeGrid(*child, gx, gy, w, height, 1);
         else
             HostResize(gadget, gx, gy, w, height);
-        Model().currentGrid = &g;
     }
     HostHide(gadget, false);
     HostSetFocus(gadget);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "model/stale.h"
+
 int32_t ActiveGrid = 0;
 int32_t GridWindow = 0;
 
@@ -101,6 +103,12 @@ int64_t CellListCount() {
     int64_t count = 0;
     for (auto& grid : Model().grids) count += grid->cellCount;
     return count;
+}
+
+void ActivateGrid(int32_t number, bool repaint) {
+    ActiveGrid = number;
+    if (!repaint) return;
+    for (auto& each : Model().grids) MarkPictureStale(*each);
 }
 
 void TouchColumns(GridRecord& grid, int column) {

@@ -27,5 +27,8 @@ std::vector<GridRecord*> GridsInCreationOrder();
 void RecomputeRuns();
 // Number of records in the shared cell list.
 int64_t CellListCount();
+// Gives the keyboard to the grid with this number (any number is taken); repaint marks every
+// grid's picture stale, since each shows whether it is the active one.
+void ActivateGrid(int32_t number, bool repaint);
 // Marks columns of a grid as changed (column -1: all of them).
 void TouchColumns(GridRecord& grid, int column = -1);

@@ -72,6 +72,7 @@ struct GridRecord {
     // row by id and its column by slot (-1 once the column is deleted).
     uint64_t editRow = 0;
     int8_t editSlot = -1;
+    int8_t editKind = 0;  // the editor kind the gadget was made as, whatever the column says now
     int8_t redraw = 1;
     int32_t firstCell = 0;  // index of cell (0, 0) in the shared cell list
     int8_t sumRowVisible = 0;

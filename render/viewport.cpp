@@ -19,6 +19,19 @@ void ComputeLastVisible() {
     g.lastVisibleRow = static_cast<int16_t>(layout.lastVisibleRow);
 }
 
+void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
+    g.x = static_cast<int16_t>(x);
+    g.y = static_cast<int16_t>(y);
+    g.width = static_cast<int16_t>(width);
+    g.height = static_cast<int16_t>(height);
+    HostResize(g.gadget, g.x, g.y, g.width, g.height);
+    GridRecord* current = Model().currentGrid;
+    Model().currentGrid = &g;
+    if (static_cast<int8_t>(flag) <= 0) UpdateScrollBars(1);
+    ComputeLastVisible();
+    Model().currentGrid = current;
+}
+
 void ScrollGridTo(int position, int vertical) {
     GridRecord& g = CurrentGrid();
     position = static_cast<int16_t>(position);

@@ -2,9 +2,13 @@
 // backing image sized to the space the shown bars leave.
 #pragma once
 
+#include "model/records.h"
+
 #include <cstdint>
 
 void ComputeLastVisible();
+// Moves and sizes grid g (16 bits each); flag 0 or below also fits its scroll bars and image.
+void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag);
 // Applies a scroll bar position; vertical 1 for the vertical bar, 0 for the horizontal one.
 void ScrollGridTo(int position, int vertical);
 // rebuild 1 recreates the bars with new ranges; then the viewport is fitted and repainted.

@@ -296,6 +296,9 @@ TEST_F(Editors, ACommitLandsInTheEditedCellAfterChangesUnderIt) {
          GRID_EVENT_EDIT_CANCELLED, -1, -1},
         {"rows cleared", [](int g) { Grid_ClearRows(g); }, GRID_EVENT_EDIT_CANCELLED, -1, -1},
         {"all cleared", [](int g) { Grid_ClearAll(g); }, GRID_EVENT_EDIT_CANCELLED, -1, -1},
+        {"column's editor kind changed",
+         [](int g) { Grid_SetColumnEditor(g, 1, GRID_EDITOR_DATE); }, GRID_EVENT_EDIT_COMMITTED, 1,
+         3},
     };
     for (const Case& c : cases) {
         SetUp();

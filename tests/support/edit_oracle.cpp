@@ -85,11 +85,8 @@ void EditOracle::Expect(Edit& edit, const GridRecord& g) {
     edit.cells = CellsByIdentity(g);
     if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
     int8_t type = ColumnTypeIn(g.gadget, ColumnOfSlot(g, edit.slot));
-    const CellText& text = g.rows[edit.rowIndex].cells[edit.slot].text;
-    // A commit on a check-box column leaves the cell as it is.
-    edit.expectedText = type == GRID_TYPE_CHECKBOX
-                            ? text.Str()
-                            : CommittedValue(edit.editor, type > 2 && g.decimalChar == 0);
+    // A commit stores what the editor holds, also where the column became a check box under it.
+    edit.expectedText = CommittedValue(edit.editor, type > 2 && g.decimalChar == 0);
     edit.expected = TextHash(edit.expectedText);
     edit.expectKnown = true;
 }
@@ -118,7 +115,8 @@ void EditOracle::Judge(int32_t grid, Edit& edit, const GridRecord& g) {
                 Note(where + ": the edited cell (now column " +
                      std::to_string(ColumnOfSlot(g, edit.slot)) + ", row " +
                      std::to_string(edit.rowIndex) + ") does not hold \"" +
-                     edit.expectedText.substr(0, 40) + "\"");
+                     edit.expectedText.substr(0, 40) + "\" but \"" +
+                     g.rows[edit.rowIndex].cells[edit.slot].text.Str().substr(0, 40) + "\"");
         } else if (it == after.end() || !(it->second == state)) {
             Note(where + ": a cell other than the edited one changed");
         }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 class TextPieces {
-public:
+  public:
     TextPieces(std::string_view text, std::string_view separator)
         : rest_(text), separator_(separator) {}
     bool Empty() const { return rest_.empty(); }
@@ -13,11 +13,12 @@ public:
     std::string_view Next() {
         size_t at = rest_.find(separator_);
         std::string_view piece = rest_.substr(0, at);
-        rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + separator_.size());
+        rest_ = at == std::string_view::npos ? std::string_view()
+                                             : rest_.substr(at + separator_.size());
         return piece;
     }
 
-private:
+  private:
     std::string_view rest_;
     std::string_view separator_;
 };

@@ -1,9 +1,5 @@
 // Sorting a grid's rows by one column: numerically for types above 0, as bytes otherwise.
 #pragma once
 
-#include <cstdint>
-
 // Sorts the current grid, stable, and remembers column and direction (1 or -1). No repaint.
 void SortRowsByColumn(int column, int direction);
-// Exchanges the cells of two rows of the current grid.
-void SwapRows(int rowA, int rowB);
