@@ -3,7 +3,7 @@
 #include "api/lookup.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "render/painter.h"
 
 namespace {

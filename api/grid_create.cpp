@@ -6,7 +6,7 @@
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "render/frame_bands.h"
 #include "render/viewport.h"
 

@@ -10,7 +10,7 @@
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "render/viewport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "api/grid.h"
 #include "host/host.h"
 #include "model/grid_registry.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "render/viewport.h"
 
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {

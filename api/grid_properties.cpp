@@ -3,7 +3,7 @@
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "model/stale.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "model/access.h"
 
 namespace {

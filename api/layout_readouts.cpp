@@ -3,7 +3,7 @@
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "layout/hit_test.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 
 namespace {
 

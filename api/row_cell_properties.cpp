@@ -11,7 +11,7 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "model/access.h"
 
 namespace {

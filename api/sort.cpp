@@ -3,7 +3,7 @@
 #include "api/lookup.h"
 #include "interact/row_sort.h"
 #include "model/stale.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 
 int Grid_SortColumn(int grid, int column, int direction) {
     PublicEntry entry;

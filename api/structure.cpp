@@ -11,7 +11,7 @@
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 #include "render/viewport.h"
 
 namespace {

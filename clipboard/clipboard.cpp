@@ -10,7 +10,7 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
-#include "render/apply.h"
+#include "api/public_entry.h"
 
 namespace {
 

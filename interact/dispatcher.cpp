@@ -1,24 +1,23 @@
-// Grid_HandleEvent -> TrackActiveGrid (left click)
+// DispatchHostEvent -> TrackActiveGrid (left click)
 //   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick, EditCursorCell(1),
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before
 //   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
 //                   ExpandRowGadget
-// Grid_PerformEvent -> the same reactions by code.
+// PerformGridEvent -> the same reactions by code.
 #include "interact/dispatcher.h"
 
-#include "api/grid.h"
-#include "api/lookup.h"
+#include "api/grid_constants.h"
 #include "host/host.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
 #include "layout/hit_test.h"
-#include "model/stale.h"
-#include "render/apply.h"
-#include "render/viewport.h"
 #include "model/access.h"
+#include "model/grid_registry.h"
+#include "model/stale.h"
+#include "render/viewport.h"
 
 namespace {
 
@@ -61,7 +60,8 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
         // Presses reach a grid through its image view; events of other gadgets are not its.
-        if (gadget == g.imageView && TakesInput(g.gridAccess) && g.editing <= 0 && g.gadget == ActiveGrid)
+        if (gadget == g.imageView && TakesInput(g.gridAccess) && g.editing <= 0 &&
+            g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
         if (g.editing > 0 && (gadget == g.editorGadget || gadget == g.imageView)) {
             TrackListEditorMouse(subType);
@@ -127,8 +127,7 @@ int TrackActiveGrid() {
     return hit ? 1 : -1;
 }
 
-int Grid_HandleEvent(int event, int value) {
-    PublicEntry entry;
+int DispatchHostEvent(int event, int value) {
     int subType = HostEventType();
     int32_t gadget = HostEventGadget();
     int mx = MouseX();
@@ -144,16 +143,15 @@ int Grid_HandleEvent(int event, int value) {
         if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
             result = SelectByMouse(2, mx, MouseY());
     }
-    GridRecord* active = LookUpLiveGrid(ActiveGrid);
+    // Looked up as a public call would: a miss leaves the last record current.
+    GridRecord* active =
+        FindGrid(ActiveGrid) == 1 && CurrentGrid().gadget != 0 ? &CurrentGrid() : nullptr;
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     return static_cast<int8_t>(result);
 }
 
-int Grid_PerformEvent(int grid, int code) {
-    PublicEntry entry;
-    GridRecord* g = LookUpGrid(grid);
-    if (!g || g->gadget == 0) return -1;
+int PerformGridEvent(GridRecord* g, int code) {
     switch (static_cast<int8_t>(code)) {
         case GRID_EVENT_SCROLL_HORIZONTAL:
         case GRID_EVENT_SCROLL_VERTICAL: {

@@ -2,12 +2,13 @@
 //                                         | (other gadget: RemoveGridShortcuts(1))
 // CollapseRowGadget -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      UpdateScrollBars(1)
-// PlaceRowGadget <- PaintGrid, for every drawn expanded row.
+// PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row.
 #include "interact/row_gadgets.h"
 
 #include "api/grid_constants.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
+#include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
@@ -149,4 +150,10 @@ void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
     }
     HostHide(gadget, false);
     HostSetFocus(gadget);
+}
+
+void PlaceDetailGadgets(GridRecord& g) {
+    for (const RowSpan& span : LayOutGrid(g).rows)
+        if (span.detail > 0)
+            PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/records.h"
+
 // Expands the row gadget of the anchor row: GRID_EVENT_ROW_EXPANDED, or 0 when there is none.
 int ExpandRowGadget(int redraw);
 // fromRow 1: the row record looked up last; -1: the current grid is the one the keyboard is in.
@@ -11,6 +13,7 @@ int ExpandRowGadget(int redraw);
 int CollapseRowGadget(int redraw, int fromRow);
 // Collapses the first expanded row gadget of the current grid.
 void CollapseOpenRowGadget();
-// Lays the gadget out in the detail area at image y top, height pixels high, and shows it;
-// called by the painter for every drawn expanded row.
+// Lays the gadget out in the detail area at image y top, height pixels high, and shows it.
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget);
+// Lays out the gadgets of every expanded row the current grid g shows, after a paint.
+void PlaceDetailGadgets(GridRecord& g);

@@ -1,6 +1,6 @@
 // PaintGrid -> background -> column headers (DrawCellContent, DrawSortMarker)
 //           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
-//              expanded detail area (PlaceRowGadget)
+//              the back colour over an expanded row's detail area
 //           -> totals row (DrawTotalsCell -> ColumnSum) -> image view shows the backing image.
 // Column attributes are read once per paint; rows are reached through their handles.
 #include "render/painter.h"
@@ -12,7 +12,6 @@
 #include "format/display_text.h"
 #include "format/number_mask.h"
 #include "host/host.h"
-#include "interact/row_gadgets.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
@@ -122,12 +121,6 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
     HostUnclipOutput();
 }
 
-// Lays out the detail area of an expanded row gadget under its row.
-void PlaceDetailArea(const RowSpan& span) {
-    if (span.detail > 0)
-        PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));
-}
-
 // Records where the cursor cell lies when row r is the cursor row, drawn or not.
 void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX, int y) {
     if (r != g.cursorRow) return;
@@ -208,7 +201,6 @@ void PaintRows(GridRecord& g) {
     if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
     for (const RowSpan& span : frame.grid.rows) {
         PaintRowBand(g, bands, frame, span);
-        PlaceDetailArea(span);
         bands.Fill(span.y + span.height, span.detail, g.colors[GRID_COLOR_BACK], frame.key);
     }
     if (!frame.grid.rows.empty())
@@ -233,10 +225,11 @@ void PaintRows(GridRecord& g) {
 
 }  // namespace
 
-void PaintGrid(int force) {
+bool PaintGrid(int force) {
     GridRecord& g = CurrentGrid();
-    if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return;
+    if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return false;
     PaintFrame(g);
+    return true;
 }
 
 void DrawTotalsCell(int x, int y, int width, int column) {

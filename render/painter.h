@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// force 1 paints even while the grid's redraw switch is off.
-void PaintGrid(int force);
+// force 1 paints even while the grid's redraw switch is off; true when it painted.
+bool PaintGrid(int force);
 void DrawTotalsCell(int x, int y, int width, int column);
 void DrawSortMarker(int x, int y, int width, int8_t direction);
 void DrawRowExpander(int x, int y, int width, int8_t state);

@@ -1,7 +1,9 @@
-// Paints every grid a public call left stale, once each. Painting can mark grids again (a detail
-// grid laid out under its row), so the pass repeats while marks come, a bounded number of times.
-#include "render/apply.h"
+// Paints every grid a public call left stale, once each, and lays out the gadgets of the
+// expanded rows it drew. Laying them out can mark grids again (a detail grid resized under its
+// row), so the pass repeats while marks come, a bounded number of times.
+#include "api/public_entry.h"
 
+#include "interact/row_gadgets.h"
 #include "model/stale.h"
 #include "render/painter.h"
 
@@ -20,7 +22,7 @@ void ApplyStaleGrids() {
             if (stale == 0) continue;
             g.stale = 0;
             m.currentGrid = &g;
-            PaintGrid((stale & kStalePictureForced) != 0 ? 1 : -1);
+            if (PaintGrid((stale & kStalePictureForced) != 0 ? 1 : -1)) PlaceDetailGadgets(g);
         }
     }
     m.anyStale = false;

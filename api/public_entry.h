@@ -1,7 +1,7 @@
 // The one apply point: every public call opens a PublicEntry; when the outermost one closes,
 // each grid with stale bits is painted once and the current grid is left as the call left it.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
-//                                                          -> PaintGrid per stale grid
+//                                       -> PaintGrid per stale grid -> PlaceDetailGadgets
 #pragma once
 
 #include "model/records.h"
