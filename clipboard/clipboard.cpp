@@ -67,40 +67,69 @@ void AppendDataLines(GridRecord& g, std::string& text) {
 // How paste stores into the columns from the cursor column on.
 struct PasteColumn {
     int8_t type;
-    std::string format;
     bool converts;  // the field is read by the column's display form
+    DisplayTextReader reader;
 };
 
 std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
     std::vector<PasteColumn> columns;
+    char decimal = ShownDecimal(g.decimalChar);
     for (int c = g.cursorColumn; c < g.columnCount; ++c) {
         ColumnRecord* r = ColumnRecordOf(c);
         int8_t type = r ? r->type : int8_t{0};
         bool converts =
             IsMaskedNumberType(type) || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE;
-        columns.push_back({type, converts ? r->format : std::string(), converts});
+        columns.push_back({type, converts, DisplayTextReader(type, r ? r->format : "", decimal)});
     }
     return columns;
 }
 
-// An empty field leaves its cell as it is, except in a check box, where it shows unchecked.
-void PasteField(std::string_view field, const PasteColumn& column, char decimal, Cell& cell) {
-    if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
-    if (!column.converts) return cell.text.Assign(field);
-    std::optional<std::string> stored = ReadDisplayText(field, column.type, column.format, decimal);
-    cell.text.Assign(stored ? std::string_view(*stored) : field);
+// Writes the fields of one clipboard line into one row, from the cursor column on.
+class RowPaste {
+  public:
+    RowPaste(GridRecord& g, const std::vector<PasteColumn>& columns, int row)
+        : g_(g), columns_(columns), row_(row) {}
+    // Whether field k still lands inside the grid.
+    bool Fits(int k) const { return g_.cursorColumn + k < g_.columnCount; }
+    void Store(int k, std::string_view field) const {
+        Cell* cell = CellAt(g_.cursorColumn + k, row_);
+        if (g_.gridAccess != 0 || !cell || cell->access < 0) return;
+        const PasteColumn& column = columns_[static_cast<size_t>(k)];
+        // An empty field leaves its cell as it is, except in a check box, which it unchecks.
+        if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        if (!column.converts) return cell->text.Assign(field);
+        std::optional<std::string> stored = column.reader.Read(field);
+        cell->text.Assign(stored ? std::string_view(*stored) : field);
+    }
+
+  private:
+    GridRecord& g_;
+    const std::vector<PasteColumn>& columns_;
+    int row_;
+};
+
+// A line without quotes splits at its TABs alone, the way most pasted text comes.
+void PastePlainLine(const RowPaste& row, std::string_view line) {
+    if (line.empty()) return;
+    size_t at = 0;
+    for (int k = 0; row.Fits(k); ++k) {
+        size_t tab = line.find('\t', at);
+        row.Store(k, line.substr(at, tab == std::string_view::npos ? tab : tab - at));
+        if (tab == std::string_view::npos) return;
+        at = tab + 1;
+    }
 }
 
 void PasteLines(GridRecord& g, ClipboardReader& reader) {
     std::vector<PasteColumn> columns = PasteColumns(g);
-    char decimal = ShownDecimal(g.decimalChar);
     for (int r = 0; reader.MoreLines() && g.cursorRow + r < g.rowCount; ++r) {
-        for (int k = 0; reader.MoreFields() && g.cursorColumn + k < g.columnCount; ++k) {
-            std::string_view field = reader.NextField();
-            Cell* cell = CellAt(g.cursorColumn + k, g.cursorRow + r);
-            if (g.gridAccess == 0 && cell && cell->access >= 0)
-                PasteField(field, columns[static_cast<size_t>(k)], decimal, *cell);
+        RowPaste row(g, columns, g.cursorRow + r);
+        std::string_view line;
+        if (reader.PlainLine(line)) {
+            PastePlainLine(row, line);
+            continue;
         }
+        for (int k = 0; reader.MoreFields() && row.Fits(k); ++k) row.Store(k, reader.NextField());
         reader.EndLine();
     }
 }
@@ -129,7 +158,7 @@ int Grid_CopySelection(int grid) {
     AppendDataLines(*g, text);
     bool header = g->columnHeaderVisible == 1;
     HostSetClipboardCells(text, std::string_view(text).substr(header ? 1 : 0),
-                          ClipboardHtml(text, header));
+                          [&text, header] { return ClipboardHtml(text, header); });
     return 0;
 }
 

@@ -64,20 +64,21 @@ void AppendClipboardField(std::string& text, std::string_view field) {
 ClipboardReader::ClipboardReader(std::string_view text, size_t from)
     : text_(text), at_(from), crlf_(text.find("\r\n") != std::string_view::npos) {}
 
-size_t ClipboardReader::LineEndAt(size_t i) const {
-    if (crlf_) return text_[i] == kCr && i + 1 < text_.size() && text_[i + 1] == kLf ? 2 : 0;
-    return text_[i] == kLf ? 1 : 0;
-}
-
-size_t ClipboardReader::FieldEnd(size_t from) const {
+size_t ClipboardReader::FindLineEnd(size_t from) {
     const char line = crlf_ ? kCr : kLf;
-    const char* data = text_.data();
-    size_t i = from, size = text_.size();
+    size_t i = from;
     for (;;) {
-        while (i < size && data[i] != kTab && data[i] != line) ++i;
-        if (i == size || data[i] == kTab || LineEndAt(i) != 0) return i;
-        ++i;  // a CR without its LF
+        const void* found = std::memchr(text_.data() + i, line, text_.size() - i);
+        if (!found) {
+            lineEnd_ = text_.size();
+            break;
+        }
+        lineEnd_ = static_cast<size_t>(static_cast<const char*>(found) - text_.data());
+        if (LineEndAt(lineEnd_) != 0) break;
+        i = lineEnd_ + 1;  // a CR without its LF
     }
+    lineEndKnown_ = true;
+    return lineEnd_;
 }
 
 // Quoted: up to the first quote that is not doubled, which must end the field.
@@ -106,21 +107,6 @@ bool ClipboardReader::ReadQuoted(std::string_view& field) {
         at_ = after;
         return true;
     }
-}
-
-void ClipboardReader::PassSeparator() {
-    if (at_ < text_.size() && text_[at_] == kTab) ++at_;
-}
-
-std::string_view ClipboardReader::NextField() {
-    std::string_view field;
-    if (text_[at_] != kQuote || !ReadQuoted(field)) {
-        size_t end = FieldEnd(at_);
-        field = text_.substr(at_, end - at_);
-        at_ = end;
-    }
-    PassSeparator();
-    return field;
 }
 
 bool ClipboardReader::EndLine() {

@@ -3,6 +3,7 @@
 // doubled, as spreadsheets write it. Text from elsewhere may end its lines with LF alone.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,23 +19,61 @@ class ClipboardReader {
     explicit ClipboardReader(std::string_view text, size_t from = 0);
     // Whether any text is left; a line end as the last thing left starts no line.
     bool MoreLines() const { return at_ < text_.size(); }
-    // Whether the current line has a field left; a TAB before the line end leaves none.
-    bool MoreFields() const { return at_ < text_.size() && LineEndAt(at_) == 0; }
+    // Whether the current line has a field left; a TAB before the line end leaves an empty one.
+    bool MoreFields() const { return afterTab_ || (at_ < text_.size() && LineEndAt(at_) == 0); }
     // The next field of the current line; valid until the next call.
-    std::string_view NextField();
+    std::string_view NextField() {
+        afterTab_ = false;
+        if (at_ >= text_.size() || LineEndAt(at_) != 0) return {};
+        std::string_view field;
+        if (text_[at_] != kQuoteChar || !ReadQuoted(field)) field = PlainField();
+        afterTab_ = at_ < text_.size() && text_[at_] == kTabChar;
+        at_ += afterTab_;
+        return field;
+    }
     // Skips what is left of the current line and its line end; false when the text ended
     // without one.
     bool EndLine();
+    // At the start of a line that holds no double quote: the line, whose fields are then just
+    // its TAB-separated pieces, and the reader moves past its line end. False (and nothing
+    // read) for a line with a quote, which is read field by field.
+    bool PlainLine(std::string_view& line) {
+        size_t end = NextLineEnd(at_);
+        if (std::memchr(text_.data() + at_, kQuoteChar, end - at_)) return false;
+        line = text_.substr(at_, end - at_);
+        at_ = end < text_.size() ? end + LineEndAt(end) : end;
+        return true;
+    }
 
   private:
-    size_t LineEndAt(size_t i) const;  // length of the line end at i, 0 when there is none
-    size_t FieldEnd(size_t from) const;
+    static constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
+    // Length of the line end at i, 0 when there is none.
+    size_t LineEndAt(size_t i) const {
+        if (!crlf_) return text_[i] == kLfChar ? 1 : 0;
+        return text_[i] == kCrChar && i + 1 < text_.size() && text_[i + 1] == kLfChar ? 2 : 0;
+    }
+    // The first line end at or after from, or the text's end. The reader only moves forward, so
+    // one search serves every field of a line.
+    size_t NextLineEnd(size_t from) {
+        return lineEndKnown_ && lineEnd_ >= from ? lineEnd_ : FindLineEnd(from);
+    }
+    size_t FindLineEnd(size_t from);
+    std::string_view PlainField() {
+        size_t end = NextLineEnd(at_);
+        const void* tab = std::memchr(text_.data() + at_, kTabChar, end - at_);
+        if (tab) end = static_cast<size_t>(static_cast<const char*>(tab) - text_.data());
+        std::string_view field = text_.substr(at_, end - at_);
+        at_ = end;
+        return field;
+    }
     bool ReadQuoted(std::string_view& field);
-    void PassSeparator();
 
     std::string_view text_;
     size_t at_;
     bool crlf_;
+    bool afterTab_ = false;  // a TAB was passed: a field follows, empty at a line end
+    size_t lineEnd_ = 0;     // the first line end at or after where it was looked for
+    bool lineEndKnown_ = false;
     std::string unquoted_;
 };
 

@@ -38,40 +38,46 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// Digits split by a separator into a first group of one to three digits, not led by a zero,
-// and further groups of exactly three; the digits without the separators, or nullopt.
-std::optional<std::string> GroupedDigits(std::string_view text, char separator) {
-    std::string digits;
+// Appends digits split by a separator into a first group of one to three digits, not led by
+// a zero, and further groups of exactly three; false when they are not so split.
+bool AppendGroupedDigits(std::string& out, std::string_view text, char separator) {
     size_t at = text.find(separator);
     std::string_view first = text.substr(0, at);
     if (first.empty() || first.size() > kGroupDigits || first[0] == '0' || !IsDigits(first))
-        return std::nullopt;
-    digits += first;
+        return false;
+    out += first;
     while (at != std::string_view::npos) {
-        size_t next = text.find(separator, at + 1);
-        std::string_view group = text.substr(
-            at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
-        if (group.size() != kGroupDigits || !IsDigits(group)) return std::nullopt;
-        digits += group;
-        at = next;
+        std::string_view group = text.substr(at + 1, kGroupDigits);
+        size_t next = at + 1 + kGroupDigits;
+        if (group.size() != kGroupDigits || !IsDigits(group)) return false;
+        if (next < text.size() && text[next] != separator) return false;
+        out += group;
+        at = next < text.size() ? next : std::string_view::npos;
     }
-    return digits;
+    return true;
 }
 
-// The integer digits: plain, or grouped by the grouping character.
-std::optional<std::string> IntegerDigits(std::string_view text, char grouping) {
-    if (text.find(grouping) == std::string_view::npos) {
-        if (!IsDigits(text)) return std::nullopt;
-        return std::string(text);
-    }
-    return GroupedDigits(text, grouping);
+// Appends the integer digits: plain, or grouped by the grouping character.
+bool AppendIntegerDigits(std::string& out, std::string_view text, char grouping) {
+    if (text.find(grouping) != std::string_view::npos)
+        return AppendGroupedDigits(out, text, grouping);
+    if (!IsDigits(text)) return false;
+    out += text;
+    return true;
 }
 
-std::optional<std::string> StoredNumber(bool negative, std::string_view integer,
+// The stored number from its sign, integer digits (grouped or not) and fraction digits.
+std::optional<std::string> StoredNumber(bool negative, std::string_view integer, char grouping,
                                         std::string_view fraction) {
-    if (integer.empty() && fraction.empty()) return std::nullopt;
-    std::string out = negative ? "-" : "";
-    out += integer.empty() ? "0" : integer;
+    if (!IsDigits(fraction)) return std::nullopt;
+    std::string out;
+    out.reserve(integer.size() + fraction.size() + 3);
+    if (negative) out += '-';
+    if (!AppendIntegerDigits(out, integer, grouping)) return std::nullopt;
+    if (out.size() == (negative ? 1u : 0u)) {
+        if (fraction.empty()) return std::nullopt;
+        out += '0';
+    }
     if (!fraction.empty()) out.append(1, kPoint).append(fraction);
     return out;
 }
@@ -149,23 +155,6 @@ std::string ShownByCutting(std::string stored) {
     return std::string(buffer, end);
 }
 
-std::optional<std::string> ReadMaskedNumber(std::string_view text, int8_t type,
-                                            const std::string& format, char decimal) {
-    std::string_view mask = type == GRID_TYPE_USER
-                                ? std::string_view(format)
-                                : std::string_view(BuiltInMask(type, decimal == kPoint));
-    mask = MaskAsRead(mask);
-    MaskLiterals literals = LiteralsOf(mask);
-    text = TrimBlanks(text);
-    StripPrefix(text, literals.prefix);
-    bool percent = StripSuffix(text, literals.suffix) && type == GRID_TYPE_PERCENT;
-    std::optional<std::string> number = ReadTypedNumber(text, decimal);
-    if (!number || number->empty()) return std::nullopt;
-    if (percent) return DividedBy100(*number);
-    bool cuts = type == GRID_TYPE_USER && mask.find('~') == std::string_view::npos;
-    return cuts ? ShownByCutting(*number) : *number;
-}
-
 // Date fields as the date tokens write them; what a mask leaves out stays at 1970-01-01 00:00:00.
 struct DateFields {
     int64_t year = 1970, shortYear = -1;
@@ -230,8 +219,7 @@ int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
 
 // A date is read only when formatting it again gives the same text, so that a field is never
 // taken for a date the column would show differently (a 31st of February, an hour of 25).
-std::optional<std::string> ReadDate(std::string_view text, const std::string& format) {
-    std::string mask = format.size() <= kMaxMaskBytes ? format : std::string(MaskAsRead(format));
+std::optional<std::string> ReadDate(std::string_view text, const std::string& mask) {
     std::optional<DateFields> f = ReadDateFields(text, mask);
     if (!f || f->month < 1 || f->month > 12 || f->day < 1 || f->day > 31) return std::nullopt;
     int64_t seconds = DaysFromCivil(f->year, f->month, f->day) * 86400 + f->hour * 3600 +
@@ -270,22 +258,17 @@ std::optional<std::string> ReadTypedNumber(std::string_view text, char decimal) 
     bool negative = text[0] == '-';
     if (negative || text[0] == '+') text.remove_prefix(1);
     size_t point = text.find(decimal);
-    if (point != std::string_view::npos) {
-        std::string_view fraction = text.substr(point + 1);
-        if (!IsDigits(fraction)) return std::nullopt;  // a second decimal character, a group
-        std::optional<std::string> integer = IntegerDigits(text.substr(0, point), grouping);
-        if (!integer) return std::nullopt;
-        return StoredNumber(negative, *integer, fraction);
-    }
-    if (std::optional<std::string> integer = IntegerDigits(text, grouping))
-        return StoredNumber(negative, *integer, "");
+    if (point != std::string_view::npos)  // a second decimal character fails as a fraction
+        return StoredNumber(negative, text.substr(0, point), grouping, text.substr(point + 1));
+    if (std::optional<std::string> number = StoredNumber(negative, text, grouping, ""))
+        return number;
     // Not grouped: a single '.' is the point whatever the decimal character.
     size_t dot = text.find(kPoint);
-    if (grouping != kPoint || text.find(kPoint, dot + 1) != std::string_view::npos)
+    if (grouping != kPoint || dot == std::string_view::npos ||
+        text.find(kPoint, dot + 1) != std::string_view::npos)
         return std::nullopt;
-    std::string_view integer = text.substr(0, dot), fraction = text.substr(dot + 1);
-    if (!IsDigits(integer) || !IsDigits(fraction)) return std::nullopt;
-    return StoredNumber(negative, integer, fraction);
+    // No grouping is left to find: the integer part holds no '.'.
+    return StoredNumber(negative, text.substr(0, dot), kComma, text.substr(dot + 1));
 }
 
 std::string NumberForEditing(std::string_view stored, char decimal) {
@@ -301,15 +284,40 @@ std::string NumberForEditing(std::string_view stored, char decimal) {
     return shown;
 }
 
-std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,
-                                           const std::string& format, char decimal) {
-    if (type == GRID_TYPE_CHECKBOX) {
+DisplayTextReader::DisplayTextReader(int8_t type, const std::string& format, char decimal)
+    : type_(type), decimal_(decimal) {
+    if (type == GRID_TYPE_DATE)
+        mask_ = format.size() <= kMaxMaskBytes ? format : std::string(MaskAsRead(format));
+    if (!IsMaskedNumberType(type)) return;
+    std::string_view mask = type == GRID_TYPE_USER
+                                ? std::string_view(format)
+                                : std::string_view(BuiltInMask(type, decimal == kPoint));
+    mask = MaskAsRead(mask);
+    MaskLiterals literals = LiteralsOf(mask);
+    prefix_ = literals.prefix;
+    suffix_ = literals.suffix;
+    cuts_ = type == GRID_TYPE_USER && mask.find('~') == std::string_view::npos;
+}
+
+std::optional<std::string> DisplayTextReader::Read(std::string_view text) const {
+    if (type_ == GRID_TYPE_CHECKBOX) {
         std::string_view mark = TrimBlanks(text);
         if (mark == kCheckMark) return std::string(kChecked);
         if (mark.empty()) return std::string(kUnchecked);
         return std::nullopt;
     }
-    if (type == GRID_TYPE_DATE) return ReadDate(text, format);
-    if (IsMaskedNumberType(type)) return ReadMaskedNumber(text, type, format, decimal);
-    return std::nullopt;
+    if (type_ == GRID_TYPE_DATE) return ReadDate(text, mask_);
+    if (!IsMaskedNumberType(type_)) return std::nullopt;
+    text = TrimBlanks(text);
+    StripPrefix(text, prefix_);
+    bool percent = StripSuffix(text, suffix_) && type_ == GRID_TYPE_PERCENT;
+    std::optional<std::string> number = ReadTypedNumber(text, decimal_);
+    if (!number || number->empty()) return std::nullopt;
+    if (percent) return DividedBy100(*number);
+    return cuts_ ? ShownByCutting(std::move(*number)) : std::move(number);
+}
+
+std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,
+                                           const std::string& format, char decimal) {
+    return DisplayTextReader(type, format, decimal).Read(text);
 }

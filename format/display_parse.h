@@ -30,3 +30,17 @@ std::string NumberForEditing(std::string_view stored, char decimal);
 // the column's display form, and for types shown as stored (text, integer, image).
 std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,
                                            const std::string& format, char decimal);
+
+// ReadDisplayText for many texts of one column, its mask read once.
+class DisplayTextReader {
+  public:
+    DisplayTextReader(int8_t type, const std::string& format, char decimal);
+    std::optional<std::string> Read(std::string_view text) const;
+
+  private:
+    int8_t type_;
+    char decimal_;
+    std::string mask_;             // dates: the format as far as it is read
+    std::string prefix_, suffix_;  // numbers: the mask's literals, blanks trimmed
+    bool cuts_ = false;            // a user mask without '~' cuts digits off
+};

@@ -148,7 +148,7 @@ void HostUnclipOutput() { CurrentHost().UnclipOutput(); }
 std::string HostGetClipboardText() { return CurrentHost().GetClipboardText(); }
 void HostSetClipboardText(const std::string& text) { CurrentHost().SetClipboardText(text); }
 void HostSetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::string& html) {
+                           const std::function<std::string()>& html) {
     CurrentHost().SetClipboardCells(marked, plain, html);
 }
 std::string HostFormatDate(const std::string& mask, int64_t date) {

@@ -98,7 +98,7 @@ class HeadlessHost : public RasterHost {
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     // One text serves the grids and the tests: the marked one.
     void SetClipboardCells(const std::string& marked, std::string_view,
-                           const std::string&) override {
+                           const std::function<std::string()>&) override {
         clipboard_ = marked;
     }
 

@@ -538,11 +538,12 @@ class QtHost : public RasterHost {
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     void SetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::string& html) override {
+                           const std::function<std::string()>& makeHtml) override {
         auto* data = new QMimeData;
         data->setData(kCellsMimeType,
                       QByteArray(marked.data(), static_cast<qsizetype>(marked.size())));
         data->setText(QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
+        std::string html = makeHtml();
         data->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
         QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
     }

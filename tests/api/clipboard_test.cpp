@@ -148,6 +148,7 @@ class TypedClipboard : public GridTest {
         {GRID_TYPE_USD, {"150286", "7", "-99.995", "0.01"}},
         {GRID_TYPE_PERCENT, {"0.456789", "1", "-0.00005", "12.3456789"}},
         {GRID_TYPE_USER, {"1221.105", "-7.5", "0", "1000"}},
+        {GRID_TYPE_CHECKBOX, {"0", "1", "", "1"}},  // lines that end with an empty field
     };
     static constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
