@@ -1,21 +1,12 @@
 // Quoting and reading clipboard fields; the HTML table other programs get beside the text.
 #include "clipboard/clipboard_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr char kQuote = '"';
-constexpr char kTab = '\t';
-constexpr char kCr = '\r';
-constexpr char kLf = '\n';
-
-bool NeedsQuotes(std::string_view field) {
-    if (!field.empty() && field[0] == kQuote) return true;
-    for (char c : field)
-        if (c == kTab || c == kCr || c == kLf) return true;
-    return false;
-}
+constexpr char kQuote = kQuoteChar, kTab = kTabChar, kCr = kCrChar, kLf = kLfChar;
 
 void AppendEscapedHtml(std::string& html, std::string_view field) {
     for (size_t i = 0; i < field.size(); ++i) {
@@ -48,11 +39,7 @@ void AppendEscapedHtml(std::string& html, std::string_view field) {
 
 }  // namespace
 
-void AppendClipboardField(std::string& text, std::string_view field) {
-    if (!NeedsQuotes(field)) {
-        text += field;
-        return;
-    }
+void AppendQuotedField(std::string& text, std::string_view field) {
     text += kQuote;
     for (char c : field) {
         if (c == kQuote) text += kQuote;

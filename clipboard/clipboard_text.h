@@ -3,12 +3,42 @@
 // doubled, as spreadsheets write it. Text from elsewhere may end its lines with LF alone.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
+
+// TAB, LF and CR are the only bytes below 14 that need quotes, so eight bytes at a time (the
+// last ones padded with 0xFF) are first tested for any byte below 14, a test that may also hit
+// a byte next to one; only then are the bytes looked at one by one.
+inline bool NeedsQuotes(std::string_view field) {
+    if (field.empty()) return false;
+    if (field[0] == kQuoteChar) return true;
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    constexpr uint64_t kBelow = 14;
+    bool suspect = false;
+    for (size_t i = 0; i < field.size() && !suspect; i += sizeof(uint64_t)) {
+        uint64_t word = ~uint64_t{0};
+        std::memcpy(&word, field.data() + i, std::min(sizeof word, field.size() - i));
+        suspect = ((word - kOnes * kBelow) & ~word & kHighs) != 0;
+    }
+    if (!suspect) return false;
+    for (char c : field)
+        if (c == kTabChar || c == kCrChar || c == kLfChar) return true;
+    return false;
+}
+
+void AppendQuotedField(std::string& text, std::string_view field);
 // Appends a field, quoted when it has to be.
-void AppendClipboardField(std::string& text, std::string_view field);
+inline void AppendClipboardField(std::string& text, std::string_view field) {
+    if (NeedsQuotes(field))
+        AppendQuotedField(text, field);
+    else
+        text += field;
+}
 
 // Reads a clipboard text front to back, a line at a time and a field at a time. When the text
 // holds no CR LF, LF alone ends a line; otherwise a lone CR or LF is part of its field. A field
@@ -46,7 +76,6 @@ class ClipboardReader {
     }
 
   private:
-    static constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
     // Length of the line end at i, 0 when there is none.
     size_t LineEndAt(size_t i) const {
         if (!crlf_) return text_[i] == kLfChar ? 1 : 0;
