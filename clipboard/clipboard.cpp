@@ -5,7 +5,9 @@
 // cursor cell on, with one repaint.
 //
 //   Grid_CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
-//   Grid_PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines -> StoredField
+//   Grid_PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
+//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
+//                          DisplayTextReader (number, check box and date columns)
 #include <optional>
 
 #include "api/grid.h"
