@@ -1,8 +1,19 @@
 // Copy puts the selection on the clipboard as display texts: an optional header line after
-// the mark 7, fields separated by TAB, lines by CR LF, none after the last. Paste writes the
-// fields, unconverted, into the editable cells from the cursor cell on, with one repaint.
+// the mark 7, fields separated by TAB (quoted where they must be), lines by CR LF, none after
+// the last; other programs get the text without the mark and an HTML table. Paste reads each
+// field back by the type of the column it lands in and writes the editable cells from the
+// cursor cell on, with one repaint.
+//
+//   Grid_CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
+//   Grid_PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
+//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
+//                          DisplayTextReader (number, check box and date columns)
+#include <optional>
+
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "clipboard/clipboard_text.h"
+#include "format/display_parse.h"
 #include "format/display_text.h"
 #include "host/host.h"
 #include "model/attribute_store.h"
@@ -23,7 +34,7 @@ void AppendHeaderLine(const GridRecord& g, std::string& text) {
     text += GRID_CLIPBOARD_HEADER_MARK;
     for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
         if (ColumnWidthOf(c) <= 0) continue;
-        text += ColumnHeaderOf(c);
+        AppendClipboardField(text, ColumnHeaderOf(c));
         if (c < g.cursorColumn) text += '\t';
     }
     text += "\r\n";
@@ -47,14 +58,93 @@ void AppendDataLines(GridRecord& g, std::string& text) {
             const Cell& cell = row.cells[g.slotOf[c.index]];
             if (cell.access > -16) {
                 if (c.type == GRID_TYPE_STRING)
-                    text += cell.text.View();
+                    AppendClipboardField(text, cell.text.View());
                 else
-                    text += CellDisplayText(cell.text.View(), c.type, c.format);
+                    AppendClipboardField(text, CellDisplayText(cell.text.View(), c.type, c.format));
             }
             if (c.index < g.cursorColumn) text += '\t';
         }
         if (r < g.cursorRow) text += "\r\n";
     }
+}
+
+// How paste stores into the columns from the cursor column on.
+struct PasteColumn {
+    int8_t type;
+    bool converts;  // the field is read by the column's display form
+    DisplayTextReader reader;
+};
+
+std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
+    std::vector<PasteColumn> columns;
+    char decimal = ShownDecimal(g.decimalChar);
+    for (int c = g.cursorColumn; c < g.columnCount; ++c) {
+        ColumnRecord* r = ColumnRecordOf(c);
+        int8_t type = r ? r->type : int8_t{0};
+        bool converts =
+            IsMaskedNumberType(type) || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE;
+        columns.push_back({type, converts, DisplayTextReader(type, r ? r->format : "", decimal)});
+    }
+    return columns;
+}
+
+// Writes the fields of one clipboard line into one row, from the cursor column on.
+class RowPaste {
+  public:
+    RowPaste(GridRecord& g, const std::vector<PasteColumn>& columns, int row)
+        : g_(g), columns_(columns), row_(row) {}
+    // Whether field k still lands inside the grid.
+    bool Fits(int k) const { return g_.cursorColumn + k < g_.columnCount; }
+    void Store(int k, std::string_view field) const {
+        Cell* cell = CellAt(g_.cursorColumn + k, row_);
+        if (g_.gridAccess != 0 || !cell || cell->access < 0) return;
+        const PasteColumn& column = columns_[static_cast<size_t>(k)];
+        // An empty field leaves its cell as it is, except in a check box, which it unchecks.
+        if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        if (!column.converts) return cell->text.Assign(field);
+        std::optional<std::string> stored = column.reader.Read(field);
+        cell->text.Assign(stored ? std::string_view(*stored) : field);
+    }
+
+  private:
+    GridRecord& g_;
+    const std::vector<PasteColumn>& columns_;
+    int row_;
+};
+
+// A line without quotes splits at its TABs alone, the way most pasted text comes.
+void PastePlainLine(const RowPaste& row, std::string_view line) {
+    if (line.empty()) return;
+    size_t at = 0;
+    for (int k = 0; row.Fits(k); ++k) {
+        size_t tab = line.find('\t', at);
+        row.Store(k, line.substr(at, tab == std::string_view::npos ? tab : tab - at));
+        if (tab == std::string_view::npos) return;
+        at = tab + 1;
+    }
+}
+
+void PasteLines(GridRecord& g, ClipboardReader& reader) {
+    std::vector<PasteColumn> columns = PasteColumns(g);
+    for (int r = 0; reader.MoreLines() && g.cursorRow + r < g.rowCount; ++r) {
+        RowPaste row(g, columns, g.cursorRow + r);
+        std::string_view line;
+        if (reader.PlainLine(line)) {
+            PastePlainLine(row, line);
+            continue;
+        }
+        for (int k = 0; reader.MoreFields() && row.Fits(k); ++k) row.Store(k, reader.NextField());
+        reader.EndLine();
+    }
+}
+
+// After the mark, the header line is passed over; a mark without a line end after it is data.
+ClipboardReader SkipHeaderLine(std::string_view text) {
+    if (!text.empty() && text[0] == GRID_CLIPBOARD_HEADER_MARK) {
+        ClipboardReader header(text, 1);
+        if (header.EndLine()) return header;
+    }
+    return ClipboardReader(text);
 }
 
 }  // namespace
@@ -71,7 +161,9 @@ int Grid_CopySelection(int grid) {
     text.reserve(estimate + 2 * static_cast<size_t>(g->cursorRow - g->anchorRow + 1));
     if (g->columnHeaderVisible == 1) AppendHeaderLine(*g, text);
     AppendDataLines(*g, text);
-    HostSetClipboardText(text);
+    bool header = g->columnHeaderVisible == 1;
+    HostSetClipboardCells(text, std::string_view(text).substr(header ? 1 : 0),
+                          [&text, header] { return ClipboardHtml(text, header); });
     return 0;
 }
 
@@ -80,24 +172,12 @@ int Grid_PasteClipboard(int grid) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     std::string clipboard = HostGetClipboardText();
-    std::string_view text = clipboard;
     int8_t redraw = g->redraw;
     g->redraw = -1;
-    if (!text.empty() && text[0] == GRID_CLIPBOARD_HEADER_MARK) {
-        size_t end = text.find("\r\n", 1);
-        if (end != std::string_view::npos) text.remove_prefix(end + 2);
-    }
     // Without a cursor cell there is no place to start: nothing is written.
-    bool hasCursor = g->cursorColumn >= 0 && g->cursorRow >= 0;
-    TextPieces lines(text, "\r\n");
-    for (int r = 0; hasCursor && !lines.Empty() && g->cursorRow + r < g->rowCount; ++r) {
-        TextPieces fields(lines.Next(), "\t");
-        for (int k = 0; !fields.Empty() && g->cursorColumn + k < g->columnCount; ++k) {
-            std::string_view field = fields.Next();
-            Cell* cell = CellAt(g->cursorColumn + k, g->cursorRow + r);
-            if (!field.empty() && g->gridAccess == 0 && cell && cell->access >= 0)
-                cell->text.Assign(field);
-        }
+    if (g->cursorColumn >= 0 && g->cursorRow >= 0) {
+        ClipboardReader reader = SkipHeaderLine(clipboard);
+        PasteLines(*g, reader);
     }
     TouchColumns(*g);
     g->redraw = redraw;

@@ -147,6 +147,10 @@ void HostUnclipOutput() { CurrentHost().UnclipOutput(); }
 
 std::string HostGetClipboardText() { return CurrentHost().GetClipboardText(); }
 void HostSetClipboardText(const std::string& text) { CurrentHost().SetClipboardText(text); }
+void HostSetClipboardCells(const std::string& marked, std::string_view plain,
+                           const std::function<std::string()>& html) {
+    CurrentHost().SetClipboardCells(marked, plain, html);
+}
 std::string HostFormatDate(const std::string& mask, int64_t date) {
     return CurrentHost().FormatDate(mask, date);
 }

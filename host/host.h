@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,6 +145,8 @@ class HostBackend {
     // Clipboard and dates.
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    virtual void SetClipboardCells(const std::string& marked, std::string_view plain,
+                                   const std::function<std::string()>& html) = 0;
     virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
 };
 
@@ -230,8 +233,13 @@ void HostDrawingOrigin(int x, int y);
 void HostClipOutput(int x, int y, int width, int height);
 void HostUnclipOutput();
 
-// Clipboard and dates.
+// Clipboard and dates. The text is the grid's own cell text when the clipboard holds one.
 std::string HostGetClipboardText();
 void HostSetClipboardText(const std::string& text);
+// Copied cells: the grid's text with its header mark, and for other programs the same without
+// the mark and an HTML table, which html makes when asked; a backend offers what its clipboard
+// can hold.
+void HostSetClipboardCells(const std::string& marked, std::string_view plain,
+                           const std::function<std::string()>& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);

@@ -88,9 +88,12 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     }
     switch (menu) {
         case GRID_MENU_ENTER:
-            if (g.editing > 0)
-                return EditCursorCell(0) == 1 ? GRID_EVENT_EDIT_COMMITTED
-                                              : GRID_EVENT_EDIT_CANCELLED;
+            if (g.editing > 0) {
+                int closed = EditCursorCell(0);  // 0: refused, the editor stays open
+                return closed == 1   ? GRID_EVENT_EDIT_COMMITTED
+                       : closed == 0 ? GRID_EVENT_EDIT_REFUSED
+                                     : GRID_EVENT_EDIT_CANCELLED;
+            }
             return EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         case GRID_MENU_ESCAPE:
             if (g.parentGrid != 0 && g.editing <= 0) return CollapseRowGadget(-1, -1);

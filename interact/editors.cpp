@@ -1,13 +1,16 @@
 // EditCursorCell -> (check box: toggle) | (open: refuse, RemoveGridShortcuts(1), size and place,
-//                   create by kind, FillEditorItems, focus, remember the cell) | (close:
-//                   AddGridShortcuts, FindEditedCell, commit value with decimal conversion,
+//                   the number with the shown decimal character, create by kind,
+//                   FillEditorItems, focus, remember the cell) | (close: FindEditedCell, read
+//                   a typed number (refused: the editor stays open), AddGridShortcuts,
 //                   StoreCellText, re-sort, free the gadget)
 #include "interact/editors.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "api/grid_constants.h"
 #include "format/cell_value.h"
+#include "format/display_parse.h"
 #include "host/host.h"
 #include "interact/row_sort.h"
 #include "interact/shortcuts.h"
@@ -20,20 +23,12 @@
 
 namespace {
 
-bool ConvertsDecimals(const GridRecord& g, int8_t type) {
-    return type > 2 && g.decimalChar == 0;
-}
-
-std::string ReplaceAll(std::string text, char from, const char* to) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == from)
-            out += to;
-        else
-            out += c;
-    }
-    return out;
+// Number-mask columns take numbers; editors whose value is a date, a position or an address
+// give no typed number there.
+bool TakesTypedNumber(int kind, int8_t type) {
+    bool typed =
+        kind != GRID_EDITOR_DATE && kind != GRID_EDITOR_TRACKBAR && kind != GRID_EDITOR_IPADDRESS;
+    return typed && IsMaskedNumberType(type);
 }
 
 void ToggleCheckBox(GridRecord& g, int request) {
@@ -50,15 +45,13 @@ void FreeEditorGadget(GridRecord& g) {
     g.editorGadget = 0;
 }
 
-std::string CommittedValue(GridRecord& g, int kind, int8_t type) {
+// The text to store; nullopt when a number column gets no number or an ambiguous one.
+std::optional<std::string> CommittedValue(GridRecord& g, int kind, int8_t type) {
     bool byState = kind == GRID_EDITOR_DATE || kind == GRID_EDITOR_TRACKBAR;
     std::string value =
         byState ? std::to_string(HostGetState(g.editorGadget)) : HostGetText(g.editorGadget);
-    if (ConvertsDecimals(g, type)) {
-        value.erase(std::remove(value.begin(), value.end(), '.'), value.end());
-        std::replace(value.begin(), value.end(), ',', '.');
-    }
-    return value;
+    if (!TakesTypedNumber(kind, type)) return value;
+    return ReadTypedNumber(value, ShownDecimal(g.decimalChar));
 }
 
 // Where the edited cell is now: its column and row, or false once either is gone.
@@ -72,18 +65,21 @@ bool FindEditedCell(const GridRecord& g, int& column, int& row) {
 }
 
 // Commits (request 0) or cancels the open editor; 1 when the text was stored or the edit
-// cancelled as asked, -1 when a commit stored nothing (the editor or the cell is gone).
+// cancelled as asked, -1 when a commit stored nothing (the editor or the cell is gone), 0 when
+// the commit was refused and the editor stays open with its text.
 int CloseEditor(GridRecord& g, int request) {
-    AddGridShortcuts();
-    g.editing = 0;
     int column = -1, row = -1;
-    bool stored = false;
+    std::optional<std::string> value;
     if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&
         FindEditedCell(g, column, row)) {
-        int8_t type = ColumnTypeOf(column);
-        std::string value = CommittedValue(g, g.editKind, type);
-        StoreCellText(column, row, value);
-        stored = true;
+        value = CommittedValue(g, g.editKind, ColumnTypeOf(column));
+        if (!value) return 0;
+    }
+    AddGridShortcuts();
+    g.editing = 0;
+    bool stored = value.has_value();
+    if (stored) {
+        StoreCellText(column, row, *value);
         if (g.autoSort >= 0 && column == g.sortColumn) {
             SortRowsByColumn(g.sortColumn, g.sortDirection);
             MarkCurrentPictureStale();
@@ -190,7 +186,9 @@ int OpenEditor(GridRecord& g, int request) {
     g.editing = static_cast<int8_t>(request);
     EditorBox box = EditorPlacement(g);
     std::string cellText = cell->text.Str();
-    std::string shown = ConvertsDecimals(g, type) ? ReplaceAll(cellText, '.', ",") : cellText;
+    std::string shown = TakesTypedNumber(ColumnEditorOf(g.cursorColumn), type)
+                            ? NumberForEditing(cellText, ShownDecimal(g.decimalChar))
+                            : cellText;
     int32_t gadget = CreateEditor(g, box, shown, cellText);
     HostSetFocus(gadget);
     g.editorGadget = gadget;

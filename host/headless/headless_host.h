@@ -96,6 +96,11 @@ class HeadlessHost : public RasterHost {
 
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    // One text serves the grids and the tests: the marked one.
+    void SetClipboardCells(const std::string& marked, std::string_view,
+                           const std::function<std::string()>&) override {
+        clipboard_ = marked;
+    }
 
     // Control side, used through the Headless* functions.
     void Post(int32_t event, int32_t value, int32_t sub_type);

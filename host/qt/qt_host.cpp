@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -37,6 +38,9 @@
 #include "host/raster_host.h"
 
 namespace {
+
+// The flavour that carries copied cells from grid to grid, header mark included.
+const QString kCellsMimeType = QStringLiteral("application/x-gridgadget-cells");
 
 enum class Kind {
     kContainer,
@@ -520,12 +524,28 @@ class QtHost : public RasterHost {
     int GadgetWidth(int32_t gadget) override { return Geometry(gadget).width(); }
     int GadgetHeight(int32_t gadget) override { return Geometry(gadget).height(); }
 
+    // The grid's own flavour first: it keeps the header mark and every byte of the cells.
     std::string GetClipboardText() override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data && data->hasFormat(kCellsMimeType)) {
+            QByteArray cells = data->data(kCellsMimeType);
+            return std::string(cells.constData(), static_cast<size_t>(cells.size()));
+        }
         return QGuiApplication::clipboard()->text().toUtf8().toStdString();
     }
     void SetClipboardText(const std::string& text) override {
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    void SetClipboardCells(const std::string& marked, std::string_view plain,
+                           const std::function<std::string()>& makeHtml) override {
+        auto* data = new QMimeData;
+        data->setData(kCellsMimeType,
+                      QByteArray(marked.data(), static_cast<qsizetype>(marked.size())));
+        data->setText(QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
+        std::string html = makeHtml();
+        data->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+        QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
     }
 
     void MouseAt(Window& window, const QWidget* widget, QPointF local) {

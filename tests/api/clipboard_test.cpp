@@ -1,10 +1,13 @@
 // Copy and paste: the exact clipboard bytes, and which cells a paste writes.
+#include <iterator>
+
+#include "format/cell_value.h"
 #include "support/grid_fixture.h"
 
 namespace {
 
 class Clipboard : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 600, 400, 4, 4);
@@ -74,9 +77,9 @@ TEST_F(Clipboard, PasteDropsTheHeaderLineAndWhatLiesOutside) {
     HostSetClipboardText("\x07no line end");
     Grid_PasteClipboard(grid);
     EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "\x07no line end");
-    HostSetClipboardText("lf\nkept");
+    HostSetClipboardText("lf\nbelow");  // without CR LF, LF alone ends the line
     Grid_PasteClipboard(grid);
-    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "lf\nkept");
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "lf");
 }
 
 TEST_F(Clipboard, PasteWritesNothingWithoutACursorOrInALockedGrid) {
@@ -118,6 +121,195 @@ TEST_F(Clipboard, HugeAndOddClipboardTexts) {
     HostSetClipboardText(std::string("a\0b\xff\xfe", 5));
     Grid_PasteClipboard(grid);
     EXPECT_EQ(Grid_GetCellText(grid, 0, 0), std::string("a\0b\xff\xfe", 5));
+}
+
+}  // namespace
+
+namespace {
+
+// Grids with one column of every type, under one decimal setting.
+class TypedClipboard : public GridTest {
+  protected:
+    static constexpr int kRows = 4;
+    struct Column {
+        int type;
+        const char* values[kRows];
+    };
+    static constexpr Column kColumns[] = {
+        {GRID_TYPE_STRING, {"plain", "a\tb", "line\r\nbreak", "\"quoted\" start"}},
+        {GRID_TYPE_STRING, {"lf\nonly", "cr\ronly", "mid\"quote", "\"\""}},
+        {GRID_TYPE_LONG, {"12", "-5", "12.7", "x"}},
+        {GRID_TYPE_CHECKBOX, {"1", "0", "-1", "2"}},
+        {GRID_TYPE_DATE, {"86400", "1000000000", "-86400", "0"}},
+        {GRID_TYPE_IMAGE, {"1", "2", "0", "7"}},
+        {GRID_TYPE_FLOAT, {"139.6548", "-0.5", "1221.105", "0"}},
+        {GRID_TYPE_NUMBER, {"1221.105", "-1234567.891", "0.005", "99999.999"}},
+        {GRID_TYPE_EUR, {"150286", "-0.125", "1e3", "0.1"}},
+        {GRID_TYPE_USD, {"150286", "7", "-99.995", "0.01"}},
+        {GRID_TYPE_PERCENT, {"0.456789", "1", "-0.00005", "12.3456789"}},
+        {GRID_TYPE_USER, {"1221.105", "-7.5", "0", "1000"}},
+        {GRID_TYPE_CHECKBOX, {"0", "1", "", "1"}},  // lines that end with an empty field
+    };
+    static constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+    int MakeGrid(const char* decimal, const char* fill) {
+        int g = Grid_Create(-1, 0, 0, 700, 300, kColumnCount, kRows + 1);
+        if (decimal) Grid_SetDecimalChar(g, decimal);
+        bool point = decimal && decimal[0] == '.';
+        for (int c = 0; c < kColumnCount; ++c) {
+            Grid_SetColumnType(g, c, kColumns[c].type);
+            Grid_SetColumnHeader(g, c, c == 0 ? "H\t0" : c == 1 ? "\"H1\"" : "H");
+            if (kColumns[c].type == GRID_TYPE_DATE)
+                Grid_SetColumnFormat(g, c, "%dd.%mm.%yyyy %hh:%ii");
+            if (kColumns[c].type == GRID_TYPE_USER)
+                Grid_SetColumnFormat(g, c, point ? "$ #,##0.00" : "#.##0,00 kg");
+            for (int r = 0; r < kRows + 1; ++r)
+                Grid_SetCellText(g, c, r, fill ? fill : r < kRows ? kColumns[c].values[r] : "");
+        }
+        return g;
+    }
+    static std::string CopyOf(int g) {
+        Grid_SelectRange(g, 0, 0, kColumnCount - 1, kRows - 1);
+        Grid_CopySelection(g);
+        return HostGetClipboardText();
+    }
+};
+
+// Copy, paste into a grid of the same columns, copy again: the same text, under both decimal
+// settings and with or without the header line. The target starts with texts that all show
+// otherwise, so every field has to land in its stored form.
+TEST_F(TypedClipboard, CopyOfThePastedCellsEqualsTheFirstCopy) {
+    for (const char* decimal : {static_cast<const char*>(nullptr), ".", ","}) {
+        for (int header : {1, -1}) {
+            std::string name = std::string(decimal ? decimal : "default") +
+                               (header == 1 ? " with header" : " without header");
+            int source = MakeGrid(decimal, nullptr);
+            int target = MakeGrid(decimal, "3");
+            Grid_SetColumnHeaderVisible(source, header);
+            Grid_SetColumnHeaderVisible(target, header);
+            std::string first = CopyOf(source);
+            Grid_SetCursor(target, 0, 0);
+            Grid_PasteClipboard(target);
+            EXPECT_EQ(CopyOf(target), first) << name;
+            for (int r = 0; r < kRows; ++r)  // texts come back byte for byte
+                for (int c : {0, 1})
+                    EXPECT_EQ(Grid_GetCellText(target, c, r), kColumns[c].values[r]) << name;
+            EXPECT_EQ(Grid_GetCellText(target, 0, kRows), "3") << name << ": row below";
+        }
+    }
+}
+
+TEST_F(TypedClipboard, FieldsAreStoredInTheirColumnsStoredForm) {
+    int g = MakeGrid(nullptr, "3");
+    Grid_SetCursor(g, 6, 0);
+    HostSetClipboardText(
+        "139,654800  \t1.221,11\t150.286,00 EUR\t150.286,00 USD\t45,6789 %\t1.221,10 kg\r\n"
+        "42.5\tabc\t\t1.2.3");
+    Grid_PasteClipboard(g);
+    const char* expected[2][6] = {
+        // A user mask without '~' cuts digits: the float above 1221.10, which shows it again.
+        {"139.654800", "1221.11", "150286.00", "150286.00", "0.456789", "1221.1001"},
+        {"42.5", "abc", "3", "1.2.3", "3", "3"},  // no number: as it stands; empty: unchanged
+    };
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(FloatValueOf(Grid_GetCellText(g, 6 + k, r)), FloatValueOf(expected[r][k]))
+                << Grid_GetCellText(g, 6 + k, r) << " in column " << 6 + k;
+    EXPECT_EQ(Grid_GetCellText(g, 7, 1), "abc");
+    Grid_SetCursor(g, 3, 0);  // check box and date
+    HostSetClipboardText("X\t02.01.1970 00:00\r\n\t31.02.1970 00:00\r\nyes");
+    Grid_PasteClipboard(g);
+    EXPECT_EQ(Grid_GetCellText(g, 3, 0), "1");
+    EXPECT_EQ(Grid_GetCellText(g, 4, 0), "86400");
+    EXPECT_EQ(Grid_GetCellText(g, 3, 1), "0");  // an empty check box is unchecked
+    EXPECT_EQ(Grid_GetCellText(g, 4, 1), "31.02.1970 00:00");
+    EXPECT_EQ(Grid_GetCellText(g, 3, 2), "yes");
+}
+
+TEST_F(TypedClipboard, LockedTargetsKeepTheirTexts) {
+    int g = MakeGrid(nullptr, "3");
+    Grid_SetCellAccess(g, 7, 0, GRID_ACCESS_READONLY);
+    Grid_SetCellAccess(g, 3, 1, GRID_ACCESS_NONE);
+    Grid_SetCursor(g, 6, 0);
+    HostSetClipboardText("1,5\t2,5\t3,5\r\n\"a\r\nb\"\t\"x\"");
+    Grid_PasteClipboard(g);
+    EXPECT_EQ(Grid_GetCellText(g, 6, 0), "1.5");
+    EXPECT_EQ(Grid_GetCellText(g, 7, 0), "3");  // read-only
+    EXPECT_EQ(Grid_GetCellText(g, 8, 0), "3.5");
+    Grid_SetCursor(g, 2, 1);
+    HostSetClipboardText("7\t\tX");
+    Grid_PasteClipboard(g);
+    EXPECT_EQ(Grid_GetCellText(g, 2, 1), "7");
+    EXPECT_EQ(Grid_GetCellText(g, 3, 1), "3");  // no access: not even unchecked
+    EXPECT_EQ(Grid_GetCellText(g, 4, 1), "X");  // a date column keeps what is no date
+}
+
+TEST_F(Clipboard, CopyQuotesFieldsThatHoldSeparatorsOrStartWithAQuote) {
+    Grid_SetColumnHeaderVisible(grid, 1);
+    Grid_SetColumnHeader(grid, 0, "\"H\"");
+    Grid_SetColumnHeader(grid, 1, "H\t2");
+    Grid_SetCellText(grid, 0, 0, "a\tb");
+    Grid_SetCellText(grid, 1, 0, "say \"hi\"");
+    Grid_SetCellText(grid, 0, 1, "\"q");
+    Grid_SetCellText(grid, 1, 1, "line\nfeed\r");
+    Grid_SelectRange(grid, 0, 0, 1, 1);
+    Grid_CopySelection(grid);
+    EXPECT_EQ(HostGetClipboardText(),
+              "\x07\"\"\"H\"\"\"\t\"H\t2\"\r\n\"a\tb\"\tsay \"hi\"\r\n\"\"\"q\"\t\"line\nfeed\r\"");
+}
+
+// Which cells a paste writes, from the cursor at (0, 0) of a 3 x 3 grid of ".".
+TEST(ClipboardText, LinesFieldsAndQuotes) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* cells[3][3];  // rows of three
+    };
+    const Case cases[] = {
+        {"LF alone",
+         "10.5\t20\n30\t40\n",
+         {{"10.5", "20", "."}, {"30", "40", "."}, {".", ".", "."}}},
+        {"LF inside CR LF lines",
+         "a\r\nb\nc\r\n",
+         {{"a", ".", "."}, {"b\nc", ".", "."}, {".", ".", "."}}},
+        {"trailing CR LF", "a\r\n", {{"a", ".", "."}, {".", ".", "."}, {".", ".", "."}}},
+        {"quoted",
+         "\"a\tb\"\t\"x\r\ny\"\r\n\"say \"\"hi\"\"\"\t\"\"",
+         {{"a\tb", "x\r\ny", "."}, {"say \"hi\"", ".", "."}, {".", ".", "."}}},
+        {"quoted LF in LF lines",
+         "\"a\nb\"\tc\nd",
+         {{"a\nb", "c", "."}, {"d", ".", "."}, {".", ".", "."}}},
+        {"quote never closed",
+         "\"open\tquote\r\nnext",
+         {{"\"open", "quote", "."}, {"next", ".", "."}, {".", ".", "."}}},
+        {"quote inside",
+         "\"Hi\" he said\tb",
+         {{"\"Hi\" he said", "b", "."}, {".", ".", "."}, {".", ".", "."}}},
+        {"ragged", "a\r\nb\tc\td\te\r\n\tf", {{"a", ".", "."}, {"b", "c", "d"}, {".", "f", "."}}},
+        {"quoted field beyond the grid",
+         "a\tb\tc\t\"d\r\ne\"\tf\r\ng",
+         {{"a", "b", "c"}, {"g", ".", "."}, {".", ".", "."}}},
+        {"header line with LF",
+         "\x07H1\tH2\nin\tout\nnext",
+         {{"in", "out", "."}, {"next", ".", "."}, {".", ".", "."}}},
+        {"quoted header line",
+         "\x07\"H\r\n1\"\tH2\r\nin",
+         {{"in", ".", "."}, {".", ".", "."}, {".", ".", "."}}},
+    };
+    for (const Case& c : cases) {
+        UseHeadlessHost();
+        Grid_Init();
+        int g = Grid_Create(-1, 0, 0, 300, 200, 3, 3);
+        for (int col = 0; col < 3; ++col)
+            for (int r = 0; r < 3; ++r) Grid_SetCellText(g, col, r, ".");
+        Grid_SetCursor(g, 0, 0);
+        HostSetClipboardText(c.text);
+        Grid_PasteClipboard(g);
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 3; ++col)
+                EXPECT_EQ(Grid_GetCellText(g, col, r), c.cells[r][col])
+                    << c.name << ": cell " << col << "," << r;
+    }
 }
 
 }  // namespace

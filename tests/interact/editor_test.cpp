@@ -82,14 +82,14 @@ TEST_F(Editors, DecimalCharacterConversion) {
     Open(2, 0);
     HostSetText(Record(grid).editorGadget, "2.5");
     Key(HOST_KEY_RETURN);
-    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "25");  // points are thousands separators here
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "2.5");  // a point that groups nothing is the point
     Grid_SetDecimalChar(grid, ".");
     Grid_SetCellText(grid, 2, 0, "12.5");
     Open(2, 0);
     EXPECT_EQ(Editor().text, "12.5");
     HostSetText(Record(grid).editorGadget, "1,5");
-    Key(HOST_KEY_RETURN);
-    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "1,5");
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED);  // ',' groups thousands here
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "12.5");
 }
 
 TEST_F(Editors, SpinDateAddressAndTrackBar) {
@@ -408,6 +408,82 @@ TEST_F(Editors, MovingTheCursorOffACheckBoxEditorCancelsIt) {
     EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
     EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "3/3");
     EXPECT_EQ(Grid_GetCellText(grid, 1, 1), "1/1");
+}
+
+}  // namespace
+
+namespace {
+
+// A number typed into a number column is read with the grid's decimal character; what reads as
+// no number or as more than one is refused, and the editor stays open with the text as typed.
+TEST_F(Editors, TypedNumbersUnderEachDecimalSetting) {
+    constexpr const char* kRefused = nullptr;
+    struct Case {
+        const char* setting;  // Grid_SetDecimalChar; nullptr: never set
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {nullptr, "42.5", "42.5"}, {nullptr, "1.234", "1234"},   {nullptr, "1.234,5", "1234.5"},
+        {nullptr, "12,5", "12.5"}, {nullptr, "1.2.3", kRefused}, {nullptr, "abc", kRefused},
+        {",", "42.5", "42.5"},     {",", "1.234", "1234"},       {",", "1.234,5", "1234.5"},
+        {",", "12,5", "12.5"},     {",", "1.2.3", kRefused},     {",", "abc", kRefused},
+        {".", "42.5", "42.5"},     {".", "1.234", "1.234"},      {".", "1.234,5", kRefused},
+        {".", "12,5", kRefused},   {".", "1.2.3", kRefused},     {".", "abc", kRefused},
+        {nullptr, "", ""},  // clearing the cell
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.setting) Grid_SetDecimalChar(grid, c.setting);
+        Grid_SetColumnType(grid, 2, GRID_TYPE_FLOAT);
+        Grid_SetCellText(grid, 2, 1, "7");
+        std::string name = std::string(c.setting ? c.setting : "default") + " " + c.typed;
+        Open(2, 1);
+        HostSetText(Record(grid).editorGadget, c.typed);
+        if (c.stored) {
+            EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED) << name;
+            EXPECT_EQ(Grid_GetCellText(grid, 2, 1), c.stored) << name;
+            continue;
+        }
+        EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED) << name;
+        EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_EDIT_COMMITTED), -1) << name;
+        EXPECT_GT(Record(grid).editing, 0) << name;
+        EXPECT_EQ(Editor().text, c.typed) << name;
+        EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "7") << name;
+        EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED) << name;
+        EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED) << name << ": keys are back";
+    }
+}
+
+// Each number column opens with the number written with the decimal character its cells show,
+// and committing it unchanged stores the same text; other columns keep their text as typed.
+TEST_F(Editors, NumbersOpenAsTheCellShowsThemAndCommitUnchanged) {
+    struct Case {
+        int type;
+        const char* setting;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {GRID_TYPE_FLOAT, nullptr, "1221.105", "1221,105"},
+        {GRID_TYPE_EUR, ",", "-0.5", "-0,5"},
+        {GRID_TYPE_PERCENT, nullptr, "0.456789", "0,456789"},
+        {GRID_TYPE_USER, "x", "12.5", "12,5"},  // any other character shows ','
+        {GRID_TYPE_NUMBER, ".", "1221.105", "1221.105"},
+        {GRID_TYPE_STRING, nullptr, "1.2.3", "1.2.3"},
+        {GRID_TYPE_LONG, nullptr, "12.5", "12.5"},
+        {GRID_TYPE_DATE, nullptr, "86400.5", "86400.5"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.setting) Grid_SetDecimalChar(grid, c.setting);
+        Grid_SetColumnType(grid, 3, c.type);
+        Grid_SetCellText(grid, 3, 2, c.stored);
+        Open(3, 2);
+        EXPECT_EQ(Editor().text, c.shown) << c.type << " " << c.stored;
+        EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED) << c.type << " " << c.stored;
+        EXPECT_EQ(Grid_GetCellText(grid, 3, 2), c.stored) << c.type;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // leave the same cell texts on both.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <functional>
 
 #include "api/grid.h"
@@ -15,12 +18,12 @@ namespace {
 struct Step {
     const char* name;
     std::function<void(BackendDriver&)> act;
-    int code;                    // grid event code of the step's last event
+    int code;                     // grid event code of the step's last event
     std::function<void()> check;  // what the step leaves behind
 };
 
 class Scenario : public testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         driver = MakeDriver(GetParam());
         driver->Install();
@@ -85,7 +88,8 @@ TEST_P(Scenario, KeysClicksAndEdits) {
              EXPECT_EQ(Grid_GetCursorColumn(grid), 2);
              EXPECT_EQ(Grid_GetCursorRow(grid), 4);
          }},
-        {"click text cell", [](BackendDriver& d) { d.Click(X(0), Y(0)); }, GRID_EVENT_SELECTION_EXTENDED, nullptr},
+        {"click text cell", [](BackendDriver& d) { d.Click(X(0), Y(0)); },
+         GRID_EVENT_SELECTION_EXTENDED, nullptr},
         {"open line edit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED, nullptr},
         {"type", [](BackendDriver& d) { d.Type("ING"); }, GRID_EVENT_NONE, nullptr},
         {"commit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
@@ -112,9 +116,56 @@ TEST_P(Scenario, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "5");
 }
 
+// Other programs get the copy without the header mark and as an HTML table; the grid's own
+// paste through the system clipboard still passes over the header line and reads every field
+// back by its column. Text that another program put there ends its lines with LF alone.
+TEST_P(Scenario, CopyOffersOtherProgramsTextAndHtml) {
+    bool qt = std::string(GetParam()) == "qt";
+    Grid_SetColumnHeader(grid, 0, "A&B");
+    Grid_SetColumnHeader(grid, 1, "<n>");
+    Grid_SetColumnType(grid, 2, GRID_TYPE_FLOAT);
+    Grid_SetCellText(grid, 2, 0, "139.6548");
+    Grid_SetCellText(grid, 3, 0, "a\tb");
+    Grid_SelectRange(grid, 0, 0, 3, 0);
+    Grid_CopySelection(grid);
+    const std::string marked =
+        "\x07"
+        "A&B\t<n>\t\t\r\nTEST\t5\t139,654800  \t\"a\tb\"";
+    EXPECT_EQ(HostGetClipboardText(), marked);
+    if (qt) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text().toStdString(), marked.substr(1));
+        std::string html = data->html().toStdString();
+        EXPECT_NE(html.find("<tr><th>A&amp;B</th><th>&lt;n&gt;</th><th></th><th></th></tr>"),
+                  std::string::npos)
+            << html;
+        EXPECT_NE(html.find("<tr><td>TEST</td><td>5</td><td>139,654800  </td><td>a\tb</td></tr>"),
+                  std::string::npos)
+            << html;
+    }
+    Grid_SetCursor(grid, 0, 3);
+    Grid_PasteClipboard(grid);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 3), "TEST");
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 3), "139.654800");
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 3), "a\tb");
+
+    if (qt)
+        QGuiApplication::clipboard()->setText("10.5\t20\n30\t40\n");
+    else
+        HostSetClipboardText("10.5\t20\n30\t40\n");
+    Grid_SetCursor(grid, 2, 1);
+    Grid_PasteClipboard(grid);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "10.5");
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 1), "20");
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 2), "30");
+    EXPECT_EQ(Grid_GetCellText(grid, 3, 2), "40");
+}
+
 TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
     Run({
-        {"row header", [](BackendDriver& d) { d.Click(35, Y(3)); }, GRID_EVENT_SELECTION_EXTENDED, nullptr},
+        {"row header", [](BackendDriver& d) { d.Click(35, Y(3)); }, GRID_EVENT_SELECTION_EXTENDED,
+         nullptr},
         {"up to row 2", KeyStep(HOST_KEY_UP), GRID_EVENT_CURSOR_MOVED, nullptr},
         {"space", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
          [&] { EXPECT_EQ(Grid_GetActiveGrid(), child); }},
