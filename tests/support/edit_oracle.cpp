@@ -4,8 +4,10 @@
 #include "support/edit_oracle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "api/grid.h"
+#include "format/display_parse.h"
 #include "host/headless/headless_host.h"
 #include "model/grid_registry.h"
 
@@ -26,17 +28,15 @@ int8_t ColumnTypeIn(int32_t gadget, int column) {
     return type;
 }
 
-// What committing the editor stores: the value the host gadget holds, with the decimal
-// conversion of numeric columns while no decimal character is set.
-std::string CommittedValue(int32_t editor, bool convertDecimals) {
+// What committing the editor stores: the value the host gadget holds, read as a typed number in
+// a number column when the gadget takes typed text; nothing when that reading refuses it.
+std::optional<std::string> CommittedValue(int32_t editor, int8_t type, int8_t decimalSetting) {
     const HeadlessGadget* gadget = Headless().FindGadget(editor);
     bool byState = gadget->kind == GadgetKind::kDatePicker || gadget->kind == GadgetKind::kTrackBar;
     std::string value = byState ? std::to_string(HostGetState(editor)) : HostGetText(editor);
-    if (convertDecimals) {
-        std::erase(value, '.');
-        std::replace(value.begin(), value.end(), ',', '.');
-    }
-    return value;
+    bool typed = !byState && gadget->kind != GadgetKind::kIPAddress;
+    if (!typed || !IsMaskedNumberType(type)) return value;
+    return ReadTypedNumber(value, ShownDecimal(decimalSetting));
 }
 
 bool HasOpenEditor(const GridRecord& g) {
@@ -86,7 +86,9 @@ void EditOracle::Expect(Edit& edit, const GridRecord& g) {
     if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
     int8_t type = ColumnTypeIn(g.gadget, ColumnOfSlot(g, edit.slot));
     // A commit stores what the editor holds, also where the column became a check box under it.
-    edit.expectedText = CommittedValue(edit.editor, type > 2 && g.decimalChar == 0);
+    std::optional<std::string> value = CommittedValue(edit.editor, type, g.decimalChar);
+    if (!value) return;  // refused: no commit is reported
+    edit.expectedText = *value;
     edit.expected = TextHash(edit.expectedText);
     edit.expectKnown = true;
 }
