@@ -14,7 +14,3 @@ inline GridRecord* LookUpLiveGrid(int gadget) {
     GridRecord* g = LookUpGrid(gadget);
     return g && g->gadget != 0 ? g : nullptr;
 }
-inline bool ColumnInside(const GridRecord& g, int8_t column) {
-    return column >= 0 && column < g.columnCount;
-}
-inline bool RowInside(const GridRecord& g, int16_t row) { return row >= 0 && row < g.rowCount; }

@@ -4,14 +4,15 @@
 // field back by the type of the column it lands in and writes the editable cells from the
 // cursor cell on, with one repaint.
 //
-//   Grid_CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
-//   Grid_PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
+//   CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
+//   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
 //                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
 //                          DisplayTextReader (number, check box and date columns)
 #include <optional>
 
-#include "api/grid.h"
-#include "api/lookup.h"
+#include "clipboard/clipboard.h"
+
+#include "api/grid_constants.h"
 #include "clipboard/clipboard_text.h"
 #include "format/display_parse.h"
 #include "format/display_text.h"
@@ -21,7 +22,6 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
-#include "api/public_entry.h"
 
 namespace {
 
@@ -149,38 +149,28 @@ ClipboardReader SkipHeaderLine(std::string_view text) {
 
 }  // namespace
 
-int Grid_CopySelection(int grid) {
-    PublicEntry entry;
-    GridRecord* g = LookUpLiveGrid(grid);
-    if (!g || !SelectionInside(*g)) return 0;
+void CopySelection(GridRecord& g) {
+    if (!SelectionInside(g)) return;
     std::string text;
     size_t estimate = 0;  // the stored texts and their separators, to grow the text once
-    for (int r = g->anchorRow; r <= g->cursorRow; ++r)
-        for (int c = g->anchorColumn; c <= g->cursorColumn; ++c)
-            estimate += g->CellIn(r, c).text.View().size() + 1;
-    text.reserve(estimate + 2 * static_cast<size_t>(g->cursorRow - g->anchorRow + 1));
-    if (g->columnHeaderVisible == 1) AppendHeaderLine(*g, text);
-    AppendDataLines(*g, text);
-    bool header = g->columnHeaderVisible == 1;
+    for (int r = g.anchorRow; r <= g.cursorRow; ++r)
+        for (int c = g.anchorColumn; c <= g.cursorColumn; ++c)
+            estimate += g.CellIn(r, c).text.View().size() + 1;
+    text.reserve(estimate + 2 * static_cast<size_t>(g.cursorRow - g.anchorRow + 1));
+    if (g.columnHeaderVisible == 1) AppendHeaderLine(g, text);
+    AppendDataLines(g, text);
+    bool header = g.columnHeaderVisible == 1;
     HostSetClipboardCells(text, std::string_view(text).substr(header ? 1 : 0),
                           [&text, header] { return ClipboardHtml(text, header); });
-    return 0;
 }
 
-int Grid_PasteClipboard(int grid) {
-    PublicEntry entry;
-    GridRecord* g = LookUpLiveGrid(grid);
-    if (!g) return 0;
+void PasteClipboard(GridRecord& g) {
     std::string clipboard = HostGetClipboardText();
-    int8_t redraw = g->redraw;
-    g->redraw = -1;
     // Without a cursor cell there is no place to start: nothing is written.
-    if (g->cursorColumn >= 0 && g->cursorRow >= 0) {
+    if (g.cursorColumn >= 0 && g.cursorRow >= 0) {
         ClipboardReader reader = SkipHeaderLine(clipboard);
-        PasteLines(*g, reader);
+        PasteLines(g, reader);
     }
-    TouchColumns(*g);
-    g->redraw = redraw;
-    MarkCurrentPictureStale();
-    return 0;
+    TouchColumns(g);
+    MarkPictureStale(g);
 }

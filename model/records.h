@@ -116,6 +116,14 @@ struct GridRecord {
     std::vector<uint64_t> bandKeys;
 };
 
+// Whether an index (already truncated to its width) names a column or row of the grid.
+inline bool ColumnInside(const GridRecord& g, int8_t column) {
+    return column >= 0 && column < g.columnCount;
+}
+inline bool RowInside(const GridRecord& g, int16_t row) {
+    return row >= 0 && row < g.rowCount;
+}
+
 struct ColumnRecord {
     int32_t grid = 0;
     int8_t column = 0;

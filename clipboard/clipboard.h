@@ -1,0 +1,9 @@
+// Copy and paste of a grid's cells as tab-separated text (see clipboard.cpp for the format).
+#pragma once
+
+#include "model/records.h"
+
+// Puts the selection of grid g (the current grid) on the clipboard.
+void CopySelection(GridRecord& g);
+// Writes the clipboard's cells into g from its cursor cell on; marks its picture stale.
+void PasteClipboard(GridRecord& g);
