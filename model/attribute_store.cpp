@@ -92,8 +92,7 @@ uint32_t RowColorOf(int row) {
 }
 
 uint32_t CellColorOf(int column, int row) {
-    uint32_t color = ColumnColorOf(column);
-    return color == Grid().colors[GRID_COLOR_CELL] ? RowColorOf(row) : color;
+    return CellColorFrom(ColumnColorOf(column), RowColorOf(row), Grid().colors[GRID_COLOR_CELL]);
 }
 
 ColumnRecord& EnsureColumnRecord(int32_t gridGadget, int column) {

@@ -29,6 +29,11 @@ int32_t RowGadgetOf(int row);
 uint32_t RowColorOf(int row);
 // Background of an unselected editable cell: the column colour, else the row colour.
 uint32_t CellColorOf(int column, int row);
+// The same rule from the colours already read: ColumnColorOf's answer (the cell slot when the
+// column has none), RowColorOf's, and the grid's cell slot.
+inline uint32_t CellColorFrom(uint32_t columnColor, uint32_t rowColor, uint32_t cellSlot) {
+    return columnColor == cellSlot ? rowColor : columnColor;
+}
 
 ColumnRecord& EnsureColumnRecord(int32_t gridGadget, int column);
 RowRecord& EnsureRowRecord(int32_t gridGadget, int row);

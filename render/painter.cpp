@@ -78,7 +78,7 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
     for (const ColumnPaint& p : columns) {
         if (p.width <= 0) continue;
         const Cell& cell = row.cells[g.slotOf[p.column]];
-        uint32_t cellColor = p.color == g.colors[GRID_COLOR_CELL] ? rowColor : p.color;
+        uint32_t cellColor = CellColorFrom(p.color, rowColor, g.colors[GRID_COLOR_CELL]);
         CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
                              g.gridAccess, active, cellColor};
         uint32_t back = CellBackground(state, g.colors);
