@@ -60,7 +60,8 @@ void AppendDataLines(GridRecord& g, std::string& text) {
                 if (c.type == GRID_TYPE_STRING)
                     AppendClipboardField(text, cell.text.View());
                 else
-                    AppendClipboardField(text, CellDisplayText(cell.text.View(), c.type, c.format));
+                    AppendClipboardField(text, CellDisplayText(cell.text.View(), c.type, c.format,
+                                                               UsesPointDecimal(g)));
             }
             if (c.index < g.cursorColumn) text += '\t';
         }

@@ -19,7 +19,9 @@ int32_t IntegerValueOf(std::string_view text) {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 double SlowConversion(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);

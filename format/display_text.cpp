@@ -4,7 +4,6 @@
 #include "format/cell_value.h"
 #include "format/number_mask.h"
 #include "host/host.h"
-#include "model/records.h"
 
 const char* BuiltInMask(int8_t type, bool pointDecimal) {
     switch (type) {
@@ -50,9 +49,9 @@ bool IsFormattedType(int8_t type) {
     }
 }
 
-std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format) {
+std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format,
+                            bool pointDecimal) {
     if (text.empty()) return "";
-    bool pointDecimal = CurrentGrid().decimalChar == '.' - 127;
     switch (type) {
         case GRID_TYPE_LONG:
             return std::to_string(IntegerValueOf(text));

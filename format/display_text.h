@@ -8,8 +8,9 @@
 
 #include "api/grid_constants.h"
 
-// Uses the current grid's decimal character; format matters for dates and user masks only.
-std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format);
+// pointDecimal: '.' is the decimal point (else ','); format matters for dates and user masks only.
+std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format,
+                            bool pointDecimal);
 // Whether CellDisplayText formats the texts of a type; the others show their text as it is.
 bool IsFormattedType(int8_t type);
 // The built-in mask of a numeric type for the point- or comma-decimal style; "" for others.

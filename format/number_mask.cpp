@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "host/utf8.h"
-#include "model/records.h"
 
 namespace {
 
@@ -225,8 +225,4 @@ std::string FormatNumberByMask(std::string_view mask, float value, bool pointDec
         WalkFractionMask(fractionMask, rounded, out);
     }
     return out.Str();
-}
-
-std::string FormatNumberByMask(std::string_view mask, float value) {
-    return FormatNumberByMask(mask, value, CurrentGrid().decimalChar == '.' - 127);
 }

@@ -116,6 +116,11 @@ struct GridRecord {
     std::vector<uint64_t> bandKeys;
 };
 
+// Whether the grid shows '.' as its decimal point (its decimal character is '.'); otherwise ','.
+inline bool UsesPointDecimal(const GridRecord& g) {
+    return g.decimalChar == '.' - 127;
+}
+
 // Whether an index (already truncated to its width) names a column or row of the grid.
 inline bool ColumnInside(const GridRecord& g, int8_t column) {
     return column >= 0 && column < g.columnCount;

@@ -162,7 +162,8 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
     }
     std::string display;
     std::string_view source = text;  // a text shown as it is is cut in place, not copied
-    if (IsFormattedType(type)) source = display = CellDisplayText(text, type, format);
+    if (IsFormattedType(type))
+        source = display = CellDisplayText(text, type, format, UsesPointDecimal(CurrentGrid()));
     FittedText shown;
     if (ShowsNumber(type) && align == -1) {
         // A number is never cut, which would show another number: it fills the cell with '#'.

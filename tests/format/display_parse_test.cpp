@@ -146,11 +146,13 @@ TEST_F(ReadDisplayText, ShownTextsReadBackToTheSameDisplay) {
         std::string userMask = decimal == '.' ? "$ #,##0.00" : "#.##0,000 kg";
         for (int8_t type : types) {
             for (const char* value : values) {
-                std::string shown = CellDisplayText(value, type, userMask);
+                std::string shown =
+                    CellDisplayText(value, type, userMask, UsesPointDecimal(CurrentGrid()));
                 std::optional<std::string> stored =
                     ::ReadDisplayText(shown, type, userMask, decimal);
                 ASSERT_TRUE(stored) << shown;
-                EXPECT_EQ(CellDisplayText(*stored, type, userMask), shown)
+                EXPECT_EQ(CellDisplayText(*stored, type, userMask, UsesPointDecimal(CurrentGrid())),
+                          shown)
                     << value << " as type " << int{type} << " with " << decimal;
             }
         }

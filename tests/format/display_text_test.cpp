@@ -54,7 +54,8 @@ TEST_F(DisplayText, CommaDecimalSetting) {
         {"86400", GRID_TYPE_DATE, "%yyyy-%mm-%dd", "1970-01-02"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected)
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format, UsesPointDecimal(CurrentGrid())),
+                  c.expected)
             << c.text << " " << int(c.type);
 }
 
@@ -68,7 +69,9 @@ TEST_F(DisplayText, PointDecimalSetting) {
         {"1221.1023", GRID_TYPE_USER, "#,##0.00 GBP", "1,221.10 GBP"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format), c.expected) << c.text;
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format, UsesPointDecimal(CurrentGrid())),
+                  c.expected)
+            << c.text;
 }
 
 // The painter keeps a column's mask only as far as it is read; a cell must show the same text
@@ -86,8 +89,11 @@ TEST_F(DisplayText, HugeMasksShowWhatTheirReadPartShows) {
         std::string mask;
         while (mask.size() < (1u << 20)) mask += c.piece;
         std::string read(MaskAsRead(mask));
-        std::string shown = CellDisplayText("1700000000", c.type, mask);
-        EXPECT_EQ(shown, CellDisplayText("1700000000", c.type, read)) << c.piece;
+        std::string shown =
+            CellDisplayText("1700000000", c.type, mask, UsesPointDecimal(CurrentGrid()));
+        EXPECT_EQ(shown,
+                  CellDisplayText("1700000000", c.type, read, UsesPointDecimal(CurrentGrid())))
+            << c.piece;
         EXPECT_LE(shown.size(), kMaxMaskedNumberBytes) << c.piece;
     }
 }

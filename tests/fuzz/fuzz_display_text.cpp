@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t split = 2 + (size - 2) / 2;
     std::string text(reinterpret_cast<const char*>(data + 2), split - 2);
     std::string format(reinterpret_cast<const char*>(data + split), size - split);
-    std::string shown = CellDisplayText(text, type, format);
+    std::string shown = CellDisplayText(text, type, format, UsesPointDecimal(CurrentGrid()));
     // Formatted texts are bounded by the formats' limits, whatever the mask's length.
     size_t bound = std::max(kMaxMaskedNumberBytes, kMaxDateTextBytes) + 48;
     if (IsFormattedType(type) && shown.size() > bound) __builtin_trap();

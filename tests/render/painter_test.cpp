@@ -171,7 +171,8 @@ TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
     EXPECT_GE(cutFirst, CellX(0));
     EXPECT_LE(cutLast, CellX(1) - 3);
     // The cut keeps the low-order digits: "...,00" fits, the leading digits go.
-    std::string shown = CellDisplayText("123456789012", GRID_TYPE_NUMBER, "");
+    std::string shown =
+        CellDisplayText("123456789012", GRID_TYPE_NUMBER, "", UsesPointDecimal(CurrentGrid()));
     HostStartDrawing(image);
     EXPECT_LE(HostTextWidth(FitSuffix(shown, kColumn)), kColumn);
     EXPECT_EQ(FitSuffix(shown, kColumn).back(), '0');
