@@ -2,16 +2,17 @@
 // change of a grid's cell count recomputes the runs of all grids, and row and column records
 // are renumbered to follow their rows and columns.
 #include <algorithm>
+#include <type_traits>
 
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "api/public_entry.h"
 #include "host/host.h"
 #include "interact/row_sort.h"
 #include "interact/shortcuts.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
-#include "api/public_entry.h"
 #include "render/viewport.h"
 
 namespace {
@@ -40,11 +41,25 @@ void ClampScroll(GridRecord& g) {
         g.firstVisibleColumn = static_cast<int8_t>(std::max(g.columnCount - 1, 0));
 }
 
+// Keeps the cursor and the anchor on cells that exist once rows or columns are gone (the last
+// one left), so that no later call reads or edits a cell past the end.
+void ClampCursor(GridRecord& g) {
+    auto clamp = [](auto& index, int count) {
+        if (index >= std::max(count, 1))
+            index = static_cast<std::remove_reference_t<decltype(index)>>(std::max(count - 1, 0));
+    };
+    clamp(g.cursorColumn, g.columnCount);
+    clamp(g.anchorColumn, g.columnCount);
+    clamp(g.cursorRow, g.rowCount);
+    clamp(g.anchorRow, g.rowCount);
+}
+
 void RowsChanged(GridRecord& g) {
     g.cellCount = int32_t{g.columnCount} * g.rowCount;
     RecomputeRuns();
     TouchColumns(g);
     ClampScroll(g);
+    ClampCursor(g);
 }
 
 }  // namespace

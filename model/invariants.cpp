@@ -2,6 +2,7 @@
 // and scroll positions of every grid.
 #include "model/invariants.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -17,12 +18,16 @@ std::string Describe(const GridRecord& g, const char* what) {
 
 std::string CheckCells(const GridRecord& g) {
     if (g.columnCount < 0 || g.rowCount < 0) return Describe(g, "negative count");
-    if (g.cellCount != int32_t{g.columnCount} * g.rowCount) return Describe(g, "cellCount is not columns x rows");
-    if (static_cast<int>(g.rows.size()) != g.rowCount) return Describe(g, "row handles differ from rowCount");
-    if (static_cast<int>(g.slotOf.size()) != g.columnCount) return Describe(g, "column slots differ from columnCount");
+    if (g.cellCount != int32_t{g.columnCount} * g.rowCount)
+        return Describe(g, "cellCount is not columns x rows");
+    if (static_cast<int>(g.rows.size()) != g.rowCount)
+        return Describe(g, "row handles differ from rowCount");
+    if (static_cast<int>(g.slotOf.size()) != g.columnCount)
+        return Describe(g, "column slots differ from columnCount");
     std::vector<bool> used(static_cast<size_t>(g.slotCount), false);
     for (int8_t slot : g.slotOf) {
-        if (slot < 0 || slot >= g.slotCount || used[slot]) return Describe(g, "column slot out of range or shared");
+        if (slot < 0 || slot >= g.slotCount || used[slot])
+            return Describe(g, "column slot out of range or shared");
         used[slot] = true;
     }
     for (int8_t slot : g.freeSlots) {
@@ -30,7 +35,8 @@ std::string CheckCells(const GridRecord& g) {
         used[slot] = true;
     }
     for (const CellRow& row : g.rows)
-        if (static_cast<int>(row.cells.size()) != g.slotCount) return Describe(g, "row with a wrong number of cells");
+        if (static_cast<int>(row.cells.size()) != g.slotCount)
+            return Describe(g, "row with a wrong number of cells");
     return "";
 }
 
@@ -38,7 +44,13 @@ std::string CheckState(const GridRecord& g) {
     bool hasCursor = g.cursorColumn >= 0 && g.cursorRow >= 0;
     if (hasCursor && (g.anchorColumn > g.cursorColumn || g.anchorRow > g.cursorRow))
         return Describe(g, "anchor is not the top-left corner of the selection");
-    if ((g.editing > 0) != (g.editorGadget != 0)) return Describe(g, "editing and editorGadget disagree");
+    if ((g.editing > 0) != (g.editorGadget != 0))
+        return Describe(g, "editing and editorGadget disagree");
+    // -1 is no cursor; a grid without rows or columns keeps its cursor on (0, 0).
+    auto inside = [](int index, int count) { return index >= -1 && index < std::max(count, 1); };
+    if (!inside(g.cursorColumn, g.columnCount) || !inside(g.anchorColumn, g.columnCount) ||
+        !inside(g.cursorRow, g.rowCount) || !inside(g.anchorRow, g.rowCount))
+        return Describe(g, "cursor or anchor outside the counts");
     if (g.firstVisibleColumn < 0 || (g.columnCount > 0 && g.firstVisibleColumn >= g.columnCount) ||
         (g.columnCount == 0 && g.firstVisibleColumn != 0))
         return Describe(g, "first visible column outside the grid");
@@ -54,7 +66,8 @@ std::string CheckState(const GridRecord& g) {
 std::string CheckGridInvariants() {
     int64_t first = 0;
     for (GridRecord* g : GridsInCreationOrder()) {
-        if (g->firstCell != first) return Describe(*g, "run does not start where the earlier runs end");
+        if (g->firstCell != first)
+            return Describe(*g, "run does not start where the earlier runs end");
         first += g->cellCount;
         std::string broken = CheckCells(*g);
         if (broken.empty() && g->gadget != 0) broken = CheckState(*g);

@@ -261,6 +261,16 @@ TEST_F(Structure, DeletingScrolledRowsKeepsTheViewInsideTheGrid) {
     EXPECT_EQ(Record(tall).firstVisibleColumn, 0);
 }
 
+// Deleting the rows or columns under the cursor leaves it on the last cell that is left.
+TEST_F(Structure, TheCursorStaysOnACellThatExists) {
+    Grid_SetCursor(a, 2, 1);
+    Grid_DeleteRow(a, 1);
+    Grid_DeleteColumn(a, 2);
+    EXPECT_EQ(Grid_GetCursorColumn(a), 1);
+    EXPECT_EQ(Grid_GetCursorRow(a), 0);
+    EXPECT_EQ(Grid_GetCursorText(a), "a10");
+}
+
 TEST_F(Structure, KeysForAFreedActiveGridDoNothing) {
     Grid_SetActiveGrid(a, 1);
     Grid_Free(a);

@@ -6,9 +6,10 @@
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
 #include "model/grid_registry.h"
+#include "model/invariants.h"
 
 class GridTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UseHeadlessHost();
         Grid_Init();
@@ -17,6 +18,8 @@ protected:
         ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);
         HostCreateGadgetList(GridWindow);
     }
+    // Whatever a test did, the records still fit together.
+    void TearDown() override { EXPECT_EQ(CheckGridInvariants(), ""); }
     // Looks the grid up and returns its record.
     static GridRecord& Record(int gadget) {
         EXPECT_EQ(FindGrid(gadget), 1);
