@@ -18,6 +18,7 @@
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/grid_assert.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
 
@@ -68,6 +69,7 @@ bool FindEditedCell(const GridRecord& g, int& column, int& row) {
 // cancelled as asked, -1 when a commit stored nothing (the editor or the cell is gone), 0 when
 // the commit was refused and the editor stays open with its text.
 int CloseEditor(GridRecord& g, int request) {
+    GRID_ASSERT(g.editing >= 1, "only an open editor closes");
     int column = -1, row = -1;
     std::optional<std::string> value;
     if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&

@@ -2,6 +2,7 @@
 #include "layout/grid_layout.h"
 
 #include "model/attribute_store.h"
+#include "model/grid_assert.h"
 
 int DetailHeightOf(const GridRecord& g, int row) {
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
@@ -11,6 +12,7 @@ int DetailHeightOf(const GridRecord& g, int row) {
 }
 
 GridLayout LayOutGrid(const GridRecord& g) {
+    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
     GridLayout layout;
     layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
     layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/grid_assert.h"
 #include "model/stale.h"
 
 int32_t ActiveGrid = 0;
@@ -74,6 +75,7 @@ void ForgetGrid(GridRecord& grid, int32_t number) {
     if (!m.freed) m.freed = std::make_unique<GridRecord>();
     auto it = std::find_if(m.grids.begin(), m.grids.end(),
                            [&](const auto& each) { return each.get() == &grid; });
+    GRID_ASSERT(it != m.grids.end(), "only a live grid is forgotten");
     if (it == m.grids.end()) return;
     auto entry = m.byGadget.find(number);
     if (entry != m.byGadget.end() && entry->second == &grid) m.byGadget.erase(entry);

@@ -13,6 +13,7 @@
 
 #include "model/attribute_list.h"
 #include "model/cell_text.h"
+#include "model/grid_assert.h"
 
 inline constexpr int kColorSlots = 10;
 
@@ -94,7 +95,11 @@ struct GridRecord {
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     int slotCount = 0;
 
-    Cell& CellIn(int row, int column) { return rows[row].cells[slotOf[column]]; }
+    Cell& CellIn(int row, int column) {
+        GRID_ASSERT(row >= 0 && row < rowCount && column >= 0 && column < columnCount,
+                    "callers check the indexes");
+        return rows[row].cells[slotOf[column]];
+    }
     uint64_t creation = 0;  // creation order: the order of the runs in the cell list
     // Change stamp of each column's cells, for the totals row's sum cache.
     std::array<uint64_t, 128> columnStamps{};

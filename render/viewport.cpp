@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
+#include "model/grid_assert.h"
 #include "model/records.h"
 #include "model/stale.h"
 #include "render/painter.h"
@@ -106,6 +107,7 @@ int16_t ImageSide(int outer, bool barShown) {
 
 void UpdateScrollBars(int rebuild) {
     GridRecord& g = CurrentGrid();
+    GRID_ASSERT(g.gadget != 0, "a freed grid has no scroll bars");
     rebuild = static_cast<int8_t>(rebuild);
     // Decide from the current layout: the last paint may predate width or count changes.
     ComputeLastVisible();
