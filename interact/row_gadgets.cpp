@@ -153,6 +153,7 @@ void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
 }
 
 void PlaceDetailGadgets(GridRecord& g) {
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return;  // no detail areas are drawn
     for (const RowSpan& span : LayOutGrid(g).rows)
         if (span.detail > 0)
             PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));

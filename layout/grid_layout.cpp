@@ -12,8 +12,15 @@ int DetailHeightOf(const GridRecord& g, int row) {
 }
 
 GridLayout LayOutGrid(const GridRecord& g) {
-    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
     GridLayout layout;
+    LayOutGridInto(g, layout);
+    return layout;
+}
+
+void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
+    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
+    layout.columns.clear();
+    layout.rows.clear();
     layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
     layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
     int x = layout.rowStart;
@@ -33,5 +40,4 @@ GridLayout LayOutGrid(const GridRecord& g) {
     layout.rowsEnd = y;
     layout.lastVisibleRow = g.firstVisibleRow + static_cast<int>(layout.rows.size()) - 1;
     layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
-    return layout;
 }

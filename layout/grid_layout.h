@@ -34,5 +34,7 @@ struct GridLayout {
 
 // The layout of the current grid (the stores read it), which must be g.
 GridLayout LayOutGrid(const GridRecord& g);
+// The same into layout, whose lists keep their room from the last use.
+void LayOutGridInto(const GridRecord& g, GridLayout& layout);
 // Height of the detail area under row of the current grid g; 0 when none is drawn.
 int DetailHeightOf(const GridRecord& g, int row);

@@ -40,6 +40,10 @@ void InitModel() {
 
 int FindGrid(int32_t gadget) {
     GridModel& m = Model();
+    // The grid found last is found again without a look into the index: the answer is the same.
+    if (m.currentGrid && m.currentGrid->gadget == gadget &&
+        (gadget != 0 || m.currentGrid == m.freed.get()))
+        return 1;
     GridRecord* found = gadget == 0 ? m.freed.get() : LiveGridOf(gadget);
     if (found) {
         m.currentGrid = found;

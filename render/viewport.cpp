@@ -15,7 +15,8 @@
 
 void ComputeLastVisible() {
     GridRecord& g = CurrentGrid();
-    GridLayout layout = LayOutGrid(g);
+    static GridLayout layout;  // its lists keep their room: this runs on every structural change
+    LayOutGridInto(g, layout);
     g.lastVisibleColumn = static_cast<int8_t>(layout.lastVisibleColumn);
     g.lastVisibleRow = static_cast<int16_t>(layout.lastVisibleRow);
 }
