@@ -219,5 +219,7 @@ int Grid_HandleEvent(int event, int value);
 int Grid_PerformEvent(int grid, int code);
 // Puts the selection on the clipboard as tab-separated display texts with a header line.
 int Grid_CopySelection(int grid);
-// Writes the clipboard's tab-separated text into the cells from the cursor on; repaints once.
+// Writes the clipboard's tab-separated text into the editable cells from the cursor on, each
+// field read back by the type of its column (a copied number pastes as the same number); repaints
+// once.
 int Grid_PasteClipboard(int grid);
