@@ -10,7 +10,9 @@
 
 namespace {
 
-size_t HeapBytes() { return mallinfo2().uordblks; }
+size_t HeapBytes() {
+    return mallinfo2().uordblks;
+}
 
 int OpenDialog() {
     int dialog = Grid_Create(-1, 0, 0, 300, 200, 4, 10);
@@ -18,14 +20,20 @@ int OpenDialog() {
     return dialog;
 }
 
-// Runs `earlier` create/free cycles first, then measures one more cycle and a main-grid read.
-void BM_GridLifecycles(benchmark::State& state) {
+// A fresh headless host with the main grid, which stays.
+int OpenMainGrid() {
     UseHeadlessHost();
     Grid_Init();
     HostOpenWindow(0, 0, 0, 800, 600, "bench");
     HostCreateGadgetList(0);
     int main = Grid_Create(-1, 0, 0, 400, 300, 5, 20);
     Grid_SetCellText(main, 2, 3, "main");
+    return main;
+}
+
+// Runs `earlier` create/free cycles first, then measures one more cycle and a main-grid read.
+void BM_GridLifecycles(benchmark::State& state) {
+    int main = OpenMainGrid();
     size_t heapBefore = HeapBytes();
     for (int64_t i = 0; i < state.range(0); ++i) Grid_Free(OpenDialog());
     state.counters["heap_growth_bytes"] = static_cast<double>(HeapBytes()) - heapBefore;
@@ -37,12 +45,7 @@ void BM_GridLifecycles(benchmark::State& state) {
 BENCHMARK(BM_GridLifecycles)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_LookupAfterLifecycles(benchmark::State& state) {
-    UseHeadlessHost();
-    Grid_Init();
-    HostOpenWindow(0, 0, 0, 800, 600, "bench");
-    HostCreateGadgetList(0);
-    int main = Grid_Create(-1, 0, 0, 400, 300, 5, 20);
-    Grid_SetCellText(main, 2, 3, "main");
+    int main = OpenMainGrid();
     for (int64_t i = 0; i < state.range(0); ++i) Grid_Free(OpenDialog());
     for (auto _ : state) benchmark::DoNotOptimize(Grid_GetCellText(main, 2, 3));
 }

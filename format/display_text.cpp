@@ -2,6 +2,7 @@
 #include "format/display_text.h"
 
 #include "format/cell_value.h"
+#include "format/display_parse.h"
 #include "format/number_mask.h"
 #include "host/host.h"
 
@@ -33,20 +34,8 @@ std::string DateText(const std::string& mask, int32_t seconds) {
 }  // namespace
 
 bool IsFormattedType(int8_t type) {
-    switch (type) {
-        case GRID_TYPE_LONG:
-        case GRID_TYPE_CHECKBOX:
-        case GRID_TYPE_DATE:
-        case GRID_TYPE_FLOAT:
-        case GRID_TYPE_NUMBER:
-        case GRID_TYPE_EUR:
-        case GRID_TYPE_USD:
-        case GRID_TYPE_PERCENT:
-        case GRID_TYPE_USER:
-            return true;
-        default:
-            return false;
-    }
+    return type == GRID_TYPE_LONG || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE ||
+           IsMaskedNumberType(type);
 }
 
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format,
