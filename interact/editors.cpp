@@ -46,11 +46,26 @@ void FreeEditorGadget(GridRecord& g) {
     g.editorGadget = 0;
 }
 
+// An integer column takes a typed number only when it is whole: "1.234" is 1234 where '.'
+// groups, "42.5" is refused rather than read as 42.
+std::optional<std::string> TypedInteger(const std::string& typed, char decimal) {
+    std::optional<std::string> number = ReadTypedNumber(typed, decimal);
+    if (!number) return std::nullopt;
+    size_t point = number->find('.');
+    if (point == std::string::npos) return number;
+    if (number->find_first_not_of('0', point + 1) != std::string::npos) return std::nullopt;
+    number->resize(point);
+    return number;
+}
+
 // The text to store; nullopt when a number column gets no number or an ambiguous one.
 std::optional<std::string> CommittedValue(GridRecord& g, int kind, int8_t type) {
     bool byState = kind == GRID_EDITOR_DATE || kind == GRID_EDITOR_TRACKBAR;
     std::string value =
         byState ? std::to_string(HostGetState(g.editorGadget)) : HostGetText(g.editorGadget);
+    bool typedText = !byState && kind != GRID_EDITOR_IPADDRESS;
+    if (typedText && type == GRID_TYPE_LONG)
+        return TypedInteger(value, ShownDecimal(g.decimalChar));
     if (!TakesTypedNumber(kind, type)) return value;
     return ReadTypedNumber(value, ShownDecimal(g.decimalChar));
 }

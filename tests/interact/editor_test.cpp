@@ -455,6 +455,34 @@ TEST_F(Editors, TypedNumbersUnderEachDecimalSetting) {
     }
 }
 
+// An integer column stores whole typed numbers, grouped as the cells group, and refuses the
+// others, which it would read as another number.
+TEST_F(Editors, TypedIntegers) {
+    constexpr const char* kRefused = nullptr;
+    struct Case {
+        const char* setting;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {nullptr, "42", "42"},  {nullptr, "1.234", "1234"},  {nullptr, "1.234,0", "1234"},
+        {nullptr, "-7", "-7"},  {nullptr, "42.5", kRefused}, {nullptr, "abc", kRefused},
+        {".", "1,234", "1234"}, {".", "42.5", kRefused},     {nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.setting) Grid_SetDecimalChar(grid, c.setting);
+        Grid_SetColumnType(grid, 2, GRID_TYPE_LONG);
+        Grid_SetCellText(grid, 2, 1, "7");
+        std::string name = std::string(c.setting ? c.setting : "default") + " " + c.typed;
+        Open(2, 1);
+        HostSetText(Record(grid).editorGadget, c.typed);
+        int code = Key(HOST_KEY_RETURN);
+        EXPECT_EQ(code, c.stored ? GRID_EVENT_EDIT_COMMITTED : GRID_EVENT_EDIT_REFUSED) << name;
+        EXPECT_EQ(Grid_GetCellText(grid, 2, 1), c.stored ? c.stored : "7") << name;
+    }
+}
+
 // Each number column opens with the number written with the decimal character its cells show,
 // and committing it unchanged stores the same text; other columns keep their text as typed.
 TEST_F(Editors, NumbersOpenAsTheCellShowsThemAndCommitUnchanged) {
@@ -471,7 +499,7 @@ TEST_F(Editors, NumbersOpenAsTheCellShowsThemAndCommitUnchanged) {
         {GRID_TYPE_USER, "x", "12.5", "12,5"},  // any other character shows ','
         {GRID_TYPE_NUMBER, ".", "1221.105", "1221.105"},
         {GRID_TYPE_STRING, nullptr, "1.2.3", "1.2.3"},
-        {GRID_TYPE_LONG, nullptr, "12.5", "12.5"},
+        {GRID_TYPE_LONG, nullptr, "-12", "-12"},
         {GRID_TYPE_DATE, nullptr, "86400.5", "86400.5"},
     };
     for (const Case& c : cases) {

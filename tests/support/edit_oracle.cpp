@@ -29,14 +29,21 @@ int8_t ColumnTypeIn(int32_t gadget, int column) {
 }
 
 // What committing the editor stores: the value the host gadget holds, read as a typed number in
-// a number column when the gadget takes typed text; nothing when that reading refuses it.
+// a number or integer column when the gadget takes typed text; nothing when that reading refuses
+// it.
 std::optional<std::string> CommittedValue(int32_t editor, int8_t type, int8_t decimalSetting) {
     const HeadlessGadget* gadget = Headless().FindGadget(editor);
     bool byState = gadget->kind == GadgetKind::kDatePicker || gadget->kind == GadgetKind::kTrackBar;
     std::string value = byState ? std::to_string(HostGetState(editor)) : HostGetText(editor);
     bool typed = !byState && gadget->kind != GadgetKind::kIPAddress;
-    if (!typed || !IsMaskedNumberType(type)) return value;
-    return ReadTypedNumber(value, ShownDecimal(decimalSetting));
+    if (!typed || (!IsMaskedNumberType(type) && type != GRID_TYPE_LONG)) return value;
+    std::optional<std::string> number = ReadTypedNumber(value, ShownDecimal(decimalSetting));
+    if (!number || type != GRID_TYPE_LONG) return number;
+    // An integer column keeps whole numbers only, without their zero decimals.
+    size_t point = number->find('.');
+    if (point == std::string::npos) return number;
+    if (number->find_first_not_of('0', point + 1) != std::string::npos) return std::nullopt;
+    return number->substr(0, point);
 }
 
 bool HasOpenEditor(const GridRecord& g) {
