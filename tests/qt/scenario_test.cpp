@@ -178,6 +178,21 @@ TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
     });
 }
 
+// One click on a row header is one press and one release on either host: the row expands,
+// and the next click collapses it again.
+TEST_P(Scenario, RowHeaderClicksExpandAndCollapse) {
+    Run({
+        {"expand row 3", [](BackendDriver& d) { d.Click(35, Y(2)); }, GRID_EVENT_ROW_EXPANDED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), child); }},
+        {"back to the parent", [&](BackendDriver&) { Grid_SetActiveGrid(grid, -1); },
+         GRID_EVENT_NONE, nullptr},
+        {"collapse row 3", [](BackendDriver& d) { d.Click(35, Y(2)); }, GRID_EVENT_ROW_COLLAPSED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
+        {"expand again", [](BackendDriver& d) { d.Click(35, Y(2)); }, GRID_EVENT_ROW_EXPANDED,
+         nullptr},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Scenario, testing::Values("headless", "qt"),
                          [](const auto& info) { return std::string(info.param); });
 
