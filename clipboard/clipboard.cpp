@@ -156,7 +156,7 @@ void CopySelection(GridRecord& g) {
     size_t estimate = 0;  // the stored texts and their separators, to grow the text once
     for (int r = g.anchorRow; r <= g.cursorRow; ++r)
         for (int c = g.anchorColumn; c <= g.cursorColumn; ++c)
-            estimate += g.CellIn(r, c).text.View().size() + 1;
+            estimate += g.CellIn(c, r).text.View().size() + 1;
     text.reserve(estimate + 2 * static_cast<size_t>(g.cursorRow - g.anchorRow + 1));
     if (g.columnHeaderVisible == 1) AppendHeaderLine(g, text);
     AppendDataLines(g, text);

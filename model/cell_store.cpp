@@ -11,7 +11,7 @@
 Cell* CellAt(int column, int row) {
     GridRecord& g = CurrentGrid();
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
-    return &g.CellIn(row, column);
+    return &g.CellIn(column, row);
 }
 
 Cell* CellAtListIndex(int64_t index) {
@@ -21,9 +21,9 @@ Cell* CellAtListIndex(int64_t index) {
         if (grid->cellCount <= 0 || grid->columnCount <= 0) continue;
         int64_t offset = index - grid->firstCell;
         if (offset >= 0 && offset < grid->cellCount)
-            return &grid->CellIn(static_cast<int>(offset / grid->columnCount),
-                                 static_cast<int>(offset % grid->columnCount));
-        last = &grid->CellIn(grid->rowCount - 1, grid->columnCount - 1);
+            return &grid->CellIn(static_cast<int>(offset % grid->columnCount),
+                                 static_cast<int>(offset / grid->columnCount));
+        last = &grid->CellIn(grid->columnCount - 1, grid->rowCount - 1);
     }
     return last;  // past the end: the list's last record
 }
@@ -67,7 +67,7 @@ std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g,
     std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);
     uintptr_t low = UINTPTR_MAX, high = 0;
     for (int r = 0; r < g.rowCount; ++r) {
-        cells[r] = {&g.CellIn(r, column), r};
+        cells[r] = {&g.CellIn(column, r), r};
         uintptr_t at = reinterpret_cast<uintptr_t>(cells[r].first);
         low = std::min(low, at);
         high = std::max(high, at);

@@ -95,7 +95,8 @@ struct GridRecord {
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     int slotCount = 0;
 
-    Cell& CellIn(int row, int column) {
+    // Cell (column, row), the order every cell access of the library takes.
+    Cell& CellIn(int column, int row) {
         GRID_ASSERT(row >= 0 && row < rowCount && column >= 0 && column < columnCount,
                     "callers check the indexes");
         return rows[row].cells[slotOf[column]];

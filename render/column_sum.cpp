@@ -28,7 +28,7 @@ const std::vector<float>& ValuesOf(GridRecord& g, int column, uint64_t stamp) {
                          cache.values.size() == static_cast<size_t>(g.rowCount) && write.row >= 0 &&
                          write.row < g.rowCount;
     if (oneCellBehind)
-        cache.values[write.row] = FloatValueOf(g.CellIn(write.row, column).text.View());
+        cache.values[write.row] = FloatValueOf(g.CellIn(column, write.row).text.View());
     else if (cache.stamp != stamp || stamp == 0)
         ReadAllValues(g, column, cache.values);
     cache.stamp = stamp;
