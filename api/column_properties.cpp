@@ -1,9 +1,9 @@
 // Column attributes: type, mask, sum, editor, choices, range, width, header and colour.
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "api/public_entry.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
-#include "api/public_entry.h"
 #include "render/painter.h"
 
 namespace {
@@ -21,7 +21,7 @@ int SetColumnField(int grid, int column, bool repaint, Write write) {
     GridRecord* g = ColumnTarget(grid, column, c);
     if (!g) return 0;
     write(EnsureColumnRecord(g->gadget, c));
-    if (repaint) MarkCurrentPictureStale();
+    if (repaint) MarkPictureStale(*g);
     return 0;
 }
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "api/grid.h"
+#include "api/public_entry.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
-#include "api/public_entry.h"
 #include "render/frame_bands.h"
 #include "render/viewport.h"
 
@@ -92,7 +92,7 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - 23, g.width - 20, 20, 0,
                                        g.columnCount, 1, false);
     HostCloseGadgetList();
-    MarkCurrentPictureStale();
+    MarkPictureStale(g);
     UpdateScrollBars(1);
     return g.gadget;
 }

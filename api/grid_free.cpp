@@ -7,10 +7,10 @@
 
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "api/public_entry.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
-#include "api/public_entry.h"
 #include "render/viewport.h"
 
 namespace {

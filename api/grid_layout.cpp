@@ -1,8 +1,8 @@
 // Moving and resizing a grid, and telling it where it lies in window coordinates.
 #include "api/grid.h"
+#include "api/public_entry.h"
 #include "host/host.h"
 #include "model/grid_registry.h"
-#include "api/public_entry.h"
 #include "render/viewport.h"
 
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {

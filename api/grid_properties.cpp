@@ -2,9 +2,9 @@
 // resizing, header sorting, the ten colours, the decimal character and the font.
 #include "api/grid.h"
 #include "api/lookup.h"
-#include "model/stale.h"
 #include "api/public_entry.h"
 #include "model/access.h"
+#include "model/stale.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ int SetByte(int grid, int8_t GridRecord::*field, int value, bool repaint) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->*field = static_cast<int8_t>(value);
-    if (repaint) MarkCurrentPictureStale();
+    if (repaint) MarkPictureStale(*g);
     return 0;
 }
 
@@ -26,7 +26,7 @@ int SetColor(int grid, int slot, int color) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->colors[slot] = static_cast<uint32_t>(color);
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 
@@ -72,7 +72,7 @@ int Grid_SetGridAccess(int grid, int level) {
         g->anchorColumn = g->cursorColumn = -1;
         g->anchorRow = g->cursorRow = -1;
     }
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 int Grid_GetGridAccess(int grid) {
@@ -255,7 +255,7 @@ int Grid_SetFont(int grid, int font) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->font = font;
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 int Grid_GetFont(int grid) {

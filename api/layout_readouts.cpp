@@ -2,8 +2,8 @@
 // visible column and row, the cell under a window position, and the selection's corners.
 #include "api/grid.h"
 #include "api/lookup.h"
-#include "layout/hit_test.h"
 #include "api/public_entry.h"
+#include "layout/hit_test.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "api/public_entry.h"
 #include "host/host.h"
 #include "interact/cursor.h"
+#include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
-#include "api/public_entry.h"
-#include "model/access.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int SetRowField(int grid, int row, Write write) {
     GridRecord* g = RowTarget(grid, row, r);
     if (!g) return 0;
     write(EnsureRowRecord(g->gadget, r));
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 
@@ -108,7 +108,7 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     } else {
         record.gadgetHeight = 0;
     }
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     if (static_cast<int8_t>(isGrid) == 1 && gadget != 0 && FindGrid(gadget) == 1)
         CurrentGrid().subGridState = 1;
     return 0;
@@ -137,9 +137,10 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    if (!CellTarget(grid, column, row, c, r)) return 0;
+    GridRecord* g = CellTarget(grid, column, row, c, r);
+    if (!g) return 0;
     if (SelectCell(c, r) >= 0) CellAt(c, r)->access = static_cast<int8_t>(access);
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 int Grid_GetCellAccess(int grid, int column, int row) {
@@ -187,7 +188,8 @@ int Grid_SetCursor(int grid, int column, int row) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    if (CellTarget(grid, column, row, c, r) && !IsNoAccess(CellAccessOf(c, r))) SetCursorCell(0, c, r);
+    if (CellTarget(grid, column, row, c, r) && !IsNoAccess(CellAccessOf(c, r)))
+        SetCursorCell(0, c, r);
     return 0;
 }
 

@@ -1,9 +1,9 @@
 // Grid_SortColumn: the rows sorted by one column, then one repaint.
 #include "api/grid.h"
 #include "api/lookup.h"
+#include "api/public_entry.h"
 #include "interact/row_sort.h"
 #include "model/stale.h"
-#include "api/public_entry.h"
 
 int Grid_SortColumn(int grid, int column, int direction) {
     PublicEntry entry;
@@ -11,6 +11,6 @@ int Grid_SortColumn(int grid, int column, int direction) {
     int8_t c = static_cast<int8_t>(column), d = static_cast<int8_t>(direction);
     if (!g || !ColumnInside(*g, c) || (d != 1 && d != -1)) return 0;
     SortRowsByColumn(c, d);
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }

@@ -104,7 +104,7 @@ int Grid_DeleteRow(int grid, int row) {
     Model().rows.Remove(g->gadget, r);
     Model().rows.Shift(
         g->gadget, [r](int32_t i) { return i >= r; }, -1);
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 
@@ -157,7 +157,7 @@ int Grid_DeleteColumn(int grid, int column) {
     Model().columns.Remove(g->gadget, c);
     Model().columns.Shift(
         g->gadget, [c](int32_t i) { return i >= c; }, -1);
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 
@@ -175,7 +175,7 @@ int ClearCells(int grid, bool columnsToo) {
     g->cursorCellX = g->cursorCellY = 0;
     g->firstVisibleColumn = 0;
     g->firstVisibleRow = 0;
-    MarkCurrentPictureStale();
+    MarkPictureStale(*g);
     return 0;
 }
 
@@ -192,11 +192,9 @@ int Grid_ClearAll(int grid) {
 
 int Grid_SetActiveGrid(int grid, int flag) {
     PublicEntry entry;
-    ActiveGrid = grid;
-    if (static_cast<int8_t>(flag) == 1) return 0;
-    for (auto& each : Model().grids) {
-        Model().currentGrid = each.get();
-        MarkCurrentPictureStale();
-    }
+    bool repaint = static_cast<int8_t>(flag) != 1;
+    ActivateGrid(grid, repaint);
+    // Visiting every grid to repaint it leaves the last one current, as callers have seen.
+    if (repaint && !Model().grids.empty()) Model().currentGrid = Model().grids.back().get();
     return 0;
 }

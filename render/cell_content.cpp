@@ -122,7 +122,7 @@ namespace {
 
 // Types whose cells show a number (dates count: they are day numbers) rather than a text.
 bool ShowsNumber(int8_t type) {
-    return type > 0 && type != GRID_TYPE_CHECKBOX && type != GRID_TYPE_IMAGE;
+    return IsFormattedType(type) && type != GRID_TYPE_CHECKBOX;
 }
 
 // As many '#' as fit the width, the spreadsheet sign of a number too wide for its cell.

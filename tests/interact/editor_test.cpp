@@ -416,28 +416,54 @@ namespace {
 
 // A number typed into a number column is read with the grid's decimal character; what reads as
 // no number or as more than one is refused, and the editor stays open with the text as typed.
+// An integer column stores whole numbers only, and refuses the others, which it would read as
+// another number.
 TEST_F(Editors, TypedNumbersUnderEachDecimalSetting) {
     constexpr const char* kRefused = nullptr;
+    constexpr int kFloat = GRID_TYPE_FLOAT, kLong = GRID_TYPE_LONG;
     struct Case {
+        int type;
         const char* setting;  // Grid_SetDecimalChar; nullptr: never set
         const char* typed;
         const char* stored;
     };
     const Case cases[] = {
-        {nullptr, "42.5", "42.5"}, {nullptr, "1.234", "1234"},   {nullptr, "1.234,5", "1234.5"},
-        {nullptr, "12,5", "12.5"}, {nullptr, "1.2.3", kRefused}, {nullptr, "abc", kRefused},
-        {",", "42.5", "42.5"},     {",", "1.234", "1234"},       {",", "1.234,5", "1234.5"},
-        {",", "12,5", "12.5"},     {",", "1.2.3", kRefused},     {",", "abc", kRefused},
-        {".", "42.5", "42.5"},     {".", "1.234", "1.234"},      {".", "1.234,5", kRefused},
-        {".", "12,5", kRefused},   {".", "1.2.3", kRefused},     {".", "abc", kRefused},
-        {nullptr, "", ""},  // clearing the cell
+        {kFloat, nullptr, "42.5", "42.5"},
+        {kFloat, nullptr, "1.234", "1234"},
+        {kFloat, nullptr, "1.234,5", "1234.5"},
+        {kFloat, nullptr, "12,5", "12.5"},
+        {kFloat, nullptr, "1.2.3", kRefused},
+        {kFloat, nullptr, "abc", kRefused},
+        {kFloat, ",", "42.5", "42.5"},
+        {kFloat, ",", "1.234", "1234"},
+        {kFloat, ",", "1.234,5", "1234.5"},
+        {kFloat, ",", "12,5", "12.5"},
+        {kFloat, ",", "1.2.3", kRefused},
+        {kFloat, ",", "abc", kRefused},
+        {kFloat, ".", "42.5", "42.5"},
+        {kFloat, ".", "1.234", "1.234"},
+        {kFloat, ".", "1.234,5", kRefused},
+        {kFloat, ".", "12,5", kRefused},
+        {kFloat, ".", "1.2.3", kRefused},
+        {kFloat, ".", "abc", kRefused},
+        {kFloat, nullptr, "", ""},  // clearing the cell
+        {kLong, nullptr, "42", "42"},
+        {kLong, nullptr, "1.234", "1234"},
+        {kLong, nullptr, "1.234,0", "1234"},
+        {kLong, nullptr, "-7", "-7"},
+        {kLong, nullptr, "42.5", kRefused},
+        {kLong, nullptr, "abc", kRefused},
+        {kLong, ".", "1,234", "1234"},
+        {kLong, ".", "42.5", kRefused},
+        {kLong, nullptr, "", ""},
     };
     for (const Case& c : cases) {
         SetUp();
         if (c.setting) Grid_SetDecimalChar(grid, c.setting);
-        Grid_SetColumnType(grid, 2, GRID_TYPE_FLOAT);
+        Grid_SetColumnType(grid, 2, c.type);
         Grid_SetCellText(grid, 2, 1, "7");
-        std::string name = std::string(c.setting ? c.setting : "default") + " " + c.typed;
+        std::string name =
+            std::to_string(c.type) + " " + (c.setting ? c.setting : "default") + " " + c.typed;
         Open(2, 1);
         HostSetText(Record(grid).editorGadget, c.typed);
         if (c.stored) {
@@ -452,34 +478,6 @@ TEST_F(Editors, TypedNumbersUnderEachDecimalSetting) {
         EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "7") << name;
         EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED) << name;
         EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED) << name << ": keys are back";
-    }
-}
-
-// An integer column stores whole typed numbers, grouped as the cells group, and refuses the
-// others, which it would read as another number.
-TEST_F(Editors, TypedIntegers) {
-    constexpr const char* kRefused = nullptr;
-    struct Case {
-        const char* setting;
-        const char* typed;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {nullptr, "42", "42"},  {nullptr, "1.234", "1234"},  {nullptr, "1.234,0", "1234"},
-        {nullptr, "-7", "-7"},  {nullptr, "42.5", kRefused}, {nullptr, "abc", kRefused},
-        {".", "1,234", "1234"}, {".", "42.5", kRefused},     {nullptr, "", ""},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.setting) Grid_SetDecimalChar(grid, c.setting);
-        Grid_SetColumnType(grid, 2, GRID_TYPE_LONG);
-        Grid_SetCellText(grid, 2, 1, "7");
-        std::string name = std::string(c.setting ? c.setting : "default") + " " + c.typed;
-        Open(2, 1);
-        HostSetText(Record(grid).editorGadget, c.typed);
-        int code = Key(HOST_KEY_RETURN);
-        EXPECT_EQ(code, c.stored ? GRID_EVENT_EDIT_COMMITTED : GRID_EVENT_EDIT_REFUSED) << name;
-        EXPECT_EQ(Grid_GetCellText(grid, 2, 1), c.stored ? c.stored : "7") << name;
     }
 }
 
