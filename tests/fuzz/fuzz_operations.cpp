@@ -25,9 +25,14 @@ const bool kTrace = std::getenv("GRID_OPERATIONS_TRACE") != nullptr;
 
 }  // namespace
 
+// Before any input: what the worlds keep for good (fontconfig's set-up among it) is made here, so
+// that the leak check of an input never counts it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    WarmUpWorlds();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool warm = (WarmUpWorlds(), true);
-    (void)warm;
     size_t at = 0;
     ByteSource next = [&](uint32_t bound) -> uint32_t {
         if (bound == 0 || at >= size) return 0;
