@@ -4,6 +4,8 @@
 #include "api/public_entry.h"
 #include "clipboard/clipboard.h"
 
+using namespace gridgadget;
+
 int Grid_CopySelection(int grid) {
     PublicEntry entry;
     if (GridRecord* g = LookUpLiveGrid(grid)) CopySelection(*g);

@@ -6,6 +6,8 @@
 #include "model/stale.h"
 #include "render/painter.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The live grid and the column, when the column lies inside it.

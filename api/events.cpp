@@ -5,6 +5,8 @@
 #include "api/public_entry.h"
 #include "interact/dispatcher.h"
 
+using namespace gridgadget;
+
 int Grid_HandleEvent(int event, int value) {
     PublicEntry entry;
     return DispatchHostEvent(event, value);

@@ -10,6 +10,8 @@
 #include "render/frame_bands.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000, 0xBBFFFF,

@@ -13,6 +13,8 @@
 #include "model/grid_registry.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // Rows of other grids that show this grid as their detail area lose it; their grids lay out

@@ -5,6 +5,8 @@
 #include "model/grid_registry.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
     PublicEntry entry;
     if (FindGrid(grid) != 1 || CurrentGrid().gadget == 0) return 0;

@@ -6,6 +6,8 @@
 #include "model/access.h"
 #include "model/stale.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // Stores one byte setting and repaints when asked to.

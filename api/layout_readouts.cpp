@@ -5,6 +5,8 @@
 #include "api/public_entry.h"
 #include "layout/hit_test.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The cell under (x, y) in window coordinates, or none.

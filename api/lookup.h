@@ -5,6 +5,8 @@
 
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 // The grid with this gadget number, made current; nullptr when there is none.
 inline GridRecord* LookUpGrid(int gadget) {
     return FindGrid(gadget) == 1 ? &CurrentGrid() : nullptr;
@@ -14,3 +16,5 @@ inline GridRecord* LookUpLiveGrid(int gadget) {
     GridRecord* g = LookUpGrid(gadget);
     return g && g->gadget != 0 ? g : nullptr;
 }
+
+}  // namespace gridgadget

@@ -7,6 +7,8 @@
 #include "model/stale.h"
 #include "render/painter.h"
 
+namespace gridgadget {
+
 namespace {
 constexpr int kMostPasses = 4;
 }  // namespace
@@ -28,3 +30,5 @@ void ApplyStaleGrids() {
     m.anyStale = false;
     m.currentGrid = current;
 }
+
+}  // namespace gridgadget

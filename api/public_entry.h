@@ -6,6 +6,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 void ApplyStaleGrids();
 
 class PublicEntry {
@@ -20,3 +22,5 @@ class PublicEntry {
   private:
     static inline int depth_ = 0;
 };
+
+}  // namespace gridgadget

@@ -14,6 +14,8 @@
 #include "model/cell_store.h"
 #include "model/stale.h"
 
+using namespace gridgadget;
+
 namespace {
 
 GridRecord* RowTarget(int grid, int row, int16_t& index) {

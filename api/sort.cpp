@@ -5,6 +5,8 @@
 #include "interact/row_sort.h"
 #include "model/stale.h"
 
+using namespace gridgadget;
+
 int Grid_SortColumn(int grid, int column, int direction) {
     PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);

@@ -15,6 +15,8 @@
 #include "model/text_pieces.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr int kMaxColumns = 127;

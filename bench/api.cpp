@@ -10,6 +10,8 @@
 #include "bench/fixture.h"
 #include "interact/row_sort.h"
 
+using namespace gridgadget;
+
 namespace {
 
 long ResidentBytes() {

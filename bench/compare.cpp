@@ -36,6 +36,8 @@
 #include "render/painter.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr int kColumns = 127;

@@ -5,6 +5,8 @@
 #include "bench/fixture.h"
 #include "interact/shortcuts.h"
 
+using namespace gridgadget;
+
 namespace {
 
 void BM_DownArrow(benchmark::State& state) {

@@ -8,6 +8,8 @@
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
 
+using namespace gridgadget;
+
 namespace {
 
 size_t HeapBytes() {

@@ -7,6 +7,8 @@
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
 
+using namespace gridgadget;
+
 namespace {
 
 int BigGrid() {
@@ -34,7 +36,8 @@ void BM_SelectCell(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(SelectCell(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
+        benchmark::DoNotOptimize(
+            SelectCell(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
     }
 }
 BENCHMARK(BM_SelectCell);
@@ -64,7 +67,8 @@ void BM_CellTextRead(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(CellTextOf(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
+        benchmark::DoNotOptimize(
+            CellTextOf(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
     }
 }
 BENCHMARK(BM_CellTextRead);

@@ -9,6 +9,8 @@
 #include "render/painter.h"
 #include "render/viewport.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // With the grid scrolled to its end, the totals row shows below the last row.

@@ -23,6 +23,8 @@
 #include "model/stale.h"
 #include "model/text_pieces.h"
 
+namespace gridgadget {
+
 namespace {
 
 bool SelectionInside(const GridRecord& g) {
@@ -175,3 +177,5 @@ void PasteClipboard(GridRecord& g) {
     TouchColumns(g);
     MarkPictureStale(g);
 }
+
+}  // namespace gridgadget

@@ -3,7 +3,11 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // Puts the selection of grid g (the current grid) on the clipboard.
 void CopySelection(GridRecord& g);
 // Writes the clipboard's cells into g from its cursor cell on; marks its picture stale.
 void PasteClipboard(GridRecord& g);
+
+}  // namespace gridgadget

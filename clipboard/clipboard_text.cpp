@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace gridgadget {
+
 namespace {
 
 constexpr char kQuote = kQuoteChar, kTab = kTabChar, kCr = kCrChar, kLf = kLfChar;
@@ -121,3 +123,5 @@ std::string ClipboardHtml(std::string_view cells, bool headerLine) {
     html += "</table>\n";
     return html;
 }
+
+}  // namespace gridgadget

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace gridgadget {
+
 inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
 
 // TAB, LF and CR are the only bytes below 14 that need quotes, so eight bytes at a time (the
@@ -108,3 +110,5 @@ class ClipboardReader {
 
 // The cells as an HTML table, escaped; with a header line its fields become header cells.
 std::string ClipboardHtml(std::string_view cells, bool headerLine);
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
 
+using namespace gridgadget;
+
 namespace {
 
 const std::map<std::string, int>& KeyNames() {
@@ -22,15 +24,22 @@ const std::map<std::string, int>& KeyNames() {
 bool ParseKey(std::string word, int& key) {
     int modifiers = 0;
     for (;;) {
-        if (word.rfind("Shift+", 0) == 0) modifiers += HOST_MOD_SHIFT, word.erase(0, 6);
-        else if (word.rfind("Ctrl+", 0) == 0) modifiers += HOST_MOD_CONTROL, word.erase(0, 5);
-        else break;
+        if (word.rfind("Shift+", 0) == 0)
+            modifiers += HOST_MOD_SHIFT, word.erase(0, 6);
+        else if (word.rfind("Ctrl+", 0) == 0)
+            modifiers += HOST_MOD_CONTROL, word.erase(0, 5);
+        else
+            break;
     }
     auto named = KeyNames().find(word);
-    if (named != KeyNames().end()) key = named->second;
-    else if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z') key = word[0];
-    else if (word.size() == 1 && word[0] >= 'a' && word[0] <= 'z') key = word[0] - 'a' + 'A';
-    else return false;
+    if (named != KeyNames().end())
+        key = named->second;
+    else if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')
+        key = word[0];
+    else if (word.size() == 1 && word[0] >= 'a' && word[0] <= 'z')
+        key = word[0] - 'a' + 'A';
+    else
+        return false;
     key += modifiers;
     return true;
 }
@@ -79,10 +88,18 @@ void InstallScript(std::vector<ScriptStep> steps) {
         if (*next >= remaining->size()) return false;
         const ScriptStep& step = (*remaining)[(*next)++];
         switch (step.kind) {
-            case ScriptStep::kKey: HeadlessPressKey(GridWindow, step.key); break;
-            case ScriptStep::kText: HeadlessTypeText(step.text); break;
-            case ScriptStep::kClick: HeadlessClick(GridWindow, step.x, step.y); break;
-            case ScriptStep::kDoubleClick: HeadlessClick(GridWindow, step.x, step.y, true); break;
+            case ScriptStep::kKey:
+                HeadlessPressKey(GridWindow, step.key);
+                break;
+            case ScriptStep::kText:
+                HeadlessTypeText(step.text);
+                break;
+            case ScriptStep::kClick:
+                HeadlessClick(GridWindow, step.x, step.y);
+                break;
+            case ScriptStep::kDoubleClick:
+                HeadlessClick(GridWindow, step.x, step.y, true);
+                break;
         }
         return true;
     });

@@ -16,6 +16,8 @@
 #include "host/headless/headless_host.h"
 #ifdef GRID_HAVE_QT
 #include "host/qt/qt_host.h"
+
+using namespace gridgadget;
 #endif
 
 namespace {

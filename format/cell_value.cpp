@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace gridgadget {
+
 int32_t IntegerValueOf(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -48,3 +50,5 @@ float FloatValueOf(std::string_view text) {
     if (error != std::errc()) return 0.0f;
     return static_cast<float>(value);
 }
+
+}  // namespace gridgadget

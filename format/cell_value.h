@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+namespace gridgadget {
+
 // Leading blanks and tabs, an optional sign, then decimal digits up to the first other
 // character; 0 without digits. Wraps to 32 bits.
 int32_t IntegerValueOf(std::string_view text);
 // The C library's text-to-double conversion, rounded to a 32-bit float; 0 when nothing converts.
 float FloatValueOf(std::string_view text);
+
+}  // namespace gridgadget

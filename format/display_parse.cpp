@@ -13,6 +13,8 @@
 #include "format/number_mask.h"
 #include "host/host.h"
 
+namespace gridgadget {
+
 namespace {
 
 constexpr char kPoint = '.';
@@ -321,3 +323,5 @@ std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,
                                            const std::string& format, char decimal) {
     return DisplayTextReader(type, format, decimal).Read(text);
 }
+
+}  // namespace gridgadget

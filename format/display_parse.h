@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace gridgadget {
+
 // The decimal character cells show for a grid's decimal setting (character code - 127): '.'
 // for ".", ',' for every other setting, the default included. The other one groups thousands.
 char ShownDecimal(int8_t decimalSetting);
@@ -44,3 +46,5 @@ class DisplayTextReader {
     std::string prefix_, suffix_;  // numbers: the mask's literals, blanks trimmed
     bool cuts_ = false;            // a user mask without '~' cuts digits off
 };
+
+}  // namespace gridgadget

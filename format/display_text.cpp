@@ -6,6 +6,8 @@
 #include "format/number_mask.h"
 #include "host/host.h"
 
+namespace gridgadget {
+
 const char* BuiltInMask(int8_t type, bool pointDecimal) {
     switch (type) {
         case GRID_TYPE_FLOAT:
@@ -64,3 +66,5 @@ std::string CellDisplayText(std::string_view text, int8_t type, const std::strin
             return std::string(text);
     }
 }
+
+}  // namespace gridgadget

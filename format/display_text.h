@@ -8,6 +8,8 @@
 
 #include "api/grid_constants.h"
 
+namespace gridgadget {
+
 // pointDecimal: '.' is the decimal point (else ','); format matters for dates and user masks only.
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format,
                             bool pointDecimal);
@@ -15,3 +17,5 @@ std::string CellDisplayText(std::string_view text, int8_t type, const std::strin
 bool IsFormattedType(int8_t type);
 // The built-in mask of a numeric type for the point- or comma-decimal style; "" for others.
 const char* BuiltInMask(int8_t type, bool pointDecimal);
+
+}  // namespace gridgadget

@@ -14,6 +14,8 @@
 
 #include "host/utf8.h"
 
+namespace gridgadget {
+
 namespace {
 
 // The text a mask produces, kept on the stack for any usual mask: a mask produces at most its
@@ -226,3 +228,5 @@ std::string FormatNumberByMask(std::string_view mask, float value, bool pointDec
     }
     return out.Str();
 }
+
+}  // namespace gridgadget

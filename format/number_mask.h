@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace gridgadget {
+
 // A mask counts up to this many bytes (in whole characters); the rest of a longer one is not
 // read, and a huge mask costs no more than one of this length.
 inline constexpr size_t kMaxMaskBytes = 4096;
@@ -23,3 +25,5 @@ std::string FormatNumberByMask(std::string_view mask, float value, bool pointDec
 int8_t RoundingCarry(std::string_view digits);
 // The value as the C library's "%f" prints it after widening to double.
 std::string DigitText(float value);
+
+}  // namespace gridgadget

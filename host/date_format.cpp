@@ -6,6 +6,8 @@
 
 #include "host/utf8.h"
 
+namespace gridgadget {
+
 namespace {
 
 struct Civil {
@@ -75,3 +77,5 @@ std::string FormatDateByMask(const std::string& mask, int64_t seconds) {
     out.resize(WholeCharacterPrefix(out, kMaxDateTextBytes).size());
     return out;
 }
+
+}  // namespace gridgadget

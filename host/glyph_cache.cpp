@@ -3,6 +3,8 @@
 
 #include "host/utf8.h"
 
+namespace gridgadget {
+
 namespace {
 
 // The pixel that text most likely lies on, taken at (x, y) when that is inside the drawable part
@@ -82,3 +84,5 @@ int GlyphCache::Measure(std::string_view text) {
     for (size_t i = 0; i < text.size();) width += EntryOf(NextCodePoint(text, i)).bitmap.advance;
     return width;
 }
+
+}  // namespace gridgadget

@@ -13,6 +13,8 @@
 
 #include "host/raster.h"
 
+namespace gridgadget {
+
 struct GlyphBitmap {
     std::vector<uint8_t> coverage;  // rows padded with empty coverage to a multiple of four
     int width = 0, rows = 0;        // width is the padded one
@@ -53,3 +55,5 @@ class GlyphCache {
     std::array<std::unique_ptr<Entry>, 128> ascii_{};
     std::unordered_map<char32_t, Entry> others_;
 };
+
+}  // namespace gridgadget

@@ -1,7 +1,7 @@
 // The toolkit boundary: every window, gadget, image, drawing, clipboard and date operation the
 // grid library needs, as free functions that forward to the backend installed at run time.
 //
-//   program start -> InstallHost(backend) -> Host*() calls -> CurrentHost().<virtual>
+//   program start -> HostInstallBackend(backend) -> Host*() calls -> HostCurrentBackend().<virtual>
 //
 // Numbers: windows, gadgets and images are plain integers; HOST_ANY (-1) asks the backend to
 // allocate one and return it. Colours are 0x00BBGGRR everywhere (red in the low byte).
@@ -151,12 +151,12 @@ class HostBackend {
 };
 
 // Installs a backend; the previous one is destroyed. Returns the new one.
-HostBackend& InstallHost(std::unique_ptr<HostBackend> backend);
+HostBackend& HostInstallBackend(std::unique_ptr<HostBackend> backend);
 // Destroys the installed backend; a program whose toolkit must shut down in order (Qt) calls it
 // before leaving main.
 void UninstallHost();
 // The installed backend. A program installs one before its first host call.
-HostBackend& CurrentHost();
+HostBackend& HostCurrentBackend();
 bool HostInstalled();
 
 // Windows and events.

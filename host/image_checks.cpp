@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace gridgadget {
+
 namespace {
 
 uint32_t Le16(const unsigned char* p) {
@@ -162,3 +164,5 @@ bool ImageSizeCanHold(ImageFormat format, size_t size, int width, int height) {
             return true;  // BMP rows are counted exactly; stb refuses a PNG short of its rows
     }
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace gridgadget {
+
 enum class ImageFormat { kUnknown, kBmp, kPng, kJpeg, kGif };
 
 // The format by its signature; only the formats the grid reads are known.
@@ -16,3 +18,5 @@ bool ImageStructureSound(ImageFormat format, const unsigned char* bytes, size_t 
 // False when `size` bytes are far too few for the pixels a header declares (width and height as
 // stb reports them).
 bool ImageSizeCanHold(ImageFormat format, size_t size, int width, int height);
+
+}  // namespace gridgadget

@@ -1,10 +1,8 @@
 // Decoding goes through stb_image, PNG writing through stb_image_write, both compiled into the
-// project by host/stb_impl.cpp.
+// project by host/stb_impl.cpp and reached through host/stb_codec.h.
 #include "host/image_codec.h"
 
 #include <fcntl.h>
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,9 @@
 #include <vector>
 
 #include "host/image_checks.h"
+#include "host/stb_codec.h"
+
+namespace gridgadget {
 
 namespace {
 
@@ -67,13 +68,13 @@ std::optional<Image32> DecodeImage(const unsigned char* bytes, size_t size) {
     if (format == ImageFormat::kUnknown || !ImageStructureSound(format, bytes, size))
         return std::nullopt;
     int length = static_cast<int>(size);
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) return std::nullopt;
+    int w = 0, h = 0;
+    if (!StbImageInfo(bytes, length, w, h)) return std::nullopt;
     // stb reports the height of a BMP stored top-down as negative.
     if (format == ImageFormat::kBmp && h < 0 && h != INT_MIN) h = -h;
     if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxImagePixels) return std::nullopt;
     if (!ImageSizeCanHold(format, size, w, h)) return std::nullopt;
-    unsigned char* rgba = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
+    unsigned char* rgba = StbDecodeRgba(bytes, length, w, h);
     if (rgba == nullptr) return std::nullopt;
     Image32 image(w, h);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
@@ -82,7 +83,7 @@ std::optional<Image32> DecodeImage(const unsigned char* bytes, size_t size) {
             uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
         image.opaque = image.opaque && p[3] == 255;
     }
-    stbi_image_free(rgba);
+    StbFreeImage(rgba);
     return image;
 }
 
@@ -102,6 +103,7 @@ bool SavePngFile(const Image32& image, const std::string& path) {
         rgba[i * 4 + 2] = static_cast<unsigned char>(p >> 16);
         rgba[i * 4 + 3] = 255;
     }
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, rgba.data(),
-                          image.width * 4) != 0;
+    return StbWritePng(path.c_str(), image.width, image.height, rgba.data());
 }
+
+}  // namespace gridgadget

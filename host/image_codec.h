@@ -7,6 +7,8 @@
 
 #include "host/raster.h"
 
+namespace gridgadget {
+
 // Refuses pictures whose header claims more than this many pixels, before decoding.
 inline constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
 // Refuses picture files and buffers larger than this, without reading them.
@@ -17,3 +19,5 @@ std::optional<Image32> DecodeImage(const unsigned char* bytes, size_t size);
 // Reads regular files only: a directory, a FIFO or a device is refused without waiting.
 std::optional<Image32> LoadImageFile(const std::string& path);
 bool SavePngFile(const Image32& image, const std::string& path);
+
+}  // namespace gridgadget

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace gridgadget {
+
 namespace {
 
 uint32_t Be16(const unsigned char* p) {
@@ -97,3 +99,5 @@ bool JpegSegmentsSound(const unsigned char* bytes, size_t size) {
     }
     return false;
 }
+
+}  // namespace gridgadget

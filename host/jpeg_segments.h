@@ -4,7 +4,11 @@
 
 #include <cstddef>
 
+namespace gridgadget {
+
 // False when a Huffman table holds more than 256 symbols, a scan uses a table not defined
 // before it, or the bytes end before the end-of-image marker. `bytes` starts with the
 // start-of-image marker.
 bool JpegSegmentsSound(const unsigned char* bytes, size_t size);
+
+}  // namespace gridgadget

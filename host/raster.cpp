@@ -6,6 +6,8 @@
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace gridgadget {
 #endif
 
 namespace {
@@ -281,3 +283,5 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
         }
     }
 }
+
+}  // namespace gridgadget

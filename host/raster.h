@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace gridgadget {
+
 // Drawing stays inside this rectangle (half-open) as well as inside the image.
 struct ClipRect {
     int x0 = INT32_MIN, y0 = INT32_MIN, x1 = INT32_MAX, y1 = INT32_MAX;
@@ -51,3 +53,5 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
                    uint32_t color, const uint32_t* tinted = nullptr, uint32_t under = 0);
 // under * (255 - alpha) + over * alpha, divided by 255 and rounded per channel; opaque.
 uint32_t MixPixel(uint32_t under, uint32_t over, uint32_t alpha);
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include "host/date_format.h"
 #include "host/image_codec.h"
 
+namespace gridgadget {
+
 namespace {
 // Backing images are bounded so that a wild size cannot exhaust memory.
 constexpr int kMaxImageSide = HOST_MAX_IMAGE_SIDE;
@@ -157,3 +159,5 @@ void RasterHost::DrawImage(int64_t handle, int x, int y, int width, int height) 
 std::string RasterHost::FormatDate(const std::string& mask, int64_t date) {
     return FormatDateByMask(mask, date);
 }
+
+}  // namespace gridgadget

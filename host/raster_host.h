@@ -9,6 +9,8 @@
 #include "host/host.h"
 #include "host/raster.h"
 
+namespace gridgadget {
+
 class RasterHost : public HostBackend {
   public:
     int32_t CreateImage(int32_t image, int width, int height) override;
@@ -64,3 +66,5 @@ class RasterHost : public HostBackend {
     uint32_t front_color_ = 0xFFFFFF;
     int64_t font_ = 0;
 };
+
+}  // namespace gridgadget

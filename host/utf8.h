@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace gridgadget {
+
 // Decodes one UTF-8 character at text[i], advancing i; malformed bytes decode to U+FFFD. A lead
 // byte takes only the continuation bytes that follow it, so every other byte starts a character.
 // Overlong forms, surrogates and values past U+10FFFF are malformed too.
@@ -54,3 +56,5 @@ inline std::string_view WholeCharacterPrefix(std::string_view text, size_t size)
     if (size >= text.size()) return text;
     return text.substr(0, CharacterStartAt(text, size));
 }
+
+}  // namespace gridgadget

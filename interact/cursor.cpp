@@ -18,6 +18,8 @@
 #include "model/stale.h"
 #include "render/viewport.h"
 
+namespace gridgadget {
+
 namespace {
 
 bool Inside(const GridRecord& g, int c, int r) {
@@ -183,3 +185,5 @@ int SortByHeaderClick() {
     SortRowsByColumn(c, g.sortDirection);
     return 1;
 }
+
+}  // namespace gridgadget

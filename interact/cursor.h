@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace gridgadget {
+
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
 // Column -1 stands for every column and row -1 for every row.
 void SetCursorCell(int mode, int column, int row);
@@ -12,3 +14,5 @@ void MoveCursorByKey(int mode, int dx, int dy);
 int SelectByMouse(int kind, int mx, int my);
 // 1 when a double click on a column header sorted the rows, -1 otherwise.
 int SortByHeaderClick();
+
+}  // namespace gridgadget

@@ -19,6 +19,8 @@
 #include "model/stale.h"
 #include "render/viewport.h"
 
+namespace gridgadget {
+
 namespace {
 
 int MouseX() {
@@ -183,3 +185,5 @@ int PerformGridEvent(GridRecord* g, int code) {
             return -1;
     }
 }
+
+}  // namespace gridgadget

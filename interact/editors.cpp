@@ -22,6 +22,8 @@
 #include "model/stale.h"
 #include "model/text_pieces.h"
 
+namespace gridgadget {
+
 namespace {
 
 // Number-mask columns take numbers; editors whose value is a date, a position or an address
@@ -275,3 +277,5 @@ void TrackListEditorMouse(int subType) {
         }
     }
 }
+
+}  // namespace gridgadget

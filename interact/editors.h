@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace gridgadget {
+
 // request above 0 opens (or toggles a check box), 0 commits, below 0 cancels. The commit stores
 // into the cell the editor was opened on, wherever sorts, inserts and deletes have moved it.
 // Returns 0 when an open request is refused or a commit is (a number column given no number:
@@ -14,3 +16,5 @@ int EditCursorCell(int request);
 void FillEditorItems(const std::string& items, int kind, const std::string& cellText);
 // Lets the mouse pick an item of an open list editor; subType 2 (double click) commits.
 void TrackListEditorMouse(int subType);
+
+}  // namespace gridgadget

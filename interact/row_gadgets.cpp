@@ -15,6 +15,8 @@
 #include "render/painter.h"
 #include "render/viewport.h"
 
+namespace gridgadget {
+
 namespace {
 
 // The anchor row's record when row gadgets are shown and that row has one.
@@ -158,3 +160,5 @@ void PlaceDetailGadgets(GridRecord& g) {
         if (span.detail > 0)
             PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // Expands the row gadget of the anchor row: GRID_EVENT_ROW_EXPANDED, or 0 when there is none.
 int ExpandRowGadget(int redraw);
 // fromRow 1: the row record looked up last; -1: the current grid is the one the keyboard is in.
@@ -17,3 +19,5 @@ void CollapseOpenRowGadget();
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget);
 // Lays out the gadgets of every expanded row the current grid g shows, after a paint.
 void PlaceDetailGadgets(GridRecord& g);
+
+}  // namespace gridgadget

@@ -17,6 +17,8 @@
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 namespace {
 
 // Sorts order[first, last) stably by less, in runs between the barrier rows.
@@ -106,3 +108,5 @@ void SortRowsByColumn(int column, int direction) {
     }
     TouchColumns(g);
 }
+
+}  // namespace gridgadget

@@ -4,6 +4,8 @@
 #include "host/host.h"
 #include "model/records.h"
 
+namespace gridgadget {
+
 namespace {
 
 struct Binding {
@@ -42,3 +44,5 @@ void RemoveGridShortcuts(int keepEscape) {
     }
     for (const Binding& b : kNavigation) HostRemoveShortcut(GridWindow, b.key);
 }
+
+}  // namespace gridgadget

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace gridgadget {
+
 inline constexpr int32_t GRID_MENU_ENTER = 98;
 inline constexpr int32_t GRID_MENU_ESCAPE = 99;
 inline constexpr int32_t GRID_MENU_LEFT = 100;
@@ -20,3 +22,5 @@ void AddGridShortcuts();
 // Removes the arrows, Shift+arrows and Space; keepEscape 1 keeps Return and Escape, any other
 // value removes them too.
 void RemoveGridShortcuts(int keepEscape);
+
+}  // namespace gridgadget

@@ -4,6 +4,8 @@
 #include "model/attribute_store.h"
 #include "model/grid_assert.h"
 
+namespace gridgadget {
+
 int DetailHeightOf(const GridRecord& g, int row) {
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
     RowRecord* record = RowRecordOf(row);
@@ -41,3 +43,5 @@ void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
     layout.lastVisibleRow = g.firstVisibleRow + static_cast<int>(layout.rows.size()) - 1;
     layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
 }
+
+}  // namespace gridgadget

@@ -9,6 +9,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 struct ColumnSpan {
     int column;
     int x, width;  // image pixels; width 0 for a hidden column
@@ -38,3 +40,5 @@ GridLayout LayOutGrid(const GridRecord& g);
 void LayOutGridInto(const GridRecord& g, GridLayout& layout);
 // Height of the detail area under row of the current grid g; 0 when none is drawn.
 int DetailHeightOf(const GridRecord& g, int row);
+
+}  // namespace gridgadget

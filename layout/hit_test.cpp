@@ -1,6 +1,8 @@
 // The one hit test: columns and rows are found in the layout with the edge rules of the header.
 #include "layout/hit_test.h"
 
+namespace gridgadget {
+
 namespace {
 
 // The visible column whose span holds x (image coordinates), walking as the edge rules say.
@@ -79,3 +81,5 @@ GridHit HitTest(const GridRecord& g, const GridLayout& layout, int mx, int my) {
     }
     return hit;
 }
+
+}  // namespace gridgadget

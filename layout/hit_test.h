@@ -10,6 +10,8 @@
 
 #include "layout/grid_layout.h"
 
+namespace gridgadget {
+
 enum class GridPlace {
     kNothing,       // outside the grid's image
     kCell,          // a data cell: column and row
@@ -40,3 +42,5 @@ GridOrigin OriginOf(const GridRecord& g);
 
 // (mx, my) in window coordinates.
 GridHit HitTest(const GridRecord& g, const GridLayout& layout, int mx, int my);
+
+}  // namespace gridgadget

@@ -5,6 +5,8 @@
 
 #include "api/grid_constants.h"
 
+namespace gridgadget {
+
 inline bool IsNoAccess(int level) {
     return level <= GRID_ACCESS_NONE;
 }
@@ -21,3 +23,5 @@ inline bool TakesInput(int gridAccess) {
 inline bool GridAllowsEdits(int gridAccess) {
     return gridAccess == GRID_ACCESS_FULL;
 }
+
+}  // namespace gridgadget

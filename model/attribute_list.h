@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace gridgadget {
+
 template <class Record>
 class AttributeList {
   public:
@@ -100,3 +102,5 @@ class AttributeList {
     int current_ = -1;  // -1 = before the first record
     bool dirty_ = false;
 };
+
+}  // namespace gridgadget

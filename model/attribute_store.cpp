@@ -6,6 +6,8 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 
+namespace gridgadget {
+
 namespace {
 GridRecord& Grid() {
     return CurrentGrid();
@@ -130,3 +132,5 @@ void StoreColumnSum(int32_t grid, int column, int8_t flag) {
     });
     MarkCurrentPictureStale();
 }
+
+}  // namespace gridgadget

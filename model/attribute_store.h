@@ -7,6 +7,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // Lookups of the current grid's records: nullptr when none (FindColumnRecord and FindRowRecord
 // also answer nullptr for an index at or past the count, without looking).
 ColumnRecord* FindColumnRecord(int column);
@@ -42,3 +44,5 @@ void StoreColumnWidth(int32_t grid, int column, int16_t width);
 void StoreColumnType(int32_t grid, int column, int8_t type);
 void StoreColumnFormat(int32_t grid, int column, const std::string& mask);
 void StoreColumnSum(int32_t grid, int column, int8_t flag);
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 
+namespace gridgadget {
+
 Cell* CellAt(int column, int row) {
     GridRecord& g = CurrentGrid();
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
@@ -85,3 +87,5 @@ std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g,
     for (const auto& c : cells) ordered[start[bucketOf(c.first)]++] = c;
     return ordered;
 }
+
+}  // namespace gridgadget

@@ -10,6 +10,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // Index of the cell in the shared list, made CurrentCellRecord; -1 for a negative index. An
 // index past the end selects the last cell of the list.
 int32_t SelectCell(int column, int row);
@@ -26,3 +28,5 @@ Cell* CellAt(int column, int row);
 std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column);
 // The cell at a position of the shared list; nullptr when the list has no such entry.
 Cell* CellAtListIndex(int64_t index);
+
+}  // namespace gridgadget

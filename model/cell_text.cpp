@@ -1,6 +1,8 @@
 // Storage switch of CellText between its inline and heap forms.
 #include "model/cell_text.h"
 
+namespace gridgadget {
+
 void CellText::AssignLong(std::string_view text) {
     if (OnHeap() && HeapSize() >= text.size() && text.size() > kTag) {
         // Reuse the block; it is at least as large as the new text.
@@ -22,3 +24,5 @@ void CellText::AssignLong(std::string_view text) {
     std::memcpy(bytes_ + 8, &n, 7);
     bytes_[kTag] = kHeapTag;
 }
+
+}  // namespace gridgadget

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace gridgadget {
+
 class CellText {
-public:
+  public:
     CellText() { bytes_[kTag] = 0; }
     explicit CellText(std::string_view text) : CellText() { Assign(text); }
     CellText(const CellText& other) : CellText() { Assign(other.View()); }
@@ -43,7 +45,7 @@ public:
     std::string Str() const { return std::string(View()); }
     bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
 
-private:
+  private:
     void AssignLong(std::string_view text);
     static constexpr int kTag = 15;
     static constexpr char kHeapTag = static_cast<char>(0xFF);
@@ -64,3 +66,5 @@ private:
     }
     char bytes_[16];
 };
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace gridgadget {
+
 #ifdef GRID_CHECKED
 #define GRID_ASSERT(condition, why)                                                         \
     do {                                                                                    \
@@ -18,3 +20,5 @@
 #else
 #define GRID_ASSERT(condition, why) ((void)0)
 #endif
+
+}  // namespace gridgadget

@@ -7,8 +7,11 @@
 #include "model/grid_assert.h"
 #include "model/stale.h"
 
-int32_t ActiveGrid = 0;
 int32_t GridWindow = 0;
+
+namespace gridgadget {
+
+int32_t ActiveGrid = 0;
 
 namespace {
 // At file scope, so that no call pays for a first-use check; nothing calls Model() before main.
@@ -125,3 +128,5 @@ void TouchColumns(GridRecord& grid, int column) {
     }
     grid.columnStamps.fill(stamp);
 }
+
+}  // namespace gridgadget

@@ -7,6 +7,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // Empties the four lists (gadgets and images of earlier grids are not released).
 void InitModel();
 // 1 and CurrentGrid = the grid with this gadget (0: the freed record); -1 when none, and then
@@ -32,3 +34,5 @@ int64_t CellListCount();
 void ActivateGrid(int32_t number, bool repaint);
 // Marks columns of a grid as changed (column -1: all of them).
 void TouchColumns(GridRecord& grid, int column = -1);
+
+}  // namespace gridgadget

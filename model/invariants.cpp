@@ -8,6 +8,8 @@
 
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 namespace {
 
 std::string Describe(const GridRecord& g, const char* what) {
@@ -75,3 +77,5 @@ std::string CheckGridInvariants() {
     }
     return "";
 }
+
+}  // namespace gridgadget

@@ -4,5 +4,9 @@
 
 #include <string>
 
+namespace gridgadget {
+
 // "" when every invariant holds, otherwise a description of the first one broken.
 std::string CheckGridInvariants();
+
+}  // namespace gridgadget

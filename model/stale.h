@@ -7,6 +7,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 inline constexpr uint8_t kStalePicture = 1;        // repaint unless the redraw switch is off
 inline constexpr uint8_t kStalePictureForced = 2;  // repaint even with the switch off
 
@@ -24,3 +26,5 @@ inline void MarkPictureStaleForced(GridRecord& g) {
 inline void MarkCurrentPictureStale() {
     if (Model().currentGrid) MarkPictureStale(*Model().currentGrid);
 }
+
+}  // namespace gridgadget

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace gridgadget {
+
 class TextPieces {
   public:
     TextPieces(std::string_view text, std::string_view separator)
@@ -22,3 +24,5 @@ class TextPieces {
     std::string_view rest_;
     std::string_view separator_;
 };
+
+}  // namespace gridgadget

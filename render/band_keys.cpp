@@ -15,6 +15,8 @@
 #include "render/painter.h"
 #include "render/record_texts.h"
 
+namespace gridgadget {
+
 namespace {
 
 class KeyHash {
@@ -110,3 +112,5 @@ uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, i
     }
     return key.Value();
 }
+
+}  // namespace gridgadget

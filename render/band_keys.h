@@ -9,6 +9,8 @@
 #include "model/records.h"
 #include "render/visible_columns.h"
 
+namespace gridgadget {
+
 // Everything every band depends on: the backing image, colours, font, layout, the visible
 // columns and the selection's columns.
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
@@ -18,3 +20,5 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
 // The totals cells from startX on; reads the column sums, which it brings up to date.
 uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
                        int height);
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include "api/grid_constants.h"
 #include "model/access.h"
 
+namespace gridgadget {
+
 struct CellPaintState {
     int8_t access;       // the cell's access level
     bool selected;       // inside the selection rectangle
@@ -25,3 +27,5 @@ inline uint32_t CellBackground(const CellPaintState& s, const std::array<uint32_
     }
     return locked ? colors[GRID_COLOR_LOCKED] : s.cellColor;
 }
+
+}  // namespace gridgadget

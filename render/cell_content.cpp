@@ -13,6 +13,8 @@
 #include "model/records.h"
 #include "render/cell_background.h"
 
+namespace gridgadget {
+
 namespace {
 
 // A cell is at most a few thousand pixels wide, and every glyph takes at least a pixel or so;
@@ -185,3 +187,5 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
     }
     if (!shown.text.empty()) HostDrawText(x, y, shown.text);
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace gridgadget {
+
 // align: 2 centre, 1 or -1 right (-1 only for typed values), anything else left. height: the
 // row height for data cells, 0 for headers and totals. format: the column's mask.
 void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
@@ -26,3 +28,5 @@ std::string FitSuffix(std::string_view text, int width);
 // How far into a text from either end cutting it to width reads: what a cell of that width
 // shows of a text depends on its length and on that many bytes at each end, nothing else.
 size_t ShownBytes(int width);
+
+}  // namespace gridgadget

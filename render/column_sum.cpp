@@ -10,6 +10,8 @@
 #include "model/grid_registry.h"
 #include "render/painter.h"
 
+namespace gridgadget {
+
 namespace {
 
 void ReadAllValues(GridRecord& g, int column, std::vector<float>& values) {
@@ -52,3 +54,5 @@ float ColumnSum(int column) {
     }
     return sum;
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 
 #include "host/host.h"
 
+namespace gridgadget {
+
 namespace {
 
 uint64_t PlacedKey(uint64_t key, int top, int height) {
@@ -60,3 +62,5 @@ void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey) {
     HostStartDrawing(g_.backingImage);
     HostBox(0, top, g_.imageWidth, height, color);
 }
+
+}  // namespace gridgadget

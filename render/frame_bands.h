@@ -12,6 +12,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 class FrameBands {
   public:
     explicit FrameBands(GridRecord& g);
@@ -36,3 +38,5 @@ class FrameBands {
     size_t next_ = 0;  // index of the next band of this frame
     int top_ = 0, height_ = 0;
 };
+
+}  // namespace gridgadget

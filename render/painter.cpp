@@ -22,6 +22,8 @@
 #include "render/record_texts.h"
 #include "render/visible_columns.h"
 
+namespace gridgadget {
+
 namespace {
 
 // Cell box: one pixel short in both directions when grid lines are on. A hidden column (width
@@ -273,3 +275,5 @@ void DrawRowExpander(int x, int y, int width, int8_t state) {
     HostLine(p, q, 8, 4, GRID_SYMBOL_COLOR);
     HostLine(p, q + 8, 8, -4, GRID_SYMBOL_COLOR);
 }
+
+}  // namespace gridgadget

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace gridgadget {
+
 // force 1 paints even while the grid's redraw switch is off; true when it painted.
 bool PaintGrid(int force);
 void DrawTotalsCell(int x, int y, int width, int column);
@@ -11,3 +13,5 @@ void DrawRowExpander(int x, int y, int width, int8_t state);
 // The float sum of the column's cell values in row order; also kept in the column's sumValue.
 // Recomputed only when the column's cells changed since the last sum.
 float ColumnSum(int column);
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include "format/number_mask.h"
 #include "model/attribute_store.h"
 
+namespace gridgadget {
+
 inline std::string_view ColumnHeaderView(int column) {
     const ColumnRecord* r = ColumnRecordOf(column);
     return r ? std::string_view(r->header) : std::string_view();
@@ -25,3 +27,5 @@ inline std::string_view RowHeaderView(int row, std::string& number) {
     number = std::to_string(row + 1);
     return number;
 }
+
+}  // namespace gridgadget

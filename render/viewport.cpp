@@ -13,6 +13,8 @@
 #include "model/stale.h"
 #include "render/painter.h"
 
+namespace gridgadget {
+
 void ComputeLastVisible() {
     GridRecord& g = CurrentGrid();
     static GridLayout layout;  // its lists keep their room: this runs on every structural change
@@ -144,3 +146,5 @@ void ResizeViewport(int hideHorizontal, int hideVertical, int force) {
     HostResize(g.vScrollBar, g.width - kReservedStrip, 0, kScrollBarThickness, g.imageHeight);
     HostResize(g.hScrollBar, 0, g.height - kReservedStrip, g.imageWidth, kScrollBarThickness);
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace gridgadget {
+
 void ComputeLastVisible();
 // Moves and sizes grid g (16 bits each); flag 0 or below also fits its scroll bars and image.
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag);
@@ -18,3 +20,5 @@ void ResizeViewport(int hideHorizontal, int hideVertical, int force);
 inline constexpr int kScrollBarThickness = 20;
 inline constexpr int kReservedStrip = 23;
 inline constexpr int kEdgeAllowance = 3;
+
+}  // namespace gridgadget

@@ -4,6 +4,8 @@
 #include "format/number_mask.h"
 #include "model/attribute_store.h"
 
+namespace gridgadget {
+
 std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans) {
     std::vector<ColumnPaint> columns;
     columns.reserve(spans.size());
@@ -17,3 +19,5 @@ std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans) {
     }
     return columns;
 }
+
+}  // namespace gridgadget

@@ -9,6 +9,8 @@
 #include "layout/grid_layout.h"
 #include "model/records.h"
 
+namespace gridgadget {
+
 struct ColumnPaint {
     int column;
     int width;
@@ -26,3 +28,5 @@ inline bool InSelectedColumns(const GridRecord& g, int c) {
 inline bool InSelectedRows(const GridRecord& g, int r) {
     return g.anchorRow <= r && r <= g.cursorRow;
 }
+
+}  // namespace gridgadget

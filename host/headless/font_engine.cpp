@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace gridgadget {
+
 namespace {
 
 // fontconfig keeps one configuration for the whole process, shared by every headless host that
@@ -103,3 +105,5 @@ int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32
 int FontEngine::Measure(std::string_view text) {
     return glyphs_.Measure(text);
 }
+
+}  // namespace gridgadget

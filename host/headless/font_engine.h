@@ -9,6 +9,8 @@
 #include "host/glyph_cache.h"
 #include "host/raster.h"
 
+namespace gridgadget {
+
 class FontEngine {
   public:
     // family: a fontconfig pattern such as "DejaVu Sans"; pixel_size: the em height in pixels.
@@ -33,3 +35,5 @@ class FontEngine {
     int fallback_advance_ = 0;
     GlyphCache glyphs_;
 };
+
+}  // namespace gridgadget

@@ -4,6 +4,8 @@
 
 #include "host/headless/headless_host.h"
 
+namespace gridgadget {
+
 namespace {
 
 constexpr uint32_t kWindowColor = 0xF0F0F0;
@@ -44,8 +46,10 @@ void HeadlessHost::ComposeGadget(const HeadlessGadget& g, Image32& canvas) {
             int thumb = std::max(8, static_cast<int>(length * std::max(g.page, 1) / span));
             int offset = static_cast<int>((length - thumb) * (g.state - g.minimum) /
                                           std::max<int64_t>(1, span - 1));
-            if (g.vertical) FillBox(canvas, g.x + 2, g.y + offset, g.width - 4, thumb, kThumbColor);
-            else FillBox(canvas, g.x + offset, g.y + 2, thumb, g.height - 4, kThumbColor);
+            if (g.vertical)
+                FillBox(canvas, g.x + 2, g.y + offset, g.width - 4, thumb, kThumbColor);
+            else
+                FillBox(canvas, g.x + offset, g.y + 2, thumb, g.height - 4, kThumbColor);
             break;
         }
         default: {
@@ -57,8 +61,10 @@ void HeadlessHost::ComposeGadget(const HeadlessGadget& g, Image32& canvas) {
                 int line = font_.LineHeight();
                 for (size_t i = 0; i < g.items.size(); ++i) {
                     int top = static_cast<int>(i) * line;
-                    if (static_cast<int64_t>(i) == g.state) FillBox(inner, 0, top, inner.width, line, 0xD77800);
-                    font_.Draw(inner, 0, top, g.items[i], static_cast<int64_t>(i) == g.state ? 0xFFFFFF : 0);
+                    if (static_cast<int64_t>(i) == g.state)
+                        FillBox(inner, 0, top, inner.width, line, 0xD77800);
+                    font_.Draw(inner, 0, top, g.items[i],
+                               static_cast<int64_t>(i) == g.state ? 0xFFFFFF : 0);
                 }
             } else {
                 font_.Draw(inner, 0, 1, shown, 0);
@@ -106,3 +112,5 @@ int32_t HeadlessHost::GadgetAt(int32_t window, int x, int y) const {
     }
     return 0;
 }
+
+}  // namespace gridgadget

@@ -5,12 +5,14 @@
 #include "host/headless/headless_host.h"
 #include "host/image_codec.h"
 
+using namespace gridgadget;
+
 HeadlessHost& UseHeadlessHost() {
-    return static_cast<HeadlessHost&>(InstallHost(std::make_unique<HeadlessHost>()));
+    return static_cast<HeadlessHost&>(HostInstallBackend(std::make_unique<HeadlessHost>()));
 }
 
-HeadlessHost& Headless() {
-    auto* host = dynamic_cast<HeadlessHost*>(&CurrentHost());
+HeadlessHost& gridgadget::Headless() {
+    auto* host = dynamic_cast<HeadlessHost*>(&HostCurrentBackend());
     if (!host) {
         std::fputs("headless control called while another host is installed\n", stderr);
         std::abort();
@@ -22,9 +24,15 @@ void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType) {
     Headless().Post(event, gadgetOrMenu, subType);
 }
 
-void HeadlessSetMouse(int32_t window, int x, int y) { Headless().SetMouse(window, x, y); }
-void HeadlessPressKey(int32_t window, int32_t keyValue) { Headless().PressKey(window, keyValue); }
-void HeadlessTypeText(const std::string& text) { Headless().TypeText(text); }
+void HeadlessSetMouse(int32_t window, int x, int y) {
+    Headless().SetMouse(window, x, y);
+}
+void HeadlessPressKey(int32_t window, int32_t keyValue) {
+    Headless().PressKey(window, keyValue);
+}
+void HeadlessTypeText(const std::string& text) {
+    Headless().TypeText(text);
+}
 
 void HeadlessClick(int32_t window, int x, int y, bool doubleClick) {
     HeadlessHost& host = Headless();

@@ -9,7 +9,10 @@
 
 #include "host/host.h"
 
+namespace gridgadget {
 class HeadlessHost;
+}
+using HeadlessHost = gridgadget::HeadlessHost;
 
 // Installs a fresh headless backend as the current host and returns it.
 HeadlessHost& UseHeadlessHost();

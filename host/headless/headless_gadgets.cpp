@@ -6,6 +6,8 @@
 
 #include "host/headless/headless_host.h"
 
+namespace gridgadget {
+
 namespace {
 
 int64_t ParseLeadingInteger(const std::string& text) {
@@ -64,7 +66,8 @@ void HeadlessHost::Clamp(HeadlessGadget& g) {
     } else if (HasRange(g.kind)) {
         g.state = std::clamp<int64_t>(g.state, std::min(g.minimum, g.maximum), g.maximum);
     } else if (g.kind == GadgetKind::kDatePicker) {
-        auto low = g.attributes.find(HOST_DATE_MINIMUM), high = g.attributes.find(HOST_DATE_MAXIMUM);
+        auto low = g.attributes.find(HOST_DATE_MINIMUM),
+             high = g.attributes.find(HOST_DATE_MAXIMUM);
         if (low != g.attributes.end() && g.state < low->second) g.state = low->second;
         if (high != g.attributes.end() && g.state > high->second) g.state = high->second;
     }
@@ -288,7 +291,7 @@ void HeadlessHost::TypeText(const std::string& text) {
 }
 
 void HeadlessHost::KeyIntoGadget(HeadlessGadget& g, int32_t key) {
-    int step = (key == HOST_KEY_UP || key == HOST_KEY_RIGHT)   ? 1
+    int step = (key == HOST_KEY_UP || key == HOST_KEY_RIGHT)    ? 1
                : (key == HOST_KEY_DOWN || key == HOST_KEY_LEFT) ? -1
                                                                 : 0;
     switch (g.kind) {
@@ -308,14 +311,20 @@ void HeadlessHost::KeyIntoGadget(HeadlessGadget& g, int32_t key) {
         case GadgetKind::kTrackBar:
         case GadgetKind::kScrollBar:
         case GadgetKind::kDatePicker:
-            if (step != 0) SetState(g.number, g.state + step * (g.kind == GadgetKind::kDatePicker ? 86400 : 1));
+            if (step != 0)
+                SetState(g.number,
+                         g.state + step * (g.kind == GadgetKind::kDatePicker ? 86400 : 1));
             break;
         case GadgetKind::kListView:
             // The list runs top to bottom: Down selects the next item.
-            if (key == HOST_KEY_DOWN) SetState(g.number, std::min<int64_t>(g.state + 1, static_cast<int64_t>(g.items.size()) - 1));
+            if (key == HOST_KEY_DOWN)
+                SetState(g.number,
+                         std::min<int64_t>(g.state + 1, static_cast<int64_t>(g.items.size()) - 1));
             if (key == HOST_KEY_UP && g.state > 0) SetState(g.number, g.state - 1);
             break;
         default:
             break;
     }
 }
+
+}  // namespace gridgadget

@@ -1,6 +1,8 @@
 // Windows, the gadget parent stack, the event queue and shortcuts of the headless backend.
 #include "host/headless/headless_host.h"
 
+using namespace gridgadget;
+
 HeadlessHost::HeadlessHost() : font_("DejaVu Sans", 12) {}
 
 int32_t HeadlessHost::OpenWindow(int32_t window, int x, int y, int width, int height,
@@ -93,8 +95,8 @@ void HeadlessHost::PressKey(int32_t window, int32_t key) {
     if (focused && focused->window == window) KeyIntoGadget(*focused, key);
 }
 
-int HeadlessHost::RenderText(Image32& target, int x, int y, std::string_view text,
-                             uint32_t color, int64_t /*font*/) {
+int HeadlessHost::RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
+                             int64_t /*font*/) {
     return font_.Draw(target, x, y, text, color);
 }
 
@@ -102,4 +104,6 @@ int HeadlessHost::MeasureText(std::string_view text, int64_t /*font*/) {
     return font_.Measure(text);
 }
 
-int HeadlessHost::LineHeight(int64_t /*font*/) { return font_.LineHeight(); }
+int HeadlessHost::LineHeight(int64_t /*font*/) {
+    return font_.LineHeight();
+}

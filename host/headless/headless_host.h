@@ -15,6 +15,8 @@
 #include "host/headless/headless_control.h"
 #include "host/raster_host.h"
 
+namespace gridgadget {
+
 enum class GadgetKind {
     kContainer,
     kImageView,
@@ -161,3 +163,5 @@ class HeadlessHost : public RasterHost {
 
 // The installed headless backend; aborts when the current host is another one.
 HeadlessHost& Headless();
+
+}  // namespace gridgadget

@@ -37,6 +37,8 @@
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The flavour that carries copied cells from grid to grid, header mark included.
@@ -699,13 +701,13 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
 }
 
 QtHost* Installed() {
-    return dynamic_cast<QtHost*>(&CurrentHost());
+    return dynamic_cast<QtHost*>(&HostCurrentBackend());
 }
 
 }  // namespace
 
 HostBackend& UseQtHost(int& argc, char** argv) {
-    return InstallHost(std::make_unique<QtHost>(argc, argv));
+    return HostInstallBackend(std::make_unique<QtHost>(argc, argv));
 }
 
 size_t QtPendingEvents() {

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace gridgadget {
+
 ImageViewWidget::ImageViewWidget(QWidget* parent,
                                  std::function<const void*(int64_t, int&, int&)> picture,
                                  std::function<void(int)> clicked)
@@ -35,3 +37,5 @@ void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
 void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) clicked_(2);
 }
+
+}  // namespace gridgadget

@@ -6,21 +6,25 @@
 #include <cstdint>
 #include <functional>
 
+namespace gridgadget {
+
 class ImageViewWidget : public QWidget {
-public:
+  public:
     // picture: the image to show for a handle; clicked: sub-type 0 or 2.
     ImageViewWidget(QWidget* parent, std::function<const void*(int64_t, int&, int&)> picture,
                     std::function<void(int)> clicked);
     void Show(int64_t handle);
     int64_t Handle() const { return handle_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::function<const void*(int64_t, int&, int&)> picture_;
     std::function<void(int)> clicked_;
     int64_t handle_ = 0;
 };
+
+}  // namespace gridgadget

@@ -1,6 +1,8 @@
 // Column attributes through the public operations.
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class ColumnProperties : public GridTest {

@@ -1,6 +1,8 @@
 // Grid-wide settings through the public operations: conventions, truncation, side effects.
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class GridProperties : public GridTest {

@@ -3,6 +3,8 @@
 
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class RowCell : public GridTest {

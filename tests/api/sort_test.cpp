@@ -5,10 +5,12 @@
 #include "format/cell_value.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Sort : public GridTest {
-protected:
+  protected:
     int Column(const std::vector<std::string>& keys, int type) {
         int g = Grid_Create(-1, 0, 0, 400, 300, 2, static_cast<int>(keys.size()));
         Grid_SetColumnType(g, 0, type);
@@ -119,8 +121,8 @@ Strings BubbleSorted(Strings keys, bool numeric, int direction) {
 
 TEST_F(Sort, MatchesTheAdjacentSwapSortOnRandomKeys) {
     std::mt19937 random(20261222);
-    const char* pool[] = {"1", "2", "2.0", "-0", "0", "nan", "-nan", "inf", "-inf", "x", "",
-                          "10", "1e1", " 3", "B", "b", "a", "ab", "1e400", "0x10"};
+    const char* pool[] = {"1", "2",  "2.0", "-0", "0", "nan", "-nan", "inf", "-inf",  "x",
+                          "",  "10", "1e1", " 3", "B", "b",   "a",    "ab",  "1e400", "0x10"};
     for (int round = 0; round < 60; ++round) {
         Strings keys(1 + random() % 40);
         for (std::string& k : keys) k = pool[random() % std::size(pool)];

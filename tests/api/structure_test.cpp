@@ -3,6 +3,8 @@
 #include "model/cell_store.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Structure : public GridTest {

@@ -4,6 +4,8 @@
 #include "format/cell_value.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Clipboard : public GridTest {

@@ -10,10 +10,12 @@
 #include "support/grid_fixture.h"
 #include "support/output.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Demo : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UseHeadlessHost();
         std::filesystem::current_path(GRID_DEMO_DIR);  // where test.bmp is
@@ -27,8 +29,8 @@ protected:
 };
 
 TEST_F(Demo, MainGridAsConfigured) {
-    const char* headers[] = {"String", "Long", "Float", "Formatted", "Percentage",
-                             "US Dollars", "User Fmt", "Checkbox", "Date", "Images"};
+    const char* headers[] = {"String",     "Long",     "Float",    "Formatted", "Percentage",
+                             "US Dollars", "User Fmt", "Checkbox", "Date",      "Images"};
     for (int c = 0; c < 10; ++c) EXPECT_EQ(Grid_GetColumnHeader(demo.mainGrid, c), headers[c]);
     EXPECT_EQ(Grid_GetRowHeight(demo.mainGrid, 3), 40);
     EXPECT_EQ(Grid_GetColumnWidth(demo.mainGrid, 8), 90);
@@ -74,7 +76,10 @@ TEST_F(Demo, CopyAndPasteShortcuts) {
 }
 
 TEST_F(Demo, WindowSizeEventRebuildsOnlyMainGrid) {
-    GridRecord& detail = *[&] { FindGrid(demo.detailGrid); return &CurrentGrid(); }();
+    GridRecord& detail = *[&] {
+        FindGrid(demo.detailGrid);
+        return &CurrentGrid();
+    }();
     int32_t detailImage = detail.backingImage;
     HeadlessPostEvent(HOST_EVENT_SIZE_WINDOW, 0);
     HeadlessPostEvent(HOST_EVENT_CLOSE_WINDOW, 0);

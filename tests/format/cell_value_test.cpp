@@ -7,19 +7,55 @@
 
 #include "format/cell_value.h"
 
+using namespace gridgadget;
+
 namespace {
 
 TEST(FloatValueOf, AgreesWithStrtod) {
-    const char* texts[] = {"", "0", "-0", "12.5", "  12.5", "\t\n-7e3", "+3", "+-3", "-+3", "1,5",
-                           "1e", "1e+", ".5", "5.", ".", "-", "+", "nan", "-nan", "NaN(12)",
-                           "inf", "-Infinity", "infx", "1e39", "-1e39", "1e-50", "1e-400",
-                           "0x1A", "-0X1p4", "0x", "123abc", "abc", "1221.105", "3.4028235e38",
-                           "99999999999999999999999999999999999999999", "1.5 EUR", "  +.e1"};
+    const char* texts[] = {"",
+                           "0",
+                           "-0",
+                           "12.5",
+                           "  12.5",
+                           "\t\n-7e3",
+                           "+3",
+                           "+-3",
+                           "-+3",
+                           "1,5",
+                           "1e",
+                           "1e+",
+                           ".5",
+                           "5.",
+                           ".",
+                           "-",
+                           "+",
+                           "nan",
+                           "-nan",
+                           "NaN(12)",
+                           "inf",
+                           "-Infinity",
+                           "infx",
+                           "1e39",
+                           "-1e39",
+                           "1e-50",
+                           "1e-400",
+                           "0x1A",
+                           "-0X1p4",
+                           "0x",
+                           "123abc",
+                           "abc",
+                           "1221.105",
+                           "3.4028235e38",
+                           "99999999999999999999999999999999999999999",
+                           "1.5 EUR",
+                           "  +.e1"};
     for (const char* t : texts) {
         float expected = static_cast<float>(std::strtod(t, nullptr));
         float got = FloatValueOf(t);
-        if (std::isnan(expected)) EXPECT_TRUE(std::isnan(got)) << t;
-        else EXPECT_EQ(got, expected) << t;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got)) << t;
+        else
+            EXPECT_EQ(got, expected) << t;
     }
 }
 
@@ -28,8 +64,9 @@ TEST(IntegerValueOf, LeadingInteger) {
         const char* text;
         int32_t value;
     };
-    for (Case c : {Case{"12.7", 12}, Case{"  \t-42x", -42}, Case{"+5", 5}, Case{"x", 0},
-                   Case{"", 0}, Case{"\n5", 0}, Case{"4294967297", 1}, Case{"-2147483648", INT32_MIN}})
+    for (Case c :
+         {Case{"12.7", 12}, Case{"  \t-42x", -42}, Case{"+5", 5}, Case{"x", 0}, Case{"", 0},
+          Case{"\n5", 0}, Case{"4294967297", 1}, Case{"-2147483648", INT32_MIN}})
         EXPECT_EQ(IntegerValueOf(c.text), c.value) << c.text;
 }
 

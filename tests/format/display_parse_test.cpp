@@ -7,6 +7,8 @@
 #include "format/display_text.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr const char* kRefused = nullptr;
@@ -130,7 +132,8 @@ TEST_F(ReadDisplayText, EachTypeFromItsDisplayForm) {
         {"7", GRID_TYPE_IMAGE, "", ',', kRefused},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Shown(::ReadDisplayText(c.text, c.type, c.format, c.decimal)), Shown(c.stored))
+        EXPECT_EQ(Shown(gridgadget::ReadDisplayText(c.text, c.type, c.format, c.decimal)),
+                  Shown(c.stored))
             << '"' << c.text << "\" as type " << int{c.type} << " with " << c.decimal;
 }
 
@@ -149,7 +152,7 @@ TEST_F(ReadDisplayText, ShownTextsReadBackToTheSameDisplay) {
                 std::string shown =
                     CellDisplayText(value, type, userMask, UsesPointDecimal(CurrentGrid()));
                 std::optional<std::string> stored =
-                    ::ReadDisplayText(shown, type, userMask, decimal);
+                    gridgadget::ReadDisplayText(shown, type, userMask, decimal);
                 ASSERT_TRUE(stored) << shown;
                 EXPECT_EQ(CellDisplayText(*stored, type, userMask, UsesPointDecimal(CurrentGrid())),
                           shown)

@@ -5,6 +5,8 @@
 #include "format/number_mask.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class DisplayText : public GridTest {

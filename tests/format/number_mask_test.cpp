@@ -9,6 +9,8 @@
 
 #include "format/number_mask.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr bool kPoint = true;

@@ -10,6 +10,8 @@
 #include "host/date_format.h"
 #include "model/grid_registry.h"
 
+using namespace gridgadget;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int grid = OneGridWorld();
     if (size < 3) return 0;

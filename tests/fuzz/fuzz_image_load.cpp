@@ -5,6 +5,8 @@
 
 #include "host/image_codec.h"
 
+using namespace gridgadget;
+
 namespace {
 
 bool Consistent(const Image32& image) {

@@ -5,6 +5,8 @@
 
 #include "format/number_mask.h"
 
+using namespace gridgadget;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 5) return 0;
     float value;

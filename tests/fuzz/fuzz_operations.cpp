@@ -9,6 +9,8 @@
 #include "support/oracles.h"
 #include "support/world_memory.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // Far above what any step of these small grids needs under the sanitizers (well under a

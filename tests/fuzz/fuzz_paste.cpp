@@ -7,6 +7,8 @@
 #include "fuzz/fuzz_world.h"
 #include "model/invariants.h"
 
+using namespace gridgadget;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 6) return 0;
     FreshHost();

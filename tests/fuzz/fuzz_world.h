@@ -7,6 +7,8 @@
 #include "host/headless/headless_host.h"
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 // The grids of the last input are freed first: Grid_Init leaves their images and gadgets to the
 // application, and over many inputs they would fill the memory.
 inline void FreshHost() {
@@ -28,3 +30,5 @@ inline int OneGridWorld() {
     FreshHost();
     return Grid_Create(-1, 0, 0, 300, 200, 3, 3);
 }
+
+}  // namespace gridgadget

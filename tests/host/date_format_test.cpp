@@ -4,6 +4,8 @@
 #include "host/date_format.h"
 #include "host/host.h"
 
+using namespace gridgadget;
+
 namespace {
 
 TEST(FormatDate, Tokens) {

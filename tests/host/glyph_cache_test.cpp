@@ -9,6 +9,8 @@
 
 #include "host/utf8.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // A made-up glyph: every coverage value from 0 to 255 somewhere, overlapping its neighbour.

@@ -9,10 +9,12 @@
 #include "host/image_codec.h"
 #include "support/output.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class HeadlessTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UseHeadlessHost();
         ASSERT_NE(HostOpenWindow(0, 0, 0, 300, 200, "test"), 0);
@@ -20,7 +22,9 @@ protected:
     }
 };
 
-std::string OutputPath(const std::string& name) { return TestOutputPath(name); }
+std::string OutputPath(const std::string& name) {
+    return TestOutputPath(name);
+}
 
 TEST_F(HeadlessTest, BoundKeyBecomesMenuEventAndNeverReachesTheFocusedGadget) {
     int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 100, 20, "ab");

@@ -15,6 +15,8 @@
 #include "host/image_codec.h"
 #include "host/picture_bytes.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr int kSide = 21;  // 63 bytes a row in 24-bit BMP: rows need padding

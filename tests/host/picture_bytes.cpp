@@ -1,7 +1,13 @@
 // Writes test pictures through stb_image_write (PNG, BMP, JPEG) and a plain GIF writer.
 #include "host/picture_bytes.h"
 
+// The library keeps its own copy of stb private, so the tests compile the writer for themselves.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 
 #include "host/raster.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr uint32_t kInk = 0x112233;
@@ -63,9 +65,9 @@ TEST(Box, FillClipsAnyCoordinates) {
         int x, y, w, h, expected;
     };
     const Case cases[] = {
-        {-5, -5, 7, 7, 4},            // only the 2 x 2 corner is inside
-        {18, 10, 100, 100, 4},        // past the bottom-right corner
-        {5, 5, -3, -2, 6},            // negative sizes extend left and up
+        {-5, -5, 7, 7, 4},      // only the 2 x 2 corner is inside
+        {18, 10, 100, 100, 4},  // past the bottom-right corner
+        {5, 5, -3, -2, 6},      // negative sizes extend left and up
         {0, 0, 0, 5, 0},
         {-2147483647, 0, 2147483647, 1, 0},
         {0, 0, 2147483647, 2147483647, 240},
@@ -121,7 +123,9 @@ TEST(Coverage, EveryAlphaBlendsExactlyAndClips) {
     const uint32_t ink = 0x3377CC;
     BlendCoverage(image, 3, 0, coverage.data(), 256, 1, 256, ink);
     for (int i = 0; i < 256; ++i)
-        ASSERT_EQ(image.pixels[i + 3] & 0xFFFFFF, Reference(before[i + 3] & 0xFFFFFF, ink, coverage[i])) << i;
+        ASSERT_EQ(image.pixels[i + 3] & 0xFFFFFF,
+                  Reference(before[i + 3] & 0xFFFFFF, ink, coverage[i]))
+            << i;
     EXPECT_EQ(image.pixels[2], before[2]);
     Canvas canvas;
     const uint8_t edge[] = {255, 255, 255, 255, 255, 255};

@@ -2,6 +2,8 @@
 // what a commit stores, and the decimal conversions.
 #include "interact/interact_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Editors : public Interaction {

@@ -6,14 +6,16 @@
 #include "support/driver.h"
 #include "support/grid_fixture.h"
 
+namespace gridgadget {
+
 class Interaction : public GridTest {
-public:
+  public:
     struct Selection {
         int anchorColumn, anchorRow, cursorColumn, cursorRow;
         bool operator==(const Selection&) const = default;
     };
 
-protected:
+  protected:
     static constexpr int kLeft = 10, kTop = 10;
     void SetUp() override {
         GridTest::SetUp();
@@ -43,3 +45,5 @@ inline std::ostream& operator<<(std::ostream& out, const Interaction::Selection&
     return out << "(" << s.anchorColumn << "," << s.anchorRow << ")-(" << s.cursorColumn << ","
                << s.cursorRow << ")";
 }
+
+}  // namespace gridgadget

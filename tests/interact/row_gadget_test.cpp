@@ -2,6 +2,8 @@
 // areas pushing rows down, and the mouse over them.
 #include "interact/interact_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class RowGadgets : public Interaction {

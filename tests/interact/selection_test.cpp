@@ -1,6 +1,8 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
 #include "interact/interact_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 using Selection = Interaction::Selection;

@@ -2,6 +2,8 @@
 #include "interact/shortcuts.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 using Shortcuts = GridTest;

@@ -9,6 +9,8 @@
 #include "render/painter.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // A grid at (10, 10) with both headers: columns of 72 pixels from x 50 (column 2 hidden), rows

@@ -2,10 +2,12 @@
 #include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Attributes : public GridTest {
-protected:
+  protected:
     void SetUp() override {
         GridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 400, 300, 10, 200);
@@ -95,7 +97,8 @@ TEST_F(Attributes, ShiftedRecordsLeaveDuplicatesAndTheFirstWins) {
     EnsureRowRecord(grid, 3).header = "three";
     EnsureRowRecord(grid, 2).header = "two";
     EnsureRowRecord(grid, 50).header = "fifty";
-    Model().rows.Shift(grid, [](int32_t r) { return r >= 3; }, -1);
+    Model().rows.Shift(
+        grid, [](int32_t r) { return r >= 3; }, -1);
     EXPECT_EQ(RowHeaderOf(49), "fifty");
     EXPECT_EQ(RowHeaderOf(2), "three");  // the first of the two records in list order
     EXPECT_EQ(Model().rows.Count(), 3u);

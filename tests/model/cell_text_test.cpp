@@ -5,6 +5,8 @@
 
 #include "model/cell_text.h"
 
+using namespace gridgadget;
+
 namespace {
 
 TEST(CellText, HoldsAnyLength) {

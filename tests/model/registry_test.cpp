@@ -2,6 +2,8 @@
 #include "model/cell_store.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 using Registry = GridTest;

@@ -10,10 +10,12 @@
 #include "host/headless/headless_host.h"
 #include "host/qt/qt_host.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class HeadlessDriver : public BackendDriver {
-public:
+  public:
     void Install() override { UseHeadlessHost(); }
     void Click(int x, int y) override { HeadlessClick(GridWindow, x, y); }
     void DoubleClick(int x, int y) override { HeadlessClick(GridWindow, x, y, true); }
@@ -24,20 +26,29 @@ public:
 
 Qt::Key QtKey(int key) {
     switch (key % HOST_MOD_SHIFT) {
-        case HOST_KEY_RETURN: return Qt::Key_Return;
-        case HOST_KEY_ESCAPE: return Qt::Key_Escape;
-        case HOST_KEY_SPACE: return Qt::Key_Space;
-        case HOST_KEY_LEFT: return Qt::Key_Left;
-        case HOST_KEY_UP: return Qt::Key_Up;
-        case HOST_KEY_RIGHT: return Qt::Key_Right;
-        case HOST_KEY_DOWN: return Qt::Key_Down;
-        case HOST_KEY_BACK: return Qt::Key_Backspace;
-        default: return static_cast<Qt::Key>(key % HOST_MOD_SHIFT);  // letters and digits
+        case HOST_KEY_RETURN:
+            return Qt::Key_Return;
+        case HOST_KEY_ESCAPE:
+            return Qt::Key_Escape;
+        case HOST_KEY_SPACE:
+            return Qt::Key_Space;
+        case HOST_KEY_LEFT:
+            return Qt::Key_Left;
+        case HOST_KEY_UP:
+            return Qt::Key_Up;
+        case HOST_KEY_RIGHT:
+            return Qt::Key_Right;
+        case HOST_KEY_DOWN:
+            return Qt::Key_Down;
+        case HOST_KEY_BACK:
+            return Qt::Key_Backspace;
+        default:
+            return static_cast<Qt::Key>(key % HOST_MOD_SHIFT);  // letters and digits
     }
 }
 
 class QtDriver : public BackendDriver {
-public:
+  public:
     void Install() override {
         static int argc = 1;
         static char name[] = "test_qt";
@@ -63,7 +74,7 @@ public:
     }
     size_t Pending() override { return QtPendingEvents(); }
 
-private:
+  private:
     static QWidget* Target() {
         QWidget* focused = QApplication::focusWidget();
         return focused ? focused : QtWindowWidget(GridWindow);

@@ -3,6 +3,8 @@
 
 #include "render/cell_background.h"
 
+using namespace gridgadget;
+
 namespace {
 
 const std::array<uint32_t, 10> kColors = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000, 0xBBFFFF,

@@ -10,6 +10,8 @@
 #include "support/grid_fixture.h"
 #include "support/paint_check.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class Bands : public GridTest {

@@ -11,6 +11,8 @@
 #include "model/grid_registry.h"
 #include "support/driver.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The headless host, counting the frames each image view is handed (one at the end of a paint).
@@ -27,7 +29,8 @@ class FrameCountingHost : public HeadlessHost {
 class FrameCount : public testing::Test {
   protected:
     void SetUp() override {
-        host = &static_cast<FrameCountingHost&>(InstallHost(std::make_unique<FrameCountingHost>()));
+        host = &static_cast<FrameCountingHost&>(
+            HostInstallBackend(std::make_unique<FrameCountingHost>()));
         Grid_Init();
         GridWindow = 0;
         ActiveGrid = 0;

@@ -11,6 +11,8 @@
 #include "render/painter.h"
 #include "support/paint_check.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The headless host, adding up the bytes of text it is asked to measure and to draw.
@@ -34,7 +36,7 @@ enum class Place { kCell, kLeftHeader, kRightHeader, kCentredHeader, kRowHeader 
 class HugeTextPaint : public testing::Test {
   protected:
     void SetUp() override {
-        host = &static_cast<TallyHost&>(InstallHost(std::make_unique<TallyHost>()));
+        host = &static_cast<TallyHost&>(HostInstallBackend(std::make_unique<TallyHost>()));
         Grid_Init();
         GridWindow = 0;
         ActiveGrid = 0;

@@ -11,6 +11,8 @@
 #include "host/headless/headless_host.h"
 #include "model/grid_registry.h"
 
+using namespace gridgadget;
+
 namespace {
 
 // The headless host, keeping every text it draws.
@@ -26,7 +28,7 @@ class RecordingHost : public HeadlessHost {
 class NumberOverflow : public testing::Test {
   protected:
     void SetUp() override {
-        host = &static_cast<RecordingHost&>(InstallHost(std::make_unique<RecordingHost>()));
+        host = &static_cast<RecordingHost&>(HostInstallBackend(std::make_unique<RecordingHost>()));
         Grid_Init();
         GridWindow = 0;
         ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);

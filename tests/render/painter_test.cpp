@@ -14,6 +14,8 @@
 #include "support/grid_fixture.h"
 #include "support/output.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr int kHeader = 50;  // row header width

@@ -9,6 +9,8 @@
 #include "host/utf8.h"
 #include "render/cell_content.h"
 
+using namespace gridgadget;
+
 namespace {
 
 class TextCut : public testing::Test {

@@ -3,6 +3,8 @@
 #include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 
+using namespace gridgadget;
+
 namespace {
 
 using Viewport = GridTest;

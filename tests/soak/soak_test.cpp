@@ -14,6 +14,8 @@
 #include "support/paint_check.h"
 #include "support/world_memory.h"
 
+using namespace gridgadget;
+
 namespace {
 
 constexpr uint64_t kStepsPerWorld = kMaxWorldOperations;  // start over now and then

@@ -5,6 +5,8 @@
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
 
+namespace gridgadget {
+
 // Takes every queued event through the dispatcher; the code of the last one.
 inline int DispatchAll() {
     int code = GRID_EVENT_NONE;
@@ -44,3 +46,5 @@ inline int Key(int32_t key) {
     HeadlessPressKey(GridWindow, key);
     return DispatchAll();
 }
+
+}  // namespace gridgadget

@@ -11,6 +11,8 @@
 #include "host/headless/headless_host.h"
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 namespace {
 
 constexpr int kCommitted = GRID_EVENT_EDIT_COMMITTED;
@@ -195,3 +197,5 @@ void EditOracle::NoticeEditors() {
         edits_[g.gadget] = edit;
     }
 }
+
+}  // namespace gridgadget

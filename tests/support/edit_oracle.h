@@ -12,6 +12,8 @@
 #include "support/grid_snapshot.h"
 #include "support/operations.h"
 
+namespace gridgadget {
+
 class EditOracle {
   public:
     void BeforeEvent();
@@ -49,3 +51,5 @@ class EditOracle {
     Fingerprints beforeEvent_;       // taken only while an edited cell is gone
     std::string finding_;
 };
+
+}  // namespace gridgadget

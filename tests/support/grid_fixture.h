@@ -8,6 +8,8 @@
 #include "model/grid_registry.h"
 #include "model/invariants.h"
 
+namespace gridgadget {
+
 class GridTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -26,3 +28,5 @@ class GridTest : public testing::Test {
         return CurrentGrid();
     }
 };
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 
 #include "model/grid_registry.h"
 
+namespace gridgadget {
+
 namespace {
 
 class Fold {
@@ -139,3 +141,5 @@ int ColumnOfSlot(const GridRecord& g, int8_t slot) {
     auto it = std::find(g.slotOf.begin(), g.slotOf.end(), slot);
     return it == g.slotOf.end() ? -1 : static_cast<int>(it - g.slotOf.begin());
 }
+
+}  // namespace gridgadget

@@ -12,6 +12,8 @@
 
 #include "model/records.h"
 
+namespace gridgadget {
+
 // The first grid in list order with this gadget number that is not freed; nullptr when none.
 GridRecord* PeekGrid(int32_t gadget);
 
@@ -42,3 +44,5 @@ std::map<CellIdentity, CellState> CellsByIdentity(const GridRecord& g);
 uint64_t TextHash(std::string_view text);
 // The column that lives in slot, -1 when none does.
 int ColumnOfSlot(const GridRecord& g, int8_t slot);
+
+}  // namespace gridgadget

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace gridgadget {
+
 namespace {
 
 constexpr uint32_t kDeclaredSide = 8192;  // a picture of 256 MB if it were decoded
@@ -105,3 +107,5 @@ const std::vector<PictureTrap>& PictureTraps() {
     static const std::vector<PictureTrap> files = MakeFiles();
     return files;
 }
+
+}  // namespace gridgadget

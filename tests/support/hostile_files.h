@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace gridgadget {
+
 struct PictureTrap {
     std::string name;  // for the log
     std::string path;
 };
 
 const std::vector<PictureTrap>& PictureTraps();
+
+}  // namespace gridgadget

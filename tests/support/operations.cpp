@@ -15,6 +15,8 @@
 #include "support/grid_snapshot.h"
 #include "support/hostile_files.h"
 
+namespace gridgadget {
+
 namespace {
 
 constexpr int kWindowWidth = 290, kWindowHeight = 140;
@@ -457,3 +459,5 @@ OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
     }
     return step;
 }
+
+}  // namespace gridgadget

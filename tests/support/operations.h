@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace gridgadget {
+
 // Numbers in [0, bound); a source may run dry, and then answers 0.
 using ByteSource = std::function<uint32_t(uint32_t bound)>;
 
@@ -59,3 +61,5 @@ void TearDownWorld(OperationWorld& world);
 void DrawEveryText();
 // Performs one operation or event chosen by the source.
 OperationStep RunOneOperation(OperationWorld& world, const ByteSource& next);
+
+}  // namespace gridgadget

@@ -5,6 +5,8 @@
 #include "model/invariants.h"
 #include "support/step_budget.h"
 
+namespace gridgadget {
+
 CheckedRun::CheckedRun(OperationWorld& world, double maxStepCpuMilliseconds)
     : world_(world), maxCpu_(maxStepCpuMilliseconds), prints_(FingerprintGrids()) {
     world_.hooks.before = [this] { edits_.BeforeEvent(); };
@@ -42,3 +44,5 @@ std::string CheckedRun::Check(const OperationStep& step, double cpuMilliseconds)
     std::string edit = edits_.TakeFinding();
     return broken.empty() ? edit : broken;
 }
+
+}  // namespace gridgadget

@@ -11,6 +11,8 @@
 #include "support/grid_snapshot.h"
 #include "support/operations.h"
 
+namespace gridgadget {
+
 class CheckedRun {
   public:
     // maxStepCpuMilliseconds 0: the steps' CPU time is not bounded.
@@ -33,3 +35,5 @@ class CheckedRun {
     std::string last_ = "set-up";
     long steps_ = 0;
 };
+
+}  // namespace gridgadget

@@ -9,6 +9,8 @@
 #include "model/grid_registry.h"
 #include "render/painter.h"
 
+namespace gridgadget {
+
 // "" when the grid's frame after its last changes equals a full repaint; else where it differs.
 inline std::string CheckBandsOfGrid(GridRecord& g) {
     Image32* image = Headless().FindImage(g.backingImage);
@@ -33,3 +35,5 @@ inline std::string CheckBandsOfAllGrids() {
     Model().currentGrid = current;
     return broken;
 }
+
+}  // namespace gridgadget

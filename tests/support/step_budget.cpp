@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+namespace gridgadget {
+
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
@@ -95,3 +97,5 @@ void StepWatchdog::Begin(const std::string& label) {
 void StepWatchdog::End() {
     TheWatch().active = false;
 }
+
+}  // namespace gridgadget

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace gridgadget {
+
 // Milliseconds of CPU time the calling thread has used; a loaded machine does not add to it.
 double ThreadCpuMilliseconds();
 // Heap bytes in use: the sanitizer allocator's count in sanitizer builds, glibc's otherwise.
@@ -28,3 +30,5 @@ class StepWatchdog {
     static void Name(const std::string& label);
     static void End();
 };
+
+}  // namespace gridgadget

@@ -3,6 +3,8 @@
 
 #include "host/headless/headless_host.h"
 
+using namespace gridgadget;
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     UseHeadlessHost();

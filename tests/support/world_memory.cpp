@@ -8,6 +8,8 @@
 #include "support/operations.h"
 #include "support/step_budget.h"
 
+namespace gridgadget {
+
 namespace {
 
 // Ten megabyte-sized texts in one copied selection; far more than the operations make.
@@ -77,3 +79,5 @@ std::string CheckWorldLeftovers(const WorldMark& mark) {
         return "the torn-down world left " + std::to_string(heap - mark.heap) + " heap bytes";
     return "";
 }
+
+}  // namespace gridgadget

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace gridgadget {
+
 // One world set up and torn down, after room for more clipboard text and attribute records than
 // any world of at most kMaxWorldOperations operations makes.
 void WarmUpWorlds();
@@ -26,3 +28,5 @@ WorldMark MarkWorld();
 // "" when every picture and gadget numbered from the mark on is freed and the heap grew by at
 // most kMaxWorldGrowth.
 std::string CheckWorldLeftovers(const WorldMark& mark);
+
+}  // namespace gridgadget

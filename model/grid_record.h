@@ -1,0 +1,156 @@
+// One grid's record, in the parts that change for different reasons: the host objects it owns,
+// its cells, its cursor and selection, how it shows, how it behaves, what an open editor or a
+// border drag is doing, and what the painter and the totals row keep between frames.
+// GridRecord joins them, so code reads g.cursorRow whatever part holds it; a function that
+// needs one part only can take that part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "model/cell_text.h"
+#include "model/grid_assert.h"
+
+namespace gridgadget {
+
+inline constexpr int kColorSlots = 10;
+
+struct Cell {
+    CellText text;
+    int8_t access = 0;  // 0 and above full, -1..-15 read-only, -16 and below no access
+};
+
+// A number no row was given before, for the life of the program.
+uint64_t NewRowId();
+
+// One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
+// and inserting rows move no cells. Its size is a power of two, so that finding a row in the
+// grid's deque of rows shifts instead of dividing.
+struct alignas(32) CellRow {
+    std::vector<Cell> cells;
+    uint64_t id = NewRowId();  // follows the row through sorts, inserts and deletes
+};
+
+// The gadgets and images the grid made on the host, and its place among the grids.
+struct GridGadgets {
+    int32_t gadget = 0;  // container gadget number; 0 once freed
+    int32_t backingImage = 0;
+    int32_t imageView = 0;
+    int32_t hScrollBar = 0;
+    int32_t vScrollBar = 0;
+    int32_t parentGrid = 0;
+    int8_t subGridState = 0;  // 0 ordinary, 1 attached child, -1 attached and entered
+    uint64_t creation = 0;    // creation order: the order of the runs in the cell list
+    int32_t firstCell = 0;    // index of cell (0, 0) in the shared cell list
+};
+
+// The cells: rowCount rows of slotCount cells. Column c lives in slot slotOf[c] of every row,
+// so inserting or deleting a column touches one slot per row and moves no cell.
+struct GridCells {
+    int8_t columnCount = 0;
+    int16_t rowCount = 0;
+    int32_t cellCount = 0;
+    std::deque<CellRow> rows;
+    std::vector<int8_t> slotOf;     // columnCount entries
+    std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
+    int slotCount = 0;
+
+    // Cell (column, row), the order every cell access of the library takes.
+    Cell& CellIn(int column, int row) {
+        GRID_ASSERT(row >= 0 && row < rowCount && column >= 0 && column < columnCount,
+                    "callers check the indexes");
+        return rows[row].cells[slotOf[column]];
+    }
+};
+
+// The cursor cell and the selection, from the anchor to the cursor.
+struct GridSelection {
+    int8_t anchorColumn = 0;
+    int16_t anchorRow = 0;
+    int8_t cursorColumn = 0;  // -1 = no cursor
+    int16_t cursorRow = 0;
+    int16_t cursorCellX = 0, cursorCellY = 0;  // pixels in the backing image
+};
+
+// Where the grid sits, its sizes, what part of it is scrolled into view, and how it is drawn.
+struct GridView {
+    int16_t x = 0, y = 0;
+    int16_t windowX = -1, windowY = -1;  // origin in window coordinates; -1 = use x, y
+    int16_t width = 0, height = 0;
+    int16_t defaultColumnWidth = 72;
+    int8_t defaultRowHeight = 22;
+    int16_t imageWidth = 0, imageHeight = 0;
+    int8_t firstVisibleColumn = 0;
+    int16_t firstVisibleRow = 0;
+    int8_t lastVisibleColumn = 0;
+    int16_t lastVisibleRow = 0;
+    int32_t font = 0;  // 0 = the host's default font
+    int8_t gridLines = 1;
+    int8_t columnHeaderVisible = -1;
+    int8_t rowHeaderVisible = -1;
+    int8_t rowHeaderWidth = 50;
+    std::array<uint32_t, kColorSlots> colors{};
+    int8_t redraw = 1;
+    int8_t sumRowVisible = 0;
+    int8_t hScrollHidden = 0, vScrollHidden = 0;
+    int8_t decimalChar = 0;  // character code - 127; 0 = none chosen
+};
+
+// How the grid answers a person: access, sorting, row gadgets, column resizing.
+struct GridBehaviour {
+    int8_t gridAccess = 0;
+    int8_t autoSort = -1;
+    int8_t sortColumn = -1;
+    int8_t sortDirection = 1;
+    int8_t headerSort = -1;
+    int8_t rowGadgetMode = 0;
+    int8_t columnResize = 0;  // 0 off, 1 idle, above 1 while a header border is dragged
+};
+
+// What is under way between events: an open editor and a border drag.
+struct GridEditing {
+    int32_t editorGadget = 0;
+    int8_t editing = 0;
+    // The cell an open editor edits, found again at the commit whatever moved meanwhile: its
+    // row by id and its column by slot (-1 once the column is deleted).
+    uint64_t editRow = 0;
+    int8_t editSlot = -1;
+    int8_t editKind = 0;     // the editor kind the gadget was made as, whatever the column says now
+    int8_t dragColumn = -1;  // the column whose width a drag changes
+};
+
+// What the painter and the totals row keep between frames, and what is left to redo.
+struct GridRenderCache {
+    int32_t stripImage = 0;  // scratch image the painter draws rows into
+    uint8_t stale = 0;  // what changes left to redo at the end of the public call (model/stale.h)
+    // Change stamp of each column's cells, for the totals row's sum cache.
+    std::array<uint64_t, 128> columnStamps{};
+    // The last write of a single cell in each column: its row and the column's stamp before and
+    // after it. A summed column whose values were read at `before` then needs one cell read again.
+    struct CellWrite {
+        int row = -1;
+        uint64_t before = 0, after = 0;
+    };
+    std::array<CellWrite, 128> lastWrites{};
+    // The values of summed columns' cells by row, as of the column stamp they were read at.
+    struct ColumnValues {
+        uint64_t stamp = 0;
+        std::vector<float> values;
+    };
+    std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
+    // What each band of the last frame drew, in frame order; the painter skips bands that
+    // would draw the same again.
+    std::vector<uint64_t> bandKeys;
+};
+
+struct GridRecord : GridGadgets,
+                    GridCells,
+                    GridSelection,
+                    GridView,
+                    GridBehaviour,
+                    GridEditing,
+                    GridRenderCache {};
+
+}  // namespace gridgadget
