@@ -22,7 +22,7 @@ int SetColumnField(int grid, int column, bool repaint, Write write) {
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     if (!g) return 0;
-    write(EnsureColumnRecord(g->gadget, c));
+    write(EnsureColumnRecord(*g, c));
     if (repaint) MarkPictureStale(*g);
     return 0;
 }
@@ -33,47 +33,51 @@ int Grid_SetColumnType(int grid, int column, int type) {
     PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
-        StoreColumnType(g->gadget, c, static_cast<int8_t>(type));
+        StoreColumnType(*g, c, static_cast<int8_t>(type));
     return 0;
 }
 int Grid_GetColumnType(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnTypeOf(c) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnTypeOf(*g, c) : 0;
 }
 
 int Grid_SetColumnFormat(int grid, int column, const std::string& mask) {
     PublicEntry entry;
     int8_t c;
-    if (GridRecord* g = ColumnTarget(grid, column, c)) StoreColumnFormat(g->gadget, c, mask);
+    if (GridRecord* g = ColumnTarget(grid, column, c)) StoreColumnFormat(*g, c, mask);
     return 0;
 }
 std::string Grid_GetColumnFormat(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnFormatOf(c) : "";
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnFormatOf(*g, c) : "";
 }
 
 int Grid_SetColumnSum(int grid, int column, int flag) {
     PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
-        StoreColumnSum(g->gadget, c, static_cast<int8_t>(flag));
+        StoreColumnSum(*g, c, static_cast<int8_t>(flag));
     return 0;
 }
 int Grid_GetColumnSum(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnSumOf(c) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnSumOf(*g, c) : 0;
 }
 float Grid_GetColumnSumValue(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    if (!ColumnTarget(grid, column, c) || ColumnSumOf(c) != 1) return 0.0f;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    if (!g || ColumnSumOf(*g, c) != 1) return 0.0f;
     // Only what the totals row shows: text columns and check boxes have no totals cell.
-    int8_t type = ColumnTypeOf(c);
+    int8_t type = ColumnTypeOf(*g, c);
     if (type <= 0 || type == GRID_TYPE_CHECKBOX) return 0.0f;
-    return ColumnSum(c);  // the cached total, refreshed when the column's cells changed
+    return ColumnSum(*g, c);  // the cached total, refreshed when the column's cells changed
 }
 
 int Grid_SetColumnEditor(int grid, int column, int kind) {
@@ -84,7 +88,8 @@ int Grid_SetColumnEditor(int grid, int column, int kind) {
 int Grid_GetColumnEditor(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnEditorOf(c) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnEditorOf(*g, c) : 0;
 }
 
 int Grid_SetColumnItems(int grid, int column, const std::string& items) {
@@ -94,7 +99,8 @@ int Grid_SetColumnItems(int grid, int column, const std::string& items) {
 std::string Grid_GetColumnItems(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnItemsOf(c) : "";
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnItemsOf(*g, c) : "";
 }
 
 int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
@@ -109,13 +115,14 @@ int Grid_SetColumnWidth(int grid, int column, int width) {
     PublicEntry entry;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
-        StoreColumnWidth(g->gadget, c, static_cast<int16_t>(width));
+        StoreColumnWidth(*g, c, static_cast<int16_t>(width));
     return 0;
 }
 int Grid_GetColumnWidth(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnWidthOf(c) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnWidthOf(*g, c) : 0;
 }
 
 int Grid_SetColumnHeader(int grid, int column, const std::string& text) {
@@ -125,7 +132,8 @@ int Grid_SetColumnHeader(int grid, int column, const std::string& text) {
 std::string Grid_GetColumnHeader(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnHeaderOf(c) : "";
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnHeaderOf(*g, c) : "";
 }
 
 int Grid_SetColumnHeaderAlign(int grid, int column, int align) {
@@ -136,7 +144,8 @@ int Grid_SetColumnHeaderAlign(int grid, int column, int align) {
 int Grid_GetColumnHeaderAlign(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? ColumnHeaderAlignOf(c) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? ColumnHeaderAlignOf(*g, c) : 0;
 }
 
 int Grid_SetColumnColor(int grid, int column, int color) {
@@ -147,5 +156,6 @@ int Grid_SetColumnColor(int grid, int column, int color) {
 int Grid_GetColumnColor(int grid, int column) {
     PublicEntry entry;
     int8_t c;
-    return ColumnTarget(grid, column, c) ? static_cast<int>(ColumnColorOf(c)) : 0;
+    GridRecord* g = ColumnTarget(grid, column, c);
+    return g ? static_cast<int>(ColumnColorOf(*g, c)) : 0;
 }

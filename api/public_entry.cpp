@@ -24,7 +24,7 @@ void ApplyStaleGrids() {
             if (stale == 0) continue;
             g.stale = 0;
             m.currentGrid = &g;
-            if (PaintGrid((stale & kStalePictureForced) != 0 ? 1 : -1)) PlaceDetailGadgets(g);
+            if (PaintGrid(g, (stale & kStalePictureForced) != 0 ? 1 : -1)) PlaceDetailGadgets(g);
         }
     }
     m.anyStale = false;

@@ -36,7 +36,7 @@ int SetRowField(int grid, int row, Write write) {
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     if (!g) return 0;
-    write(EnsureRowRecord(g->gadget, r));
+    write(EnsureRowRecord(*g, r));
     MarkPictureStale(*g);
     return 0;
 }
@@ -71,7 +71,8 @@ int Grid_SetRowHeader(int grid, int row, const std::string& text) {
 std::string Grid_GetRowHeader(int grid, int row) {
     PublicEntry entry;
     int16_t r;
-    return RowTarget(grid, row, r) ? RowHeaderOf(r) : "";
+    GridRecord* g = RowTarget(grid, row, r);
+    return g ? RowHeaderOf(*g, r) : "";
 }
 
 int Grid_SetRowHeight(int grid, int row, int height) {
@@ -81,7 +82,8 @@ int Grid_SetRowHeight(int grid, int row, int height) {
 int Grid_GetRowHeight(int grid, int row) {
     PublicEntry entry;
     int16_t r;
-    return RowTarget(grid, row, r) ? RowHeightOf(r) : 0;
+    GridRecord* g = RowTarget(grid, row, r);
+    return g ? RowHeightOf(*g, r) : 0;
 }
 
 int Grid_SetRowColor(int grid, int row, int color) {
@@ -91,7 +93,8 @@ int Grid_SetRowColor(int grid, int row, int color) {
 int Grid_GetRowColor(int grid, int row) {
     PublicEntry entry;
     int16_t r;
-    return RowTarget(grid, row, r) ? static_cast<int>(RowColorOf(r)) : 0;
+    GridRecord* g = RowTarget(grid, row, r);
+    return g ? static_cast<int>(RowColorOf(*g, r)) : 0;
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
@@ -100,7 +103,7 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     if (!g || (gadget != 0 && WouldContainItself(g->gadget, gadget))) return 0;
-    RowRecord& record = EnsureRowRecord(g->gadget, r);
+    RowRecord& record = EnsureRowRecord(*g, r);
     record.gadget = gadget;
     record.gadgetIsGrid = static_cast<int8_t>(isGrid);
     if (gadget > 0) {
@@ -118,21 +121,23 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
 int Grid_GetRowGadget(int grid, int row) {
     PublicEntry entry;
     int16_t r;
-    return RowTarget(grid, row, r) ? RowGadgetOf(r) : 0;
+    GridRecord* g = RowTarget(grid, row, r);
+    return g ? RowGadgetOf(*g, r) : 0;
 }
 
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    if (CellTarget(grid, column, row, c, r)) StoreCellText(c, r, text);
+    if (GridRecord* g = CellTarget(grid, column, row, c, r)) StoreCellText(*g, c, r, text);
     return 0;
 }
 std::string Grid_GetCellText(int grid, int column, int row) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    return CellTarget(grid, column, row, c, r) ? CellTextOf(c, r) : "";
+    GridRecord* g = CellTarget(grid, column, row, c, r);
+    return g ? CellTextOf(*g, c, r) : "";
 }
 
 int Grid_SetCellAccess(int grid, int column, int row, int access) {
@@ -141,7 +146,7 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
     if (!g) return 0;
-    if (SelectCell(c, r) >= 0) CellAt(c, r)->access = static_cast<int8_t>(access);
+    if (SelectCell(*g, c, r) >= 0) CellAt(*g, c, r)->access = static_cast<int8_t>(access);
     MarkPictureStale(*g);
     return 0;
 }
@@ -149,7 +154,8 @@ int Grid_GetCellAccess(int grid, int column, int row) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    return CellTarget(grid, column, row, c, r) ? CellAccessOf(c, r) : 0;
+    GridRecord* g = CellTarget(grid, column, row, c, r);
+    return g ? CellAccessOf(*g, c, r) : 0;
 }
 
 int Grid_GetCursorColumn(int grid) {
@@ -190,8 +196,8 @@ int Grid_SetCursor(int grid, int column, int row) {
     PublicEntry entry;
     int8_t c;
     int16_t r;
-    if (CellTarget(grid, column, row, c, r) && !IsNoAccess(CellAccessOf(c, r)))
-        SetCursorCell(0, c, r);
+    GridRecord* g = CellTarget(grid, column, row, c, r);
+    if (g && !IsNoAccess(CellAccessOf(*g, c, r))) SetCursorCell(0, c, r);
     return 0;
 }
 
@@ -199,9 +205,9 @@ int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
     PublicEntry entry;
     int8_t c1, c2;
     int16_t r1, r2;
-    if (!CellTarget(grid, column1, row1, c1, r1) || !CellTarget(grid, column2, row2, c2, r2))
-        return 0;
-    if (!IsNoAccess(CellAccessOf(c1, r1))) SetCursorCell(0, c1, r1);
-    if (!IsNoAccess(CellAccessOf(c2, r2))) SetCursorCell(2, c2, r2);
+    GridRecord* g = CellTarget(grid, column1, row1, c1, r1);
+    if (!g || !CellTarget(grid, column2, row2, c2, r2)) return 0;
+    if (!IsNoAccess(CellAccessOf(*g, c1, r1))) SetCursorCell(0, c1, r1);
+    if (!IsNoAccess(CellAccessOf(*g, c2, r2))) SetCursorCell(2, c2, r2);
     return 0;
 }

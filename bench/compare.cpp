@@ -219,7 +219,7 @@ void FillOurs(int grid) {
 void RepaintEveryBand(int grid) {
     FindGrid(grid);
     CurrentGrid().bandKeys.clear();
-    PaintGrid(1);
+    PaintGrid(CurrentGrid(), 1);
 }
 
 int NewOurGrid() {

@@ -22,8 +22,9 @@ int BigGrid() {
         FindGrid(g);
         CurrentGrid().redraw = -1;
         for (int i = 0; i < 1000; ++i) {
-            EnsureColumnRecord(g, i % 127).width = static_cast<int16_t>(50 + i % 40);
-            EnsureRowRecord(g, (i * 31) % 32767).height = static_cast<int16_t>(18 + i % 20);
+            EnsureColumnRecord(CurrentGrid(), i % 127).width = static_cast<int16_t>(50 + i % 40);
+            EnsureRowRecord(CurrentGrid(), (i * 31) % 32767).height =
+                static_cast<int16_t>(18 + i % 20);
         }
         return g;
     }();
@@ -36,8 +37,8 @@ void BM_SelectCell(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(
-            SelectCell(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
+        benchmark::DoNotOptimize(SelectCell(CurrentGrid(), static_cast<int>(k % 127),
+                                            static_cast<int>((k >> 8) % 32767)));
     }
 }
 BENCHMARK(BM_SelectCell);
@@ -47,7 +48,7 @@ void BM_ColumnWidthRead(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(ColumnWidthOf(static_cast<int>(k % 127)));
+        benchmark::DoNotOptimize(ColumnWidthOf(CurrentGrid(), static_cast<int>(k % 127)));
     }
 }
 BENCHMARK(BM_ColumnWidthRead);
@@ -57,7 +58,7 @@ void BM_RowHeightRead(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(RowHeightOf(static_cast<int>(k % 32767)));
+        benchmark::DoNotOptimize(RowHeightOf(CurrentGrid(), static_cast<int>(k % 32767)));
     }
 }
 BENCHMARK(BM_RowHeightRead);
@@ -67,8 +68,8 @@ void BM_CellTextRead(benchmark::State& state) {
     uint32_t k = 0;
     for (auto _ : state) {
         k = k * 1664525u + 1013904223u;
-        benchmark::DoNotOptimize(
-            CellTextOf(static_cast<int>(k % 127), static_cast<int>((k >> 8) % 32767)));
+        benchmark::DoNotOptimize(CellTextOf(CurrentGrid(), static_cast<int>(k % 127),
+                                            static_cast<int>((k >> 8) % 32767)));
     }
 }
 BENCHMARK(BM_CellTextRead);

@@ -40,7 +40,7 @@ int SummedGrid(int summedColumns, int rows, bool atEnd = false) {
 void FullRepaint(int grid) {
     FindGrid(grid);
     CurrentGrid().bandKeys.clear();
-    PaintGrid(1);
+    PaintGrid(CurrentGrid(), 1);
 }
 
 void BM_FullRepaint_OneSummedColumn(benchmark::State& state) {
@@ -62,7 +62,7 @@ void BM_Repaint_Unchanged(benchmark::State& state) {
     int grid = SummedGrid(1, kBigRows);
     for (auto _ : state) {
         FindGrid(grid);
-        PaintGrid(1);
+        PaintGrid(CurrentGrid(), 1);
     }
 }
 BENCHMARK(BM_Repaint_Unchanged)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ void BM_RepaintAfterEdit_AllVisibleSummed(benchmark::State& state) {
         Grid_SetRedraw(grid, -1);
         Grid_SetCellText(grid, 3, kBigRows - 5, std::to_string(++k));
         FindGrid(grid);
-        PaintGrid(1);
+        PaintGrid(CurrentGrid(), 1);
     }
 }
 BENCHMARK(BM_RepaintAfterEdit_AllVisibleSummed)->Unit(benchmark::kMillisecond);
@@ -114,7 +114,7 @@ void BM_Repaint_Unchanged_HugeTexts(benchmark::State& state) {
     int grid = HugeTextGrid(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         FindGrid(grid);
-        PaintGrid(1);
+        PaintGrid(CurrentGrid(), 1);
     }
 }
 BENCHMARK(BM_Repaint_Unchanged_HugeTexts)

@@ -35,8 +35,8 @@ bool SelectionInside(const GridRecord& g) {
 void AppendHeaderLine(const GridRecord& g, std::string& text) {
     text += GRID_CLIPBOARD_HEADER_MARK;
     for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
-        if (ColumnWidthOf(c) <= 0) continue;
-        AppendClipboardField(text, ColumnHeaderOf(c));
+        if (ColumnWidthOf(g, c) <= 0) continue;
+        AppendClipboardField(text, ColumnHeaderOf(g, c));
         if (c < g.cursorColumn) text += '\t';
     }
     text += "\r\n";
@@ -50,8 +50,8 @@ void AppendDataLines(GridRecord& g, std::string& text) {
     };
     std::vector<Column> shown;
     for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
-        if (ColumnWidthOf(c) <= 0) continue;
-        ColumnRecord* r = ColumnRecordOf(c);
+        if (ColumnWidthOf(g, c) <= 0) continue;
+        ColumnRecord* r = ColumnRecordOf(g, c);
         shown.push_back({c, r ? r->type : int8_t{0}, r ? r->format : std::string()});
     }
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
@@ -82,7 +82,7 @@ std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
     std::vector<PasteColumn> columns;
     char decimal = ShownDecimal(g.decimalChar);
     for (int c = g.cursorColumn; c < g.columnCount; ++c) {
-        ColumnRecord* r = ColumnRecordOf(c);
+        ColumnRecord* r = ColumnRecordOf(g, c);
         int8_t type = r ? r->type : int8_t{0};
         bool converts =
             IsMaskedNumberType(type) || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE;
@@ -99,7 +99,7 @@ class RowPaste {
     // Whether field k still lands inside the grid.
     bool Fits(int k) const { return g_.cursorColumn + k < g_.columnCount; }
     void Store(int k, std::string_view field) const {
-        Cell* cell = CellAt(g_.cursorColumn + k, row_);
+        Cell* cell = CellAt(g_, g_.cursorColumn + k, row_);
         if (g_.gridAccess != 0 || !cell || cell->access < 0) return;
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.

@@ -26,8 +26,8 @@ bool Inside(const GridRecord& g, int c, int r) {
     return c >= 0 && r >= 0 && c < g.columnCount && r < g.rowCount;
 }
 
-int AccessAt(int c, int r) {
-    Cell* cell = CellAt(c, r);
+int AccessAt(GridRecord& g, int c, int r) {
+    Cell* cell = CellAt(g, c, r);
     return cell ? cell->access : 0;
 }
 
@@ -76,7 +76,7 @@ void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
     for (const ColumnSpan& span : layout.columns) {
         if (span.column != dragged) continue;
         int x = OriginOf(g).x + span.x;
-        if (mx > x) StoreColumnWidth(g.gadget, dragged, static_cast<int16_t>(mx - x));
+        if (mx > x) StoreColumnWidth(g, dragged, static_cast<int16_t>(mx - x));
     }
 }
 
@@ -93,9 +93,9 @@ void StartColumnDrag(GridRecord& g, int border) {
 int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
     int left = OriginOf(g).x;
     bool onHeader = hit.row >= 0 && left <= mx && mx < left + g.rowHeaderWidth;
-    if (!onHeader || g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(hit.row) == 0)
+    if (!onHeader || g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(g, hit.row) == 0)
         return 0;
-    RowRecord* record = RowRecordOf(hit.row);
+    RowRecord* record = RowRecordOf(g, hit.row);
     int result = record->gadgetState == -1 ? ExpandRowGadget(-1) : CollapseRowGadget(-1, 1);
     Model().currentGrid = &g;
     return result;
@@ -133,7 +133,7 @@ void MoveCursorByKey(int mode, int dx, int dy) {
     if (row + dy >= 0 && row + dy < g.rowCount) row += dy;
     if (dx != 0 || dy != 0) {
         while (Inside(g, column, row) &&
-               (IsNoAccess(AccessAt(column, row)) || ColumnWidthOf(column) <= 0)) {
+               (IsNoAccess(AccessAt(g, column, row)) || ColumnWidthOf(g, column) <= 0)) {
             column += dx;
             row += dy;
         }
@@ -161,7 +161,7 @@ int SelectByMouse(int kind, int mx, int my) {
         if (toggled != 0) result = toggled;
     }
     int column = hit.column, row = hit.row;
-    if (Inside(g, column, row) && IsNoAccess(AccessAt(column, row))) {
+    if (Inside(g, column, row) && IsNoAccess(AccessAt(g, column, row))) {
         if (column > g.anchorColumn) ++column;
         if (row > g.anchorRow) ++row;
     }

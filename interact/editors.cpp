@@ -35,12 +35,12 @@ bool TakesTypedNumber(int kind, int8_t type) {
 }
 
 void ToggleCheckBox(GridRecord& g, int request) {
-    Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
+    Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
     if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess))
         return;
     int value = IntegerValueOf(cell->text.View());
     if (value != 1) value = -1;
-    StoreCellText(g.cursorColumn, g.cursorRow, std::to_string(-value));
+    StoreCellText(g, g.cursorColumn, g.cursorRow, std::to_string(-value));
 }
 
 void FreeEditorGadget(GridRecord& g) {
@@ -91,14 +91,14 @@ int CloseEditor(GridRecord& g, int request) {
     std::optional<std::string> value;
     if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&
         FindEditedCell(g, column, row)) {
-        value = CommittedValue(g, g.editKind, ColumnTypeOf(column));
+        value = CommittedValue(g, g.editKind, ColumnTypeOf(g, column));
         if (!value) return 0;
     }
     AddGridShortcuts();
     g.editing = 0;
     bool stored = value.has_value();
     if (stored) {
-        StoreCellText(column, row, *value);
+        StoreCellText(g, column, row, *value);
         if (g.autoSort >= 0 && column == g.sortColumn) {
             SortRowsByColumn(g.sortColumn, g.sortDirection);
             MarkCurrentPictureStale();
@@ -127,9 +127,9 @@ struct EditorBox {
 };
 
 EditorBox EditorPlacement(const GridRecord& g) {
-    int w = ColumnWidthOf(g.cursorColumn) - 1;
+    int w = ColumnWidthOf(g, g.cursorColumn) - 1;
     if (g.x + g.cursorCellX + w + 2 > g.x + g.imageWidth) w = g.imageWidth - g.cursorCellX;
-    int h = RowHeightOf(g.cursorRow) - 1;
+    int h = RowHeightOf(g, g.cursorRow) - 1;
     if (g.y + g.cursorCellY + h + 2 > g.y + g.imageHeight) h = g.imageHeight - g.cursorCellY;
     bool window = g.windowX >= 0 && g.windowY >= 0;
     int ox = window ? g.windowX + 4 : g.x + 2, oy = window ? g.windowY + 4 : g.y + 2;
@@ -158,10 +158,10 @@ int32_t CreateListEditor(GridRecord& g, const EditorBox& box, int kind, const st
 
 int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& shown,
                      const std::string& cellText) {
-    int kind = ColumnEditorOf(g.cursorColumn);
-    ColumnRecord* record = FindColumnRecord(g.cursorColumn);
+    int kind = ColumnEditorOf(g, g.cursorColumn);
+    ColumnRecord* record = FindColumnRecord(g, g.cursorColumn);
     int32_t low = record ? record->rangeMin : 0, high = record ? record->rangeMax : 0;
-    std::string items = ColumnItemsOf(g.cursorColumn);
+    std::string items = ColumnItemsOf(g, g.cursorColumn);
     if (kind > 31 && !items.empty()) return CreateListEditor(g, box, kind, items, shown, cellText);
     switch (kind) {
         case GRID_EDITOR_SPIN: {
@@ -195,8 +195,8 @@ int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& sho
 }
 
 int OpenEditor(GridRecord& g, int request) {
-    Cell* cell = CellAt(g.cursorColumn, g.cursorRow);
-    int8_t type = ColumnTypeOf(g.cursorColumn);
+    Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
+    int8_t type = ColumnTypeOf(g, g.cursorColumn);
     if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) ||
         type == GRID_TYPE_IMAGE)
         return 0;
@@ -205,7 +205,7 @@ int OpenEditor(GridRecord& g, int request) {
     g.editing = static_cast<int8_t>(request);
     EditorBox box = EditorPlacement(g);
     std::string cellText = cell->text.Str();
-    std::string shown = TakesTypedNumber(ColumnEditorOf(g.cursorColumn), type)
+    std::string shown = TakesTypedNumber(ColumnEditorOf(g, g.cursorColumn), type)
                             ? NumberForEditing(cellText, ShownDecimal(g.decimalChar))
                             : cellText;
     int32_t gadget = CreateEditor(g, box, shown, cellText);
@@ -213,7 +213,7 @@ int OpenEditor(GridRecord& g, int request) {
     g.editorGadget = gadget;
     g.editRow = g.rows[g.cursorRow].id;
     g.editSlot = g.slotOf[g.cursorColumn];
-    g.editKind = ColumnEditorOf(g.cursorColumn);
+    g.editKind = ColumnEditorOf(g, g.cursorColumn);
     return 1;
 }
 
@@ -224,7 +224,7 @@ int EditCursorCell(int request) {
     request = static_cast<int8_t>(request);
     // An open editor closes first, whatever its column has become since it opened.
     if (request <= 0 && g.editing >= 1) return CloseEditor(g, request);
-    if (ColumnTypeOf(g.cursorColumn) == GRID_TYPE_CHECKBOX) {
+    if (ColumnTypeOf(g, g.cursorColumn) == GRID_TYPE_CHECKBOX) {
         ToggleCheckBox(g, request);
         return 1;
     }
@@ -265,7 +265,7 @@ void TrackListEditorMouse(int subType) {
     if (w < 0 || !rowShown) return;
     int eh = HostGadgetHeight(g.editorGadget);
     if (!(x <= mx && mx <= x + w && y <= my && my <= y + eh)) return;
-    if (ColumnEditorOf(g.cursorColumn) < 32) return;
+    if (ColumnEditorOf(g, g.cursorColumn) < 32) return;
     int n = std::min(HostCountItems(g.editorGadget), 5);
     if (n <= 0) return;
     int ih = eh / n;

@@ -22,8 +22,8 @@ namespace {
 // The anchor row's record when row gadgets are shown and that row has one.
 RowRecord* AnchorRowGadget(GridRecord& g) {
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || g.anchorRow < 0) return nullptr;
-    if (RowGadgetOf(g.anchorRow) == 0) return nullptr;
-    return RowRecordOf(g.anchorRow);
+    if (RowGadgetOf(g, g.anchorRow) == 0) return nullptr;
+    return RowRecordOf(g, g.anchorRow);
 }
 
 GridRecord* GridOfGadget(int32_t gadget) {
@@ -158,7 +158,7 @@ void PlaceDetailGadgets(GridRecord& g) {
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return;  // no detail areas are drawn
     for (const RowSpan& span : LayOutGrid(g).rows)
         if (span.detail > 0)
-            PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(span.row));
+            PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(g, span.row));
 }
 
 }  // namespace gridgadget

@@ -87,7 +87,7 @@ void SortRowsByColumn(int column, int direction) {
     direction = static_cast<int8_t>(direction);
     column = static_cast<int8_t>(column);
     if ((direction != 1 && direction != -1) || column < 0 || column > g.columnCount - 1) return;
-    bool numeric = ColumnTypeOf(column) > 0;
+    bool numeric = ColumnTypeOf(g, column) > 0;
     g.sortColumn = static_cast<int8_t>(column);
     g.sortDirection = static_cast<int8_t>(direction);
     if (g.rowCount < 2) return;

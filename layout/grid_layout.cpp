@@ -7,8 +7,8 @@
 namespace gridgadget {
 
 int DetailHeightOf(const GridRecord& g, int row) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(row) == 0) return 0;
-    RowRecord* record = RowRecordOf(row);
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(g, row) == 0) return 0;
+    RowRecord* record = RowRecordOf(g, row);
     return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight
                                                                           : 0;
 }
@@ -27,7 +27,7 @@ void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
     layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
     int x = layout.rowStart;
     for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
-        int w = ColumnWidthOf(c);
+        int w = ColumnWidthOf(g, c);
         layout.columns.push_back({c, x, w});
         x += w;
     }
@@ -35,7 +35,7 @@ void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
     layout.lastVisibleColumn = g.firstVisibleColumn + static_cast<int>(layout.columns.size()) - 1;
     int y = layout.headerHeight;
     for (int r = g.firstVisibleRow; r < g.rowCount && y < g.imageHeight; ++r) {
-        RowSpan span{r, y, RowHeightOf(r), DetailHeightOf(g, r)};
+        RowSpan span{r, y, RowHeightOf(g, r), DetailHeightOf(g, r)};
         layout.rows.push_back(span);
         y = span.Bottom();
     }

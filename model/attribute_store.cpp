@@ -8,129 +8,122 @@
 
 namespace gridgadget {
 
-namespace {
-GridRecord& Grid() {
-    return CurrentGrid();
+ColumnRecord* ColumnRecordOf(const GridRecord& g, int column) {
+    return Model().columns.Find(g.gadget, column);
 }
-}  // namespace
-
-ColumnRecord* ColumnRecordOf(int column) {
-    return Model().columns.Find(Grid().gadget, column);
-}
-RowRecord* RowRecordOf(int row) {
-    return Model().rows.Find(Grid().gadget, row);
+RowRecord* RowRecordOf(const GridRecord& g, int row) {
+    return Model().rows.Find(g.gadget, row);
 }
 
-ColumnRecord* FindColumnRecord(int column) {
+ColumnRecord* FindColumnRecord(const GridRecord& g, int column) {
     AttributeList<ColumnRecord>& list = Model().columns;
     ColumnRecord* current = list.Current();
-    if (current && current->grid == Grid().gadget && current->column == column) return current;
-    if (column >= Grid().columnCount) return nullptr;
-    return ColumnRecordOf(column);
+    if (current && current->grid == g.gadget && current->column == column) return current;
+    if (column >= g.columnCount) return nullptr;
+    return ColumnRecordOf(g, column);
 }
 
-RowRecord* FindRowRecord(int row) {
+RowRecord* FindRowRecord(const GridRecord& g, int row) {
     AttributeList<RowRecord>& list = Model().rows;
     RowRecord* current = list.Current();
-    if (current && current->grid == Grid().gadget && current->row == row) return current;
-    if (row >= Grid().rowCount) return nullptr;
-    return RowRecordOf(row);
+    if (current && current->grid == g.gadget && current->row == row) return current;
+    if (row >= g.rowCount) return nullptr;
+    return RowRecordOf(g, row);
 }
 
-int8_t ColumnTypeOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+int8_t ColumnTypeOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->type : 0;
 }
-std::string ColumnFormatOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+std::string ColumnFormatOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->format : std::string();
 }
-int8_t ColumnSumOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+int8_t ColumnSumOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->sum : 0;
 }
-int16_t ColumnWidthOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
-    if (!r) return Grid().defaultColumnWidth;
-    int16_t width = r->width == 0 ? Grid().defaultColumnWidth : r->width;
+int16_t ColumnWidthOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
+    if (!r) return g.defaultColumnWidth;
+    int16_t width = r->width == 0 ? g.defaultColumnWidth : r->width;
     return width == -1 ? 0 : width;
 }
-int8_t ColumnEditorOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+int8_t ColumnEditorOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->editor : 0;
 }
-std::string ColumnItemsOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+std::string ColumnItemsOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->items : std::string();
 }
-std::string ColumnHeaderOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+std::string ColumnHeaderOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->header : std::string();
 }
-int8_t ColumnHeaderAlignOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
+int8_t ColumnHeaderAlignOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->headerAlign : 0;
 }
-uint32_t ColumnColorOf(int column) {
-    ColumnRecord* r = ColumnRecordOf(column);
-    return r && r->color != 0 ? r->color : Grid().colors[GRID_COLOR_CELL];
+uint32_t ColumnColorOf(const GridRecord& g, int column) {
+    ColumnRecord* r = ColumnRecordOf(g, column);
+    return r && r->color != 0 ? r->color : g.colors[GRID_COLOR_CELL];
 }
-std::string RowHeaderOf(int row) {
-    RowRecord* r = RowRecordOf(row);
+std::string RowHeaderOf(const GridRecord& g, int row) {
+    RowRecord* r = RowRecordOf(g, row);
     return r && !r->header.empty() ? r->header : std::to_string(row + 1);
 }
-int8_t RowHeightOf(int row) {
-    RowRecord* r = RowRecordOf(row);
+int8_t RowHeightOf(const GridRecord& g, int row) {
+    RowRecord* r = RowRecordOf(g, row);
     int8_t height = r ? static_cast<int8_t>(r->height) : 0;
-    return height <= 0 ? Grid().defaultRowHeight : height;
+    return height <= 0 ? g.defaultRowHeight : height;
 }
-int32_t RowGadgetOf(int row) {
-    RowRecord* r = RowRecordOf(row);
+int32_t RowGadgetOf(const GridRecord& g, int row) {
+    RowRecord* r = RowRecordOf(g, row);
     return r ? r->gadget : 0;
 }
-uint32_t RowColorOf(int row) {
-    RowRecord* r = RowRecordOf(row);
-    return r && r->color != 0 ? r->color : Grid().colors[GRID_COLOR_CELL];
+uint32_t RowColorOf(const GridRecord& g, int row) {
+    RowRecord* r = RowRecordOf(g, row);
+    return r && r->color != 0 ? r->color : g.colors[GRID_COLOR_CELL];
 }
 
-uint32_t CellColorOf(int column, int row) {
-    return CellColorFrom(ColumnColorOf(column), RowColorOf(row), Grid().colors[GRID_COLOR_CELL]);
+uint32_t CellColorOf(const GridRecord& g, int column, int row) {
+    return CellColorFrom(ColumnColorOf(g, column), RowColorOf(g, row), g.colors[GRID_COLOR_CELL]);
 }
 
-ColumnRecord& EnsureColumnRecord(int32_t gridGadget, int column) {
-    if (ColumnRecord* found = FindColumnRecord(column)) return *found;
-    return Model().columns.Ensure(gridGadget, column);
+ColumnRecord& EnsureColumnRecord(GridRecord& g, int column) {
+    if (ColumnRecord* found = FindColumnRecord(g, column)) return *found;
+    return Model().columns.Ensure(g.gadget, column);
 }
 
-RowRecord& EnsureRowRecord(int32_t gridGadget, int row) {
-    if (RowRecord* found = FindRowRecord(row)) return *found;
-    return Model().rows.Ensure(gridGadget, row);
+RowRecord& EnsureRowRecord(GridRecord& g, int row) {
+    if (RowRecord* found = FindRowRecord(g, row)) return *found;
+    return Model().rows.Ensure(g.gadget, row);
 }
 
-void StoreColumnWidth(int32_t grid, int column, int16_t width) {
-    EnsureColumnRecord(grid, column).width = width;
-    MarkCurrentPictureStale();
+void StoreColumnWidth(GridRecord& g, int column, int16_t width) {
+    EnsureColumnRecord(g, column).width = width;
+    MarkPictureStale(g);
 }
 
-void StoreColumnType(int32_t grid, int column, int8_t type) {
-    EnsureColumnRecord(grid, column).type = type;
-    TouchColumns(Grid(), column);
-    MarkCurrentPictureStale();
+void StoreColumnType(GridRecord& g, int column, int8_t type) {
+    EnsureColumnRecord(g, column).type = type;
+    TouchColumns(g, column);
+    MarkPictureStale(g);
 }
 
-void StoreColumnFormat(int32_t grid, int column, const std::string& mask) {
-    EnsureColumnRecord(grid, column).format = mask;
-    MarkCurrentPictureStale();
+void StoreColumnFormat(GridRecord& g, int column, const std::string& mask) {
+    EnsureColumnRecord(g, column).format = mask;
+    MarkPictureStale(g);
 }
 
-void StoreColumnSum(int32_t grid, int column, int8_t flag) {
-    EnsureColumnRecord(grid, column).sum = flag;
-    GridRecord& g = Grid();
+void StoreColumnSum(GridRecord& g, int column, int8_t flag) {
+    EnsureColumnRecord(g, column).sum = flag;
     g.sumRowVisible = 0;
     Model().columns.ForEach([&g](ColumnRecord& r) {
         if (r.grid == g.gadget && r.sum == 1) g.sumRowVisible = 1;
     });
-    MarkCurrentPictureStale();
+    MarkPictureStale(g);
 }
 
 }  // namespace gridgadget

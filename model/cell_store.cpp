@@ -10,8 +10,7 @@
 
 namespace gridgadget {
 
-Cell* CellAt(int column, int row) {
-    GridRecord& g = CurrentGrid();
+Cell* CellAt(GridRecord& g, int column, int row) {
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
     return &g.CellIn(column, row);
 }
@@ -30,36 +29,34 @@ Cell* CellAtListIndex(int64_t index) {
     return last;  // past the end: the list's last record
 }
 
-int32_t SelectCell(int column, int row) {
-    GridRecord& g = CurrentGrid();
+int32_t SelectCell(GridRecord& g, int column, int row) {
     int64_t index = int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
     if (index < 0 || index > INT32_MAX) return -1;
-    Cell* cell = CellAt(column, row);
+    Cell* cell = CellAt(g, column, row);
     if (!cell) cell = CellAtListIndex(index);
     if (cell) Model().currentCell = cell;
     return static_cast<int32_t>(index);
 }
 
-std::string CellTextOf(int column, int row) {
-    if (SelectCell(column, row) < 0 || !Model().currentCell) return "";
+std::string CellTextOf(GridRecord& g, int column, int row) {
+    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return "";
     return Model().currentCell->text.Str();
 }
 
-int8_t CellAccessOf(int column, int row) {
-    if (SelectCell(column, row) < 0 || !Model().currentCell) return 0;
+int8_t CellAccessOf(GridRecord& g, int column, int row) {
+    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return 0;
     return Model().currentCell->access;
 }
 
-int StoreCellText(int column, int row, std::string_view text) {
+int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
     // Only the grid's own cells are written, whatever list position the indexes compute.
-    if (Cell* cell = CellAt(column, row)) {
+    if (Cell* cell = CellAt(g, column, row)) {
         Model().currentCell = cell;
         cell->text.Assign(text);
-        GridRecord& g = CurrentGrid();
         uint64_t before = g.columnStamps[column];
         TouchColumns(g, column);
         g.lastWrites[column] = {row, before, g.columnStamps[column]};
-        MarkCurrentPictureStale();
+        MarkPictureStale(g);
     }
     return 0;
 }

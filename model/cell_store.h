@@ -1,4 +1,4 @@
-// Cells of the current grid by (column, row), and the shared cell list they form: cell (c, r)
+// Cells of a grid by (column, row), and the shared cell list they form: cell (c, r)
 // of a grid is entry firstCell + c + r * columnCount of the list.
 #pragma once
 
@@ -14,14 +14,14 @@ namespace gridgadget {
 
 // Index of the cell in the shared list, made CurrentCellRecord; -1 for a negative index. An
 // index past the end selects the last cell of the list.
-int32_t SelectCell(int column, int row);
-std::string CellTextOf(int column, int row);
-int8_t CellAccessOf(int column, int row);
+int32_t SelectCell(GridRecord& g, int column, int row);
+std::string CellTextOf(GridRecord& g, int column, int row);
+int8_t CellAccessOf(GridRecord& g, int column, int row);
 // Stores a copy of text and repaints (not forced); returns 0.
-int StoreCellText(int column, int row, std::string_view text);
+int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
 
-// The cell of the current grid, for callers that have checked the indexes; nullptr outside.
-Cell* CellAt(int column, int row);
+// The cell of the grid, for callers that have checked the indexes; nullptr outside.
+Cell* CellAt(GridRecord& g, int column, int row);
 // The cells of one column of a grid with their rows, in the order they lie in memory. After
 // sorts the rows are scattered, and visiting a column in row order would wait on a cache miss
 // for every row; visiting it in memory order streams.

@@ -74,22 +74,23 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
     return key.Value();
 }
 
-uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) {
+uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
+                       const std::vector<ColumnPaint>& columns) {
     KeyHash key(frame);
     for (const ColumnPaint& p : columns)
-        key.AddShown(ColumnHeaderView(p.column), p.width).Add(ColumnHeaderAlignOf(p.column));
+        key.AddShown(ColumnHeaderView(g, p.column), p.width).Add(ColumnHeaderAlignOf(g, p.column));
     return key.Value();
 }
 
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
                     int row, int y, int height) {
     KeyHash key(frame);
-    key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
+    key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(g, row));
     if (g.rowHeaderVisible == 1) {
         std::string number;
-        key.AddShown(RowHeaderView(row, number), g.rowHeaderWidth);
-        RowRecord* record = RowRecordOf(row);
-        key.Add(RowGadgetOf(row) != 0).Add(record ? record->gadgetState : 0);
+        key.AddShown(RowHeaderView(g, row, number), g.rowHeaderWidth);
+        RowRecord* record = RowRecordOf(g, row);
+        key.Add(RowGadgetOf(g, row) != 0).Add(record ? record->gadgetState : 0);
     }
     const CellRow& cells = g.rows[row];
     for (const ColumnPaint& p : columns) {
@@ -99,16 +100,17 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     return key.Value();
 }
 
-uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
-                       int height) {
+uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
+                       int startX, int y, int height) {
     KeyHash key(frame);
     key.Add(startX).Add(y).Add(height);
     for (const ColumnSpan& span : columns) {
         int c = span.column;
-        int8_t type = ColumnTypeOf(c);
-        bool summed = ColumnSumOf(c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
+        int8_t type = ColumnTypeOf(g, c);
+        bool summed = ColumnSumOf(g, c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
         key.Add(summed).Add(span.width);
-        if (summed) key.Add(type).Add(ColumnMaskView(c)).Add(std::bit_cast<uint32_t>(ColumnSum(c)));
+        if (summed)
+            key.Add(type).Add(ColumnMaskView(g, c)).Add(std::bit_cast<uint32_t>(ColumnSum(g, c)));
     }
     return key.Value();
 }

@@ -14,11 +14,12 @@ namespace gridgadget {
 // Everything every band depends on: the backing image, colours, font, layout, the visible
 // columns and the selection's columns.
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
-uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns);
+uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
+                       const std::vector<ColumnPaint>& columns);
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
                     int row, int y, int height);
 // The totals cells from startX on; reads the column sums, which it brings up to date.
-uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
-                       int height);
+uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
+                       int startX, int y, int height);
 
 }  // namespace gridgadget

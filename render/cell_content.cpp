@@ -104,8 +104,7 @@ std::string FitSuffix(std::string_view text, int width) {
     return std::string(FitSuffixView(text, width).text);
 }
 
-void DrawCheckBox(int x, int y, int width, int8_t value) {
-    GridRecord& g = CurrentGrid();
+void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value) {
     int h = g.defaultRowHeight;
     int s = h / 2;
     int bx = x + width / 2 - s / 2;
@@ -151,11 +150,11 @@ void DrawImageCell(std::string_view text, int x, int y, int width, int height) {
 
 }  // namespace
 
-void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
-                     int height, const std::string& format) {
+void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, int width,
+                     int8_t type, int8_t align, int height, const std::string& format) {
     if (width <= 0) return;  // a hidden column shows nothing
     if (type == GRID_TYPE_CHECKBOX) {
-        DrawCheckBox(x, y, width, static_cast<int8_t>(IntegerValueOf(text)));
+        DrawCheckBox(g, x, y, width, static_cast<int8_t>(IntegerValueOf(text)));
         return;
     }
     if (type == GRID_TYPE_IMAGE) {
@@ -165,7 +164,7 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
     std::string display;
     std::string_view source = text;  // a text shown as it is is cut in place, not copied
     if (IsFormattedType(type))
-        source = display = CellDisplayText(text, type, format, UsesPointDecimal(CurrentGrid()));
+        source = display = CellDisplayText(text, type, format, UsesPointDecimal(g));
     FittedText shown;
     if (ShowsNumber(type) && align == -1) {
         // A number is never cut, which would show another number: it fills the cell with '#'.

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/grid_record.h"
+
 namespace gridgadget {
 
 // align: 2 centre, 1 or -1 right (-1 only for typed values), anything else left. height: the
 // row height for data cells, 0 for headers and totals. format: the column's mask.
-void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
-                     int height, const std::string& format = std::string());
-void DrawCheckBox(int x, int y, int width, int8_t value);
+void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, int width,
+                     int8_t type, int8_t align, int height,
+                     const std::string& format = std::string());
+void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value);
 
 // The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
 // pixels wide in the current font. The views lie in text and come with their width. Malformed

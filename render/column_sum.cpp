@@ -39,10 +39,9 @@ const std::vector<float>& ValuesOf(GridRecord& g, int column, uint64_t stamp) {
 
 }  // namespace
 
-float ColumnSum(int column) {
-    GridRecord& g = CurrentGrid();
+float ColumnSum(GridRecord& g, int column) {
     if (column < 0 || column >= g.columnCount) return 0.0f;
-    ColumnRecord* record = FindColumnRecord(column);
+    ColumnRecord* record = FindColumnRecord(g, column);
     uint64_t stamp = g.columnStamps[column];
     if (record && stamp != 0 && record->sumStamp == stamp) return record->sumValue;
     // Added in row order as floats, rounded after each addition.

@@ -47,9 +47,9 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         int slot = InSelectedColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
         CellBox(g, x, 0, p.width, h, g.colors[slot]);
         HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-        DrawCellContent(ColumnHeaderView(p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
-                        ColumnHeaderAlignOf(p.column), 0);
-        if (p.column == g.sortColumn) DrawSortMarker(x, 0, p.width, g.sortDirection);
+        DrawCellContent(g, ColumnHeaderView(g, p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
+                        ColumnHeaderAlignOf(g, p.column), 0);
+        if (p.column == g.sortColumn) DrawSortMarker(g, x, 0, p.width, g.sortDirection);
         x += p.width;
     }
 }
@@ -59,11 +59,11 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
     CellBox(g, 0, y, g.rowHeaderWidth, h, g.colors[slot]);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     std::string number;
-    FittedText shown = FitPrefixView(RowHeaderView(r, number), g.rowHeaderWidth);
+    FittedText shown = FitPrefixView(RowHeaderView(g, r, number), g.rowHeaderWidth);
     if (!shown.text.empty()) HostDrawText(2, y + 2, shown.text, g.colors[GRID_COLOR_TEXT]);
-    if (g.rowGadgetMode == 1 && RowGadgetOf(r) != 0) {
-        RowRecord* record = RowRecordOf(r);
-        DrawRowExpander(0, y, g.rowHeaderWidth, record ? record->gadgetState : 0);
+    if (g.rowGadgetMode == 1 && RowGadgetOf(g, r) != 0) {
+        RowRecord* record = RowRecordOf(g, r);
+        DrawRowExpander(g, 0, y, g.rowHeaderWidth, record ? record->gadgetState : 0);
     }
 }
 
@@ -72,7 +72,7 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
 void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r,
                     int rowStart, int y, int h) {
     const CellRow& row = g.rows[r];
-    uint32_t rowColor = RowColorOf(r);
+    uint32_t rowColor = RowColorOf(g, r);
     bool active = g.gadget == ActiveGrid;
     int boxHeight = g.gridLines == 1 ? h - 1 : h;
     int x = rowStart, runStart = rowStart;
@@ -117,7 +117,7 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
         else
             HostUnclipOutput();
         const Cell& cell = row.cells[g.slotOf[p.column]];
-        DrawCellContent(cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
+        DrawCellContent(g, cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
         x += p.width;
     }
     HostUnclipOutput();
@@ -133,9 +133,9 @@ void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX,
     }
 }
 
-void PaintTotalsRow(const GridLayout& layout, int startX, int y) {
+void PaintTotalsRow(GridRecord& g, const GridLayout& layout, int startX, int y) {
     for (const ColumnSpan& span : layout.columns)
-        DrawTotalsCell(span.x - layout.rowStart + startX, y, span.width, span.column);
+        DrawTotalsCell(g, span.x - layout.rowStart + startX, y, span.width, span.column);
 }
 
 // What every band of one frame shares, read once per frame.
@@ -149,7 +149,7 @@ struct FrameLayout {
 FrameLayout LayOutFrame(const GridRecord& g) {
     FrameLayout frame;
     frame.grid = LayOutGrid(g);
-    frame.columns = VisibleColumns(frame.grid.columns);
+    frame.columns = VisibleColumns(g, frame.grid.columns);
     frame.key = FrameKey(g, frame.columns);
     for (const ColumnPaint& p : frame.columns)
         if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
@@ -158,7 +158,7 @@ FrameLayout LayOutFrame(const GridRecord& g) {
 
 void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame) {
     int h = g.defaultRowHeight;
-    if (!bands.Begin(0, h, HeaderBandKey(frame.key, frame.columns))) return;
+    if (!bands.Begin(0, h, HeaderBandKey(g, frame.key, frame.columns))) return;
     HostBox(0, 0, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
     PaintColumnHeaders(g, frame.columns);
     bands.End();
@@ -187,9 +187,9 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     PlaceCursorCell(g, layout, layout.lastVisibleRow + 1, startX, y);
     if (y >= g.imageHeight) return;
     int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
-    if (bands.Begin(y, h, TotalsBandKey(frame.key, layout.columns, startX, y, h))) {
+    if (bands.Begin(y, h, TotalsBandKey(g, frame.key, layout.columns, startX, y, h))) {
         HostBox(0, y, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
-        PaintTotalsRow(layout, startX, y);
+        PaintTotalsRow(g, layout, startX, y);
         bands.End();
     }
     bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
@@ -227,17 +227,15 @@ void PaintRows(GridRecord& g) {
 
 }  // namespace
 
-bool PaintGrid(int force) {
-    GridRecord& g = CurrentGrid();
+bool PaintGrid(GridRecord& g, int force) {
     if (g.backingImage == 0 || (g.redraw != 1 && static_cast<int8_t>(force) != 1)) return false;
     PaintFrame(g);
     return true;
 }
 
-void DrawTotalsCell(int x, int y, int width, int column) {
-    GridRecord& g = CurrentGrid();
-    int8_t type = ColumnTypeOf(column);
-    if (ColumnSumOf(column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return;
+void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column) {
+    int8_t type = ColumnTypeOf(g, column);
+    if (ColumnSumOf(g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return;
     int h = g.defaultRowHeight;
     CellBox(g, x, y, width, h, g.colors[GRID_COLOR_HEADER]);
     HostLine(x + 2, y + 4, 8, 0, GRID_SYMBOL_COLOR);
@@ -246,12 +244,12 @@ void DrawTotalsCell(int x, int y, int width, int column) {
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     if (g.font != 0) HostDrawingFont(g.font);
-    std::string format(ColumnMaskView(column));
-    DrawCellContent(DigitText(ColumnSum(column)), x + 2, y + 2, width, type, -1, 0, format);
+    std::string format(ColumnMaskView(g, column));
+    DrawCellContent(g, DigitText(ColumnSum(g, column)), x + 2, y + 2, width, type, -1, 0, format);
 }
 
-void DrawSortMarker(int x, int y, int width, int8_t direction) {
-    int h = CurrentGrid().defaultRowHeight;
+void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction) {
+    int h = g.defaultRowHeight;
     int p = x + width - h / 2 - 4, q = y + h / 2 - 4;
     if (direction == -1) {
         HostLine(p, q, 8, 0, GRID_SYMBOL_COLOR);
@@ -264,12 +262,12 @@ void DrawSortMarker(int x, int y, int width, int8_t direction) {
     }
 }
 
-void DrawRowExpander(int x, int y, int width, int8_t state) {
+void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state) {
     if (state == 1) {
-        DrawSortMarker(x, y, width, -1);
+        DrawSortMarker(g, x, y, width, -1);
         return;
     }
-    int h = CurrentGrid().defaultRowHeight;
+    int h = g.defaultRowHeight;
     int p = x + width - h / 2 - 4, q = y + h / 2 - 4;
     HostLine(p, q, 0, 8, GRID_SYMBOL_COLOR);
     HostLine(p, q, 8, 4, GRID_SYMBOL_COLOR);

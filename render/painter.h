@@ -1,17 +1,19 @@
-// Painting the whole visible part of the current grid into its backing image.
+// Painting the whole visible part of a grid into its backing image.
 #pragma once
 
 #include <cstdint>
 
+#include "model/grid_record.h"
+
 namespace gridgadget {
 
 // force 1 paints even while the grid's redraw switch is off; true when it painted.
-bool PaintGrid(int force);
-void DrawTotalsCell(int x, int y, int width, int column);
-void DrawSortMarker(int x, int y, int width, int8_t direction);
-void DrawRowExpander(int x, int y, int width, int8_t state);
+bool PaintGrid(GridRecord& g, int force);
+void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column);
+void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction);
+void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state);
 // The float sum of the column's cell values in row order; also kept in the column's sumValue.
 // Recomputed only when the column's cells changed since the last sum.
-float ColumnSum(int column);
+float ColumnSum(GridRecord& g, int column);
 
 }  // namespace gridgadget

@@ -1,4 +1,4 @@
-// The texts of the current grid's column and row records as the painter reads them: in place,
+// The texts of a grid's column and row records as the painter reads them: in place,
 // without copies, and masks only as far as formatting reads them.
 #pragma once
 
@@ -10,19 +10,19 @@
 
 namespace gridgadget {
 
-inline std::string_view ColumnHeaderView(int column) {
-    const ColumnRecord* r = ColumnRecordOf(column);
+inline std::string_view ColumnHeaderView(const GridRecord& g, int column) {
+    const ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? std::string_view(r->header) : std::string_view();
 }
 
-inline std::string_view ColumnMaskView(int column) {
-    const ColumnRecord* r = ColumnRecordOf(column);
+inline std::string_view ColumnMaskView(const GridRecord& g, int column) {
+    const ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? MaskAsRead(r->format) : std::string_view();
 }
 
 // A row's header text, else its number, which is then kept in number.
-inline std::string_view RowHeaderView(int row, std::string& number) {
-    const RowRecord* r = RowRecordOf(row);
+inline std::string_view RowHeaderView(const GridRecord& g, int row, std::string& number) {
+    const RowRecord* r = RowRecordOf(g, row);
     if (r && !r->header.empty()) return r->header;
     number = std::to_string(row + 1);
     return number;

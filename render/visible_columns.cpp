@@ -6,12 +6,12 @@
 
 namespace gridgadget {
 
-std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans) {
+std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<ColumnSpan>& spans) {
     std::vector<ColumnPaint> columns;
     columns.reserve(spans.size());
     for (const ColumnSpan& span : spans) {
-        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(span.column)};
-        if (ColumnRecord* r = ColumnRecordOf(span.column)) {
+        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(g, span.column)};
+        if (ColumnRecord* r = ColumnRecordOf(g, span.column)) {
             p.type = r->type;
             p.format = MaskAsRead(r->format);
         }

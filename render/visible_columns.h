@@ -20,7 +20,7 @@ struct ColumnPaint {
 };
 
 // The attributes of the laid-out columns, left to right.
-std::vector<ColumnPaint> VisibleColumns(const std::vector<ColumnSpan>& spans);
+std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<ColumnSpan>& spans);
 
 inline bool InSelectedColumns(const GridRecord& g, int c) {
     return g.anchorColumn <= c && c <= g.cursorColumn;

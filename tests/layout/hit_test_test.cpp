@@ -30,7 +30,7 @@ class HitTesting : public GridTest {
         Grid_SetRowGadgetMode(grid, 1);
         Grid_SetRowGadget(grid, 1, child, 40, 0);
         FindGrid(grid);
-        RowRecordOf(1)->gadgetState = 1;
+        RowRecordOf(CurrentGrid(), 1)->gadgetState = 1;
     }
     GridHit At(int x, int y) {
         GridRecord& g = Record(grid);
@@ -164,7 +164,7 @@ TEST_F(HitTesting, LastVisibleRowCountsTheDetailArea) {
     Grid_Resize(tall, 10, 10, 400, 300, 0);
     EXPECT_EQ(g.lastVisibleRow, expected) << "after Grid_Resize";
     FindGrid(tall);
-    PaintGrid(1);
+    PaintGrid(CurrentGrid(), 1);
     EXPECT_EQ(g.lastVisibleRow, expected) << "after a paint";
 }
 

@@ -12,49 +12,49 @@ TEST_F(CellStore, IndexesInTheSharedList) {
     int first = Grid_Create(-1, 0, 0, 300, 200, 10, 5);
     int second = Grid_Create(-1, 0, 0, 300, 200, 10, 5);
     FindGrid(first);
-    EXPECT_EQ(SelectCell(3, 2), 23);
-    EXPECT_EQ(SelectCell(9, -1), -1);
+    EXPECT_EQ(SelectCell(CurrentGrid(), 3, 2), 23);
+    EXPECT_EQ(SelectCell(CurrentGrid(), 9, -1), -1);
     FindGrid(second);
-    EXPECT_EQ(SelectCell(3, 2), 73);
+    EXPECT_EQ(SelectCell(CurrentGrid(), 3, 2), 73);
     // The entry just before the second run is the first grid's last cell.
     FindGrid(first);
-    StoreCellText(9, 4, "last of first");
+    StoreCellText(CurrentGrid(), 9, 4, "last of first");
     FindGrid(second);
-    EXPECT_EQ(SelectCell(9, -1), 49);
-    EXPECT_EQ(CellTextOf(9, -1), "last of first");
+    EXPECT_EQ(SelectCell(CurrentGrid(), 9, -1), 49);
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 9, -1), "last of first");
 }
 
 TEST_F(CellStore, TextAndAccessRoundTrip) {
     FindGrid(Grid_Create(-1, 0, 0, 300, 200, 3, 3));
-    EXPECT_EQ(CellTextOf(1, 1), "");
-    EXPECT_EQ(CellAccessOf(1, 1), 0);
-    StoreCellText(1, 1, "hello");
-    EXPECT_EQ(CellTextOf(1, 1), "hello");
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), "");
+    EXPECT_EQ(CellAccessOf(CurrentGrid(), 1, 1), 0);
+    StoreCellText(CurrentGrid(), 1, 1, "hello");
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), "hello");
     std::string long_text(1000, 'x');
-    StoreCellText(1, 1, long_text);
-    EXPECT_EQ(CellTextOf(1, 1), long_text);
-    StoreCellText(1, 1, "");
-    EXPECT_EQ(CellTextOf(1, 1), "");
-    CellAt(2, 2)->access = -16;
-    EXPECT_EQ(CellAccessOf(2, 2), -16);
+    StoreCellText(CurrentGrid(), 1, 1, long_text);
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), long_text);
+    StoreCellText(CurrentGrid(), 1, 1, "");
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), "");
+    CellAt(CurrentGrid(), 2, 2)->access = -16;
+    EXPECT_EQ(CellAccessOf(CurrentGrid(), 2, 2), -16);
 }
 
 TEST_F(CellStore, WritesNeverLeaveTheGrid) {
     int first = Grid_Create(-1, 0, 0, 300, 200, 2, 2);
     int second = Grid_Create(-1, 0, 0, 300, 200, 2, 2);
     FindGrid(second);
-    StoreCellText(1, -1, "stray");  // list entry 3 belongs to the first grid
-    StoreCellText(5, 5, "stray");
+    StoreCellText(CurrentGrid(), 1, -1, "stray");  // list entry 3 belongs to the first grid
+    StoreCellText(CurrentGrid(), 5, 5, "stray");
     FindGrid(first);
-    EXPECT_EQ(CellTextOf(1, 1), "");
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), "");
 }
 
 TEST_F(CellStore, RedrawOffStoresWithoutPainting) {
     GridRecord& g = Record(Grid_Create(-1, 0, 0, 300, 200, 3, 3));
     g.redraw = -1;
     uint32_t before = HeadlessPixel(g.backingImage, 5, 5);
-    StoreCellText(0, 0, "changed");
-    EXPECT_EQ(CellTextOf(0, 0), "changed");
+    StoreCellText(CurrentGrid(), 0, 0, "changed");
+    EXPECT_EQ(CellTextOf(CurrentGrid(), 0, 0), "changed");
     EXPECT_EQ(HeadlessPixel(g.backingImage, 5, 5), before);
 }
 

@@ -31,7 +31,7 @@ TEST_F(Registry, RunsFollowCreationOrder) {
     EXPECT_EQ(CellListCount(), 70);
     // Cell (3, 1) of b is list entry 50 + 3 + 10.
     FindGrid(b);
-    EXPECT_EQ(SelectCell(3, 1), 63);
+    EXPECT_EQ(SelectCell(CurrentGrid(), 3, 1), 63);
 }
 
 TEST_F(Registry, NewestGridIsFoundFirst) {

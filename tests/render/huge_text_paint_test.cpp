@@ -73,7 +73,7 @@ class HugeTextPaint : public testing::Test {
         host->bytes = 0;
         Put(place, text);
         EXPECT_EQ(FindGrid(grid), 1);
-        PaintGrid(1);
+        PaintGrid(CurrentGrid(), 1);
         return host->bytes;
     }
     // Bytes measured and drawn by a repaint of every band.
@@ -81,7 +81,7 @@ class HugeTextPaint : public testing::Test {
         EXPECT_EQ(FindGrid(grid), 1);
         CurrentGrid().bandKeys.clear();
         host->bytes = 0;
-        PaintGrid(1);
+        PaintGrid(CurrentGrid(), 1);
         return host->bytes;
     }
     TallyHost* host = nullptr;

@@ -16,10 +16,10 @@ inline std::string CheckBandsOfGrid(GridRecord& g) {
     Image32* image = Headless().FindImage(g.backingImage);
     if (!image || g.gadget == 0 || g.cellCount <= 0) return "";
     if (FindGrid(g.gadget) != 1 || &CurrentGrid() != &g) return "";
-    PaintGrid(1);
+    PaintGrid(CurrentGrid(), 1);
     std::vector<uint32_t> kept = image->pixels;
     g.bandKeys.clear();
-    PaintGrid(1);
+    PaintGrid(CurrentGrid(), 1);
     for (size_t i = 0; i < kept.size(); ++i)
         if (kept[i] != image->pixels[i])
             return "grid " + std::to_string(g.gadget) + ": stale pixel at " +
