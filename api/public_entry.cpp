@@ -16,6 +16,10 @@ constexpr int kMostPasses = 4;
 void ApplyStaleGrids() {
     GridModel& m = Model();
     GridRecord* current = m.currentGrid;
+    if (m.linksStale) {
+        m.linksStale = false;
+        ReleaseOrphanedChildGrids();
+    }
     for (int pass = 0; pass < kMostPasses && m.anyStale; ++pass) {
         m.anyStale = false;
         for (auto& each : m.grids) {

@@ -1,7 +1,8 @@
 // The one apply point: every public call opens a PublicEntry; when the outermost one closes,
 // each grid with stale bits is painted once and the current grid is left as the call left it.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
-//                                       -> PaintGrid per stale grid -> PlaceDetailGadgets
+//     -> ReleaseOrphanedChildGrids (when links are stale)
+//     -> PaintGrid per stale grid -> PlaceDetailGadgets
 #pragma once
 
 #include "model/records.h"
@@ -14,7 +15,7 @@ class PublicEntry {
   public:
     PublicEntry() { ++depth_; }
     ~PublicEntry() {
-        if (--depth_ == 0 && Model().anyStale) ApplyStaleGrids();
+        if (--depth_ == 0 && (Model().anyStale || Model().linksStale)) ApplyStaleGrids();
     }
     PublicEntry(const PublicEntry&) = delete;
     PublicEntry& operator=(const PublicEntry&) = delete;

@@ -114,8 +114,10 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
         record.gadgetHeight = 0;
     }
     MarkPictureStale(*g);
-    if (static_cast<int8_t>(isGrid) == 1 && gadget != 0 && FindGrid(gadget) == 1)
-        CurrentGrid().subGridState = 1;
+    Model().linksStale = true;
+    // A grid the keyboard is in stays entered; any other becomes an attached child.
+    GridRecord* child = static_cast<int8_t>(isGrid) == 1 ? LiveGridOf(gadget) : nullptr;
+    if (child && child->subGridState == 0) child->subGridState = 1;
     return 0;
 }
 int Grid_GetRowGadget(int grid, int row) {

@@ -104,6 +104,7 @@ int Grid_DeleteRow(int grid, int row) {
     RowsChanged(*g);
     // The deleted row's own records go with it, so that no two records share an index.
     Model().rows.Remove(g->gadget, r);
+    Model().linksStale = true;
     Model().rows.Shift(
         g->gadget, [r](int32_t i) { return i >= r; }, -1);
     MarkPictureStale(*g);
@@ -170,6 +171,7 @@ int ClearCells(int grid, bool columnsToo) {
     if (!g) return 0;
     g->rows.clear();
     g->rowCount = 0;
+    Model().linksStale = true;
     if (columnsToo) ForgetColumns(*g);
     RowsChanged(*g);
     g->anchorColumn = g->cursorColumn = -1;

@@ -93,7 +93,8 @@ void StartColumnDrag(GridRecord& g, int border) {
 int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
     int left = OriginOf(g).x;
     bool onHeader = hit.row >= 0 && left <= mx && mx < left + g.rowHeaderWidth;
-    if (!onHeader || g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(g, hit.row) == 0)
+    if (!onHeader || g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 ||
+        RowGadgetOf(g, hit.row) == 0)
         return 0;
     RowRecord* record = RowRecordOf(g, hit.row);
     int result = record->gadgetState == -1 ? ExpandRowGadget(-1) : CollapseRowGadget(-1, 1);

@@ -19,9 +19,11 @@ namespace gridgadget {
 
 namespace {
 
-// The anchor row's record when row gadgets are shown and that row has one.
+// The anchor row's record when row gadgets are shown and that row exists and has one (the
+// records of cleared rows stay behind for the rows that come next).
 RowRecord* AnchorRowGadget(GridRecord& g) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || g.anchorRow < 0) return nullptr;
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || !RowInside(g, g.anchorRow))
+        return nullptr;
     if (RowGadgetOf(g, g.anchorRow) == 0) return nullptr;
     return RowRecordOf(g, g.anchorRow);
 }
@@ -42,7 +44,32 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
     if (FindGrid(parent) == 1 && redraw < 1) MarkPictureStaleForced(CurrentGrid());
 }
 
+// Whether the parent has an existing, expanded row whose gadget is this child grid.
+bool ParentShows(const GridRecord& parent, const GridRecord& child) {
+    bool shown = false;
+    Model().rows.ForEach([&](const RowRecord& r) {
+        if (r.grid == parent.gadget && r.row < parent.rowCount && r.gadget == child.gadget &&
+            r.gadgetIsGrid == 1 && r.gadgetState == 1)
+            shown = true;
+    });
+    return shown;
+}
+
 }  // namespace
+
+void ReleaseOrphanedChildGrids() {
+    GridRecord* current = Model().currentGrid;
+    for (auto& each : Model().grids) {
+        GridRecord& child = *each;
+        if (child.gadget == 0 || child.parentGrid == 0) continue;
+        GridRecord* parent = LiveGridOf(child.parentGrid);
+        if (parent && ParentShows(*parent, child)) continue;
+        LeaveChildGrid(child, 1);
+        HostHide(child.gadget, true);
+        AddGridShortcuts();
+    }
+    Model().currentGrid = current;
+}
 
 int ExpandRowGadget(int redraw) {
     GridRecord& g = CurrentGrid();

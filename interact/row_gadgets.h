@@ -17,6 +17,9 @@ int CollapseRowGadget(int redraw, int fromRow);
 void CollapseOpenRowGadget();
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it.
 void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget);
+// Hands the keyboard back from every entered child grid whose parent no longer has an expanded
+// row showing it (the row was deleted or given another gadget), and hides it.
+void ReleaseOrphanedChildGrids();
 // Lays out the gadgets of every expanded row the current grid g shows, after a paint.
 void PlaceDetailGadgets(GridRecord& g);
 

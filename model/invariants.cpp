@@ -1,11 +1,12 @@
-// Counts, rows and slots, the runs of the shared cell list, selection corners, editing state
-// and scroll positions of every grid.
+// Counts, rows and slots, the runs of the shared cell list, selection corners, editing state,
+// scroll positions and the links between a parent grid and the child grid it expanded.
 #include "model/invariants.h"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
+#include "host/host.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {
@@ -63,6 +64,22 @@ std::string CheckState(const GridRecord& g) {
     return "";
 }
 
+// An entered child grid names its parent, and the parent has the row that shows it expanded.
+std::string CheckChildLink(const GridRecord& g) {
+    if ((g.subGridState == -1) != (g.parentGrid != 0))
+        return Describe(g, "entered state and parent link disagree");
+    if (g.parentGrid == 0) return "";
+    GridRecord* parent = LiveGridOf(g.parentGrid);
+    if (!parent || parent == &g) return Describe(g, "parent grid is gone");
+    bool shown = false;
+    Model().rows.ForEach([&](const RowRecord& r) {
+        if (r.grid == parent->gadget && r.row < parent->rowCount && r.gadget == g.gadget &&
+            r.gadgetIsGrid == 1 && r.gadgetState == 1)
+            shown = true;
+    });
+    return shown ? "" : Describe(g, "entered, but no row of its parent shows it expanded");
+}
+
 }  // namespace
 
 std::string CheckGridInvariants() {
@@ -73,8 +90,17 @@ std::string CheckGridInvariants() {
         first += g->cellCount;
         std::string broken = CheckCells(*g);
         if (broken.empty() && g->gadget != 0) broken = CheckState(*g);
+        if (broken.empty() && g->gadget != 0) broken = CheckChildLink(*g);
         if (!broken.empty()) return broken;
     }
+    return "";
+}
+
+std::string CheckOpenEditorsExist() {
+    if (!HostInstalled()) return "";
+    for (GridRecord* g : GridsInCreationOrder())
+        if (g->gadget != 0 && g->editorGadget != 0 && !HostIsGadget(g->editorGadget))
+            return Describe(*g, "open editor without its gadget");
     return "";
 }
 

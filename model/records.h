@@ -77,6 +77,7 @@ struct GridModel {
     std::unordered_map<int32_t, GridRecord*> byGadget;  // the live grids by gadget number
     GridRecord* currentGrid = nullptr;                  // CurrentGrid
     int32_t pressedGrid = 0;  // the grid that took the last left press, until the release
+    bool linksStale = false;  // a row that may show an entered child grid went or changed
     bool anyStale = false;    // some grid has stale bits
     AttributeList<ColumnRecord> columns;  // ColumnList
     AttributeList<RowRecord> rows;        // RowList

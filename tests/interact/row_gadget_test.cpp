@@ -167,3 +167,51 @@ TEST_F(RowGadgets, AGadgetFreedWhileExpanded) {
 }
 
 }  // namespace
+
+// What the application does to the row that shows an entered child grid: the keyboard comes
+// back to the parent and the child is hidden, instead of staying in a grid nothing shows.
+TEST_F(RowGadgets, TheRowUnderAnEnteredChildGoesAway) {
+    struct Case {
+        const char* what;
+        std::function<void(int grid, int child)> change;
+    };
+    const Case cases[] = {
+        {"row deleted", [](int g, int) { Grid_DeleteRow(g, 2); }},
+        {"rows cleared", [](int g, int) { Grid_ClearRows(g); }},
+        {"row given no gadget", [](int g, int) { Grid_SetRowGadget(g, 2, 0, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        Grid_SetActiveGrid(grid, -1);
+        while (Grid_GetRowCount(grid) < 5) Grid_InsertRow(grid, -1);
+        Grid_SetRowGadget(grid, 2, child, 100, 1);
+        Grid_SetCursor(grid, 0, 2);
+        ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED) << c.what;
+        c.change(grid, child);
+        EXPECT_EQ(Grid_GetActiveGrid(), grid) << c.what;
+        EXPECT_EQ(Record(child).parentGrid, 0) << c.what;
+        EXPECT_EQ(Record(child).subGridState, 1) << c.what;
+        EXPECT_TRUE(Headless().FindGadget(child)->hidden) << c.what;
+        EXPECT_EQ(CheckGridInvariants(), "") << c.what;
+    }
+}
+
+// Giving an entered child grid to another row as well keeps it entered from its own row.
+TEST_F(RowGadgets, AnEnteredChildGivenToAnotherRowStaysEntered) {
+    Grid_SetCursor(grid, 0, 2);
+    ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    Grid_SetRowGadget(grid, 4, child, 100, 1);
+    EXPECT_EQ(Record(child).subGridState, -1);
+    EXPECT_EQ(Record(child).parentGrid, grid);
+    EXPECT_EQ(Grid_GetActiveGrid(), child);
+}
+
+// The records of cleared rows stay for the rows that come next, but expand nothing while the
+// grid has no row there.
+TEST_F(RowGadgets, SpaceOnAGridWithoutRowsExpandsNothing) {
+    Grid_SetCursor(grid, 0, 0);
+    while (Grid_GetRowCount(grid) > 0) Grid_DeleteRow(grid, 0);
+    Grid_SetActiveGrid(grid, -1);
+    EXPECT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_NONE);
+    EXPECT_EQ(Record(child).parentGrid, 0);
+    EXPECT_EQ(Grid_GetActiveGrid(), grid);
+}

@@ -21,7 +21,10 @@ class GridTest : public testing::Test {
         HostCreateGadgetList(GridWindow);
     }
     // Whatever a test did, the records still fit together.
-    void TearDown() override { EXPECT_EQ(CheckGridInvariants(), ""); }
+    void TearDown() override {
+        EXPECT_EQ(CheckGridInvariants(), "");
+        EXPECT_EQ(CheckOpenEditorsExist(), "");
+    }
     // Looks the grid up and returns its record.
     static GridRecord& Record(int gadget) {
         EXPECT_EQ(FindGrid(gadget), 1);
