@@ -1,9 +1,12 @@
 // The one apply point: every public call opens a PublicEntry; when the outermost one closes,
-// each grid with stale bits is painted once and the current grid is left as the call left it.
+// each grid with stale bits is painted once and the current grid is left as the call left it;
+// then, while a backend watches for assistive technology, what the call changed is reported.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
 //                                       -> PaintGrid per stale grid -> PlaceDetailGadgets
+//                                       -> ReportAccessibleChanges (when watched)
 #pragma once
 
+#include "api/accessible_watch.h"
 #include "model/records.h"
 
 namespace gridgadget {
@@ -12,15 +15,18 @@ void ApplyStaleGrids();
 
 class PublicEntry {
   public:
-    PublicEntry() { ++depth_; }
+    PublicEntry() : watched_(depth_++ == 0 && BeginAccessibleWatch()) {}
     ~PublicEntry() {
-        if (--depth_ == 0 && Model().anyStale) ApplyStaleGrids();
+        if (--depth_ != 0) return;
+        if (Model().anyStale) ApplyStaleGrids();
+        if (watched_) ReportAccessibleChanges();
     }
     PublicEntry(const PublicEntry&) = delete;
     PublicEntry& operator=(const PublicEntry&) = delete;
 
   private:
     static inline int depth_ = 0;
+    bool watched_;
 };
 
 }  // namespace gridgadget
