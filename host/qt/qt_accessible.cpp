@@ -461,6 +461,35 @@ QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
     return {table->Cell(CellKind::kRowHeader, -1, row_)};
 }
 
+// Rows or columns came, went or moved: every cell is made afresh when next asked for.
+void SendStructureChanged(GridTable& table, QWidget* view) {
+    table.DropCells();
+    QAccessibleTableModelChangeEvent event(view, QAccessibleTableModelChangeEvent::ModelReset);
+    Send(event);
+}
+
+// The texts of a column (column -1: of every column) changed.
+void SendColumnChanged(QWidget* view, int column) {
+    TableShape shape = ShapeOf(GridOfView(view));
+    int first = column < 0 ? 0 : shape.TableColumnOf(column);
+    int last = column < 0 ? shape.ColumnCount() - 1 : first;
+    if (first < 0 || shape.rows == 0) return;
+    QAccessibleTableModelChangeEvent event(view, QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstColumn(first);
+    event.setLastColumn(last);
+    event.setFirstRow(0);
+    event.setLastRow(shape.rows - 1);
+    Send(event);
+}
+
+// A cell's value changed, and with it the name a screen reader reads.
+void SendCellTextChanged(GridCell& cell) {
+    QAccessibleValueChangeEvent value(&cell, cell.text(QAccessible::Name));
+    Send(value);
+    QAccessibleEvent name(&cell, QAccessible::NameChanged);
+    Send(name);
+}
+
 // Every image view gets a table: its grid is looked up on each read, so a view asked for before
 // its grid knows it still becomes the grid's table.
 QAccessibleInterface* GridTableFactory(const QString&, QObject* object) {
@@ -512,38 +541,17 @@ void InstallGridAccessibility(std::function<int32_t(const QObject*)> gadgetOf) {
 
 void NotifyGridAccessible(QWidget* view, int32_t change, int column, int row) {
     GridTable* table = TableOf(view);
-    int32_t grid = GridOfView(view);
-    if (!table || grid == 0) return;
+    if (!table || GridOfView(view) == 0) return;
     switch (change) {
-        case HOST_ACCESSIBLE_STRUCTURE: {
-            table->DropCells();
-            QAccessibleTableModelChangeEvent event(view,
-                                                   QAccessibleTableModelChangeEvent::ModelReset);
-            Send(event);
+        case HOST_ACCESSIBLE_STRUCTURE:
+            SendStructureChanged(*table, view);
             break;
-        }
-        case HOST_ACCESSIBLE_CELLS: {
-            TableShape shape = ShapeOf(grid);
-            int first = column < 0 ? 0 : shape.TableColumnOf(column);
-            int last = column < 0 ? shape.ColumnCount() - 1 : first;
-            if (first < 0 || shape.rows == 0) break;
-            QAccessibleTableModelChangeEvent event(view,
-                                                   QAccessibleTableModelChangeEvent::DataChanged);
-            event.setFirstColumn(first);
-            event.setLastColumn(last);
-            event.setFirstRow(0);
-            event.setLastRow(shape.rows - 1);
-            Send(event);
+        case HOST_ACCESSIBLE_CELLS:
+            SendColumnChanged(view, column);
             break;
-        }
-        case HOST_ACCESSIBLE_CELL_TEXT: {
-            GridCell* cell = table->Cell(CellKind::kData, column, row);
-            QAccessibleValueChangeEvent value(cell, cell->text(QAccessible::Name));
-            Send(value);
-            QAccessibleEvent name(cell, QAccessible::NameChanged);
-            Send(name);
+        case HOST_ACCESSIBLE_CELL_TEXT:
+            SendCellTextChanged(*table->Cell(CellKind::kData, column, row));
             break;
-        }
         case HOST_ACCESSIBLE_SELECTION: {
             QAccessibleEvent event(view, QAccessible::SelectionWithin);
             Send(event);
