@@ -49,6 +49,32 @@ QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a data cell's column holds, for a screen reader's description; "" for plain text.
+QString TypeDescription(int8_t type) {
+    switch (type) {
+        case GRID_TYPE_LONG:
+            return QStringLiteral("integer");
+        case GRID_TYPE_CHECKBOX:
+            return QStringLiteral("check box");
+        case GRID_TYPE_DATE:
+            return QStringLiteral("date");
+        case GRID_TYPE_IMAGE:
+            return QStringLiteral("image");
+        case GRID_TYPE_FLOAT:
+        case GRID_TYPE_NUMBER:
+        case GRID_TYPE_USER:
+            return QStringLiteral("number");
+        case GRID_TYPE_EUR:
+            return QStringLiteral("amount in EUR");
+        case GRID_TYPE_USD:
+            return QStringLiteral("amount in USD");
+        case GRID_TYPE_PERCENT:
+            return QStringLiteral("percentage");
+        default:
+            return QString();
+    }
+}
+
 // The grid an image view shows; 0 for a view of no grid or when the grids have not started.
 int32_t GridOfView(const QWidget* view) {
     const HostGridReader* reader = HostInstalledGridReader();
@@ -384,7 +410,8 @@ QString GridCell::text(QAccessible::Text t) const {
     if (grid == 0) return QString();
     const HostGridReader& reader = *HostInstalledGridReader();
     bool total = IsTotal();
-    if (t == QAccessible::Description && kind_ == CellKind::kData && total) return kTotalsName;
+    if (t == QAccessible::Description && kind_ == CellKind::kData)
+        return total ? kTotalsName : TypeDescription(Facts().type);
     if (t != QAccessible::Name && t != QAccessible::Value) return QString();
     switch (kind_) {
         case CellKind::kColumnHeader:

@@ -167,6 +167,8 @@ TEST_F(Accessible, CellsNameWhatTheyShowInFull) {
     // 40 pixels show '#'s; the reader hears the number.
     EXPECT_EQ(Name(0, 1), "1.000.000,50");
     EXPECT_EQ(CellAt(0, 1)->text(QAccessible::Value), "1000000.5");
+    EXPECT_EQ(CellAt(0, 1)->text(QAccessible::Description), "number");  // the column's type
+    EXPECT_EQ(CellAt(0, 0)->text(QAccessible::Description), "");
     EXPECT_EQ(Name(4, 1), "10.000.002,00");  // the float sum, as the totals row shows it
     EXPECT_EQ(CellAt(4, 1)->text(QAccessible::Description), "Totals");
     EXPECT_TRUE(CellAt(4, 1)->state().readOnly);
@@ -232,7 +234,6 @@ TEST_F(Accessible, EditReportsTheNewValue) {
 }
 
 TEST_F(Accessible, SortResetsTheTableAndKeepsCellsTrue) {
-    QAccessibleInterface* first = CellAt(0, 0);
     Grid_SortColumn(grid, 0, GRID_SORT_DESCENDING);
     bool reset = false;
     for (const HeardEvent& e : Heard())
@@ -240,8 +241,7 @@ TEST_F(Accessible, SortResetsTheTableAndKeepsCellsTrue) {
                  e.modelChange == QAccessibleTableModelChangeEvent::ModelReset;
     EXPECT_TRUE(reset);
     EXPECT_EQ(Name(0, 0), "Delta");
-    EXPECT_NE(CellAt(0, 0), nullptr);
-    (void)first;  // dropped with the reset; Qt deleted it
+    EXPECT_NE(CellAt(0, 0), nullptr);  // made afresh after the reset
 
     Heard().clear();
     Grid_DeleteRow(grid, 0);
