@@ -1,9 +1,9 @@
 // Finds what changed between the start and the end of a public call from each grid's cursor,
-// counts and column change stamps. Stamps come from one counter for all grids: a column whose
-// stamp is at least the counter's value at the start changed during the call, and the column's
-// last write tells whether one cell alone was written. A change of the whole grid (rows added,
-// deleted, sorted or pasted) stamps every entry of the stamp array, including the last one,
-// which no column owns (a grid has at most 127 columns).
+// counts, shown bands, hidden columns and column change stamps. Stamps come from one counter for
+// all grids: a column whose stamp is at least the counter's value at the start changed during the
+// call, and the column's last write tells whether one cell alone was written. A change of the whole
+// grid (rows added, deleted, sorted or pasted) stamps every entry of the stamp array, including the
+// last one, which no column owns (a grid has at most 127 columns).
 #include "api/accessible_watch.h"
 
 #include <vector>
@@ -22,6 +22,7 @@ struct GridState {
     int8_t columnCount = 0;
     int16_t rowCount = 0;
     int8_t sumRowVisible = 0, columnHeaderVisible = 0, rowHeaderVisible = 0;
+    uint32_t hidingChanges = 0;
 };
 
 struct Watch {
@@ -39,9 +40,15 @@ Watch& Current() {
 constexpr size_t kWholeGridStamp = 127;  // the stamp entry only whole-grid changes write
 
 GridState StateOf(const GridRecord& g) {
-    return {
-        g.gadget,      g.cursorColumn, g.anchorColumn,  g.cursorRow,           g.anchorRow,
-        g.columnCount, g.rowCount,     g.sumRowVisible, g.columnHeaderVisible, g.rowHeaderVisible};
+    GridState s;
+    s.gadget = g.gadget;
+    s.cursorColumn = g.cursorColumn, s.anchorColumn = g.anchorColumn;
+    s.cursorRow = g.cursorRow, s.anchorRow = g.anchorRow;
+    s.columnCount = g.columnCount, s.rowCount = g.rowCount;
+    s.sumRowVisible = g.sumRowVisible;
+    s.columnHeaderVisible = g.columnHeaderVisible, s.rowHeaderVisible = g.rowHeaderVisible;
+    s.hidingChanges = g.hidingChanges;
+    return s;
 }
 
 bool StructureChanged(const GridState& before, const GridRecord& g, uint64_t stamp) {
@@ -49,7 +56,7 @@ bool StructureChanged(const GridState& before, const GridRecord& g, uint64_t sta
            before.sumRowVisible != g.sumRowVisible ||
            before.columnHeaderVisible != g.columnHeaderVisible ||
            before.rowHeaderVisible != g.rowHeaderVisible ||
-           g.columnStamps[kWholeGridStamp] >= stamp;
+           before.hidingChanges != g.hidingChanges || g.columnStamps[kWholeGridStamp] >= stamp;
 }
 
 void ReportTexts(const GridRecord& g, uint64_t stamp) {

@@ -108,7 +108,9 @@ RowRecord& EnsureRowRecord(int32_t gridGadget, int row) {
 }
 
 void StoreColumnWidth(int32_t grid, int column, int16_t width) {
-    EnsureColumnRecord(grid, column).width = width;
+    ColumnRecord& record = EnsureColumnRecord(grid, column);
+    if ((record.width == -1) != (width == -1)) ++Grid().hidingChanges;
+    record.width = width;
     MarkCurrentPictureStale();
 }
 

@@ -57,6 +57,7 @@ struct GridCells {
     std::vector<int8_t> slotOf;     // columnCount entries
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     int slotCount = 0;
+    uint32_t hidingChanges = 0;  // counts columns hidden or shown again
 
     // Cell (column, row), the order every cell access of the library takes.
     Cell& CellIn(int column, int row) {

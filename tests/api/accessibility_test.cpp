@@ -102,6 +102,11 @@ TEST_F(Accessibility, EachCallReportsWhatItChangedOnce) {
          [&] {
              return Of(other, {{HOST_ACCESSIBLE_STRUCTURE, -1, -1}, CursorOf(other)});
          }},
+        {"a hidden column", [&] { Grid_SetColumnWidth(grid, 2, -1); },
+         [&] {
+             return Of(grid, {{HOST_ACCESSIBLE_STRUCTURE, -1, -1}, CursorOf(grid)});
+         }},
+        {"a width", [&] { Grid_SetColumnWidth(grid, 1, 90); }, [] { return Changes(); }},
         {"the keyboard to another grid", [&] { Grid_SetActiveGrid(other, -1); },
          [&] {
              return Of(other, {{HOST_ACCESSIBLE_CURSOR, 0, 0}});
