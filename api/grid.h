@@ -100,6 +100,9 @@ std::string Grid_GetDecimalChar(int grid);
 // A host font number; 0 the host's default. Repaints.
 int Grid_SetFont(int grid, int font);
 int Grid_GetFont(int grid);
+// The name screen readers announce for the grid's table ("" none); no repaint.
+int Grid_SetAccessibleName(int grid, const std::string& name);
+std::string Grid_GetAccessibleName(int grid);
 // Rows and columns of the grid.
 int Grid_GetRowCount(int grid);
 int Grid_GetColumnCount(int grid);

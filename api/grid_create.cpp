@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "api/grid.h"
+#include "api/grid_reader.h"
 #include "api/public_entry.h"
 #include "host/host.h"
 #include "interact/shortcuts.h"
@@ -51,6 +52,7 @@ int Grid_Init() {
     PublicEntry entry;
     FreeStripImages();
     InitModel();
+    InstallGridReader();
     return 0;
 }
 

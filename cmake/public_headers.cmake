@@ -12,6 +12,7 @@ set(GRID_PUBLIC_HEADERS
   api/grid.h grid.h
   api/grid_constants.h grid_constants.h
   host/host.h host.h
+  host/grid_reader.h grid_reader.h
   host/headless/headless_control.h headless_host.h
   host/qt/qt_host.h qt_host.h)
 

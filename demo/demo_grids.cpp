@@ -110,6 +110,8 @@ bool BuildDemo(DemoGrids& demo) {
     Grid_SetColumnHeaderVisible(demo.mainGrid, 1);
     BuildMainColumns(demo);
     FillMainColumns(demo);
+    Grid_SetAccessibleName(demo.mainGrid, "MainGrid");
+    Grid_SetAccessibleName(demo.detailGrid, "DetailGrid");
     Grid_SetHeaderSort(demo.mainGrid, 1);
     Grid_SetRowGadget(demo.mainGrid, 2, demo.detailGrid, 100, 1);
     Grid_SetRowGadgetMode(demo.mainGrid, 1);

@@ -1,6 +1,8 @@
 // Forwards every host operation to the installed backend.
 #include "host/host.h"
 
+#include "host/grid_reader.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,9 +11,12 @@ std::unique_ptr<HostBackend>& Slot() {
     static std::unique_ptr<HostBackend> backend;
     return backend;
 }
+const HostGridReader* installedReader = nullptr;
+bool accessibilityWatched = false;
 }  // namespace
 
 HostBackend& HostInstallBackend(std::unique_ptr<HostBackend> backend) {
+    accessibilityWatched = false;  // the new backend watches when it wants to
     Slot() = std::move(backend);
     return *Slot();
 }
@@ -21,6 +26,7 @@ bool HostInstalled() {
 }
 
 void UninstallHost() {
+    accessibilityWatched = false;
     Slot().reset();
 }
 
@@ -235,4 +241,20 @@ void HostSetClipboardCells(const std::string& marked, std::string_view plain,
 }
 std::string HostFormatDate(const std::string& mask, int64_t date) {
     return HostCurrentBackend().FormatDate(mask, date);
+}
+
+void HostInstallGridReader(const HostGridReader* reader) {
+    installedReader = reader;
+}
+const HostGridReader* HostInstalledGridReader() {
+    return installedReader;
+}
+void HostWatchAccessibility(bool on) {
+    accessibilityWatched = on;
+}
+bool HostAccessibilityWatched() {
+    return accessibilityWatched;
+}
+void HostAccessibleChange(int32_t grid, int32_t change, int column, int row) {
+    HostCurrentBackend().AccessibleChange(grid, change, column, row);
 }

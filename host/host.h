@@ -62,6 +62,14 @@ inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;   // tick marks
 inline constexpr int32_t HOST_DATE_MINIMUM = 1;     // HostSetAttribute of a date picker
 inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
 
+// What changed in a grid, for assistive technology (HostAccessibleChange).
+inline constexpr int32_t HOST_ACCESSIBLE_STRUCTURE =
+    1;                                               // rows or columns added, removed, reordered
+inline constexpr int32_t HOST_ACCESSIBLE_CELLS = 2;  // texts of a column (column; -1: all)
+inline constexpr int32_t HOST_ACCESSIBLE_CELL_TEXT = 3;  // the text of one cell (column, row)
+inline constexpr int32_t HOST_ACCESSIBLE_SELECTION = 4;  // the selection
+inline constexpr int32_t HOST_ACCESSIBLE_CURSOR = 5;     // the cursor moved to (column, row)
+
 // The operations a backend provides. The free functions below forward to the installed one.
 class HostBackend {
   public:
@@ -148,6 +156,10 @@ class HostBackend {
     virtual void SetClipboardCells(const std::string& marked, std::string_view plain,
                                    const std::function<std::string()>& html) = 0;
     virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
+
+    // Assistive technology: a change of a grid (container gadget number) that a screen reader
+    // should hear of, one HOST_ACCESSIBLE_... each.
+    virtual void AccessibleChange(int32_t grid, int32_t change, int column, int row) = 0;
 };
 
 // Installs a backend; the previous one is destroyed. Returns the new one.
@@ -243,3 +255,9 @@ void HostSetClipboardCells(const std::string& marked, std::string_view plain,
                            const std::function<std::string()>& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);
+
+// Assistive technology. The core reports changes only while a backend watches: a backend
+// switches watching on once something reads the grids (host/grid_reader.h).
+void HostWatchAccessibility(bool on);
+bool HostAccessibilityWatched();
+void HostAccessibleChange(int32_t grid, int32_t change, int column, int row);

@@ -102,7 +102,9 @@ RowRecord& EnsureRowRecord(GridRecord& g, int row) {
 }
 
 void StoreColumnWidth(GridRecord& g, int column, int16_t width) {
-    EnsureColumnRecord(g, column).width = width;
+    ColumnRecord& record = EnsureColumnRecord(g, column);
+    if ((record.width == -1) != (width == -1)) ++g.hidingChanges;
+    record.width = width;
     MarkPictureStale(g);
 }
 

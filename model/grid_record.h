@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "model/cell_text.h"
@@ -56,6 +57,7 @@ struct GridCells {
     std::vector<int8_t> slotOf;     // columnCount entries
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     int slotCount = 0;
+    uint32_t hidingChanges = 0;  // counts columns hidden or shown again
 
     // Cell (column, row), the order every cell access of the library takes.
     Cell& CellIn(int column, int row) {
@@ -95,7 +97,8 @@ struct GridView {
     int8_t redraw = 1;
     int8_t sumRowVisible = 0;
     int8_t hScrollHidden = 0, vScrollHidden = 0;
-    int8_t decimalChar = 0;  // character code - 127; 0 = none chosen
+    int8_t decimalChar = 0;      // character code - 127; 0 = none chosen
+    std::string accessibleName;  // what a screen reader calls the grid's table
 };
 
 // How the grid answers a person: access, sorting, row gadgets, column resizing.

@@ -67,3 +67,11 @@ bool HeadlessSaveWindowPng(int32_t window, const std::string& path) {
     Image32 canvas;
     return Headless().ComposeWindow(window, canvas) && SavePngFile(canvas, path);
 }
+
+void HeadlessRecordAccessibleChanges(bool on) {
+    Headless().RecordAccessibleChanges(on);
+    HostWatchAccessibility(on);
+}
+std::vector<HeadlessAccessibleChange> HeadlessTakeAccessibleChanges() {
+    return Headless().TakeAccessibleChanges();
+}

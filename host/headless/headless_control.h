@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -31,3 +32,14 @@ bool HeadlessSavePng(int32_t image, const std::string& path);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.
 uint32_t HeadlessWindowPixel(int32_t window, int x, int y);
 bool HeadlessSaveWindowPng(int32_t window, const std::string& path);
+
+// What the core reported for assistive technology (HostAccessibleChange), recorded while on;
+// switching it on also lets the core watch for changes.
+struct HeadlessAccessibleChange {
+    int32_t grid = 0, change = 0;
+    int column = 0, row = 0;
+    bool operator==(const HeadlessAccessibleChange&) const = default;
+};
+void HeadlessRecordAccessibleChanges(bool on);
+// The changes recorded since the last call, in order.
+std::vector<HeadlessAccessibleChange> HeadlessTakeAccessibleChanges();

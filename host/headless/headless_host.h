@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/headless/font_engine.h"
@@ -103,6 +104,9 @@ class HeadlessHost : public RasterHost {
                            const std::function<std::string()>&) override {
         clipboard_ = marked;
     }
+    void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
+        if (recordChanges_) changes_.push_back({grid, change, column, row});
+    }
 
     // Control side, used through the Headless* functions.
     void Post(int32_t event, int32_t value, int32_t sub_type);
@@ -118,6 +122,10 @@ class HeadlessHost : public RasterHost {
     int32_t FocusedGadget() const { return focus_; }
     bool ComposeWindow(int32_t window, Image32& out);
     size_t PendingEvents() const { return queue_.size(); }
+    void RecordAccessibleChanges(bool on) { recordChanges_ = on; }
+    std::vector<HeadlessAccessibleChange> TakeAccessibleChanges() {
+        return std::exchange(changes_, {});
+    }
 
   protected:
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
@@ -155,6 +163,8 @@ class HeadlessHost : public RasterHost {
     Event event_;
     std::string clipboard_;
     int32_t focus_ = 0;
+    bool recordChanges_ = false;
+    std::vector<HeadlessAccessibleChange> changes_;
     std::function<bool()> idle_;
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;

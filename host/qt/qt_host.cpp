@@ -34,6 +34,8 @@
 #include <unordered_map>
 
 #include "host/glyph_cache.h"
+#include "host/grid_reader.h"
+#include "host/qt/qt_accessible.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
 
@@ -174,8 +176,10 @@ class QtHost : public RasterHost {
         raw_ = QRawFont::fromFont(font_);
         filter_ = std::make_unique<InputFilter>(*this);
         qApp->installEventFilter(filter_.get());
+        InstallGridAccessibility([this](const QObject* widget) { return GadgetOf(widget); });
     }
     ~QtHost() override {
+        InstallGridAccessibility(nullptr);
         qApp->removeEventFilter(filter_.get());
         for (auto& [number, window] : windows_) delete window.widget;
     }
@@ -202,6 +206,11 @@ class QtHost : public RasterHost {
     QWidget* GadgetWidget(int32_t gadget) {
         auto it = gadgets_.find(gadget);
         return it == gadgets_.end() ? nullptr : it->second.widget;
+    }
+    int32_t GadgetOf(const QObject* widget) const {
+        for (const auto& [number, gadget] : gadgets_)
+            if (gadget.widget == widget) return number;
+        return 0;
     }
     QWidget* WindowWidget(int32_t window) {
         auto it = windows_.find(window);
@@ -285,6 +294,7 @@ class QtHost : public RasterHost {
                 return image->pixels.data();
             },
             [this, number](int subType) { Post(HOST_EVENT_GADGET, number, subType); });
+        MakeGridViewFocusable(view);
         return Add(number, Kind::kImageView, view, x, y, width, height);
     }
     int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
@@ -548,6 +558,12 @@ class QtHost : public RasterHost {
         std::string html = makeHtml();
         data->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
         QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+    }
+
+    void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
+        const HostGridReader* reader = HostInstalledGridReader();
+        QWidget* view = reader ? GadgetWidget(reader->ImageViewOf(grid)) : nullptr;
+        if (view) NotifyGridAccessible(view, change, column, row);
     }
 
     void MouseAt(Window& window, const QWidget* widget, QPointF local) {

@@ -1,0 +1,216 @@
+// The read-only view of the grids that backends expose to assistive technology. Reads go through
+// the same stores, display texts, sums and layout as the painter, on the grid asked for; the
+// current grid and cell are put back afterwards, so a read between two public calls (or inside
+// a host notification) disturbs nothing.
+#include "api/grid_reader.h"
+
+#include "format/display_text.h"
+#include "format/number_mask.h"
+#include "host/grid_reader.h"
+#include "layout/grid_layout.h"
+#include "layout/hit_test.h"
+#include "model/access.h"
+#include "model/attribute_store.h"
+#include "model/cell_store.h"
+#include "model/grid_registry.h"
+#include "render/painter.h"
+#include "render/record_texts.h"
+#include "render/visible_columns.h"
+
+namespace gridgadget {
+
+namespace {
+
+// Makes a grid current for the stores' reads and puts the previous current grid and cell back.
+class ReadingGrid {
+  public:
+    explicit ReadingGrid(int32_t grid)
+        : grid_(LiveGridOf(grid)), current_(Model().currentGrid), cell_(Model().currentCell) {
+        if (grid_) Model().currentGrid = grid_;
+    }
+    ~ReadingGrid() {
+        Model().currentGrid = current_;
+        Model().currentCell = cell_;
+    }
+    ReadingGrid(const ReadingGrid&) = delete;
+    ReadingGrid& operator=(const ReadingGrid&) = delete;
+    GridRecord* operator->() const { return grid_; }
+    GridRecord& operator*() const { return *grid_; }
+    explicit operator bool() const { return grid_ != nullptr; }
+
+  private:
+    GridRecord* grid_;
+    GridRecord* current_;
+    Cell* cell_;
+};
+
+bool HasCursor(const GridRecord& g) {
+    return g.cursorColumn >= 0 && ColumnInside(g, g.cursorColumn) && RowInside(g, g.cursorRow);
+}
+
+// The text a cell of a column type shows; an image shows none.
+std::string ShownText(const GridRecord& g, std::string_view text, int column) {
+    int8_t type = ColumnTypeOf(g, column);
+    if (type == GRID_TYPE_IMAGE) return "";
+    return CellDisplayText(text, type, ColumnFormatOf(g, column), UsesPointDecimal(g));
+}
+
+bool SpanRect(const GridLayout& layout, const GridRecord& g, int column, int row,
+              HostCellRect& rect) {
+    int x = 0, width = layout.rowStart;
+    if (column >= 0) {
+        const ColumnSpan* found = nullptr;
+        for (const ColumnSpan& span : layout.columns)
+            if (span.column == column) found = &span;
+        if (!found || found->width <= 0) return false;
+        x = found->x, width = found->width;
+    }
+    int y = 0, height = layout.headerHeight;
+    if (row == g.rowCount) {
+        if (!layout.totalsShown) return false;
+        y = layout.rowsEnd, height = g.defaultRowHeight;
+    } else if (row >= 0) {
+        const RowSpan* found = nullptr;
+        for (const RowSpan& span : layout.rows)
+            if (span.row == row) found = &span;
+        if (!found) return false;
+        y = found->y, height = found->height;
+    }
+    if (width <= 0 || height <= 0) return false;
+    rect = {x, y, width, height};
+    return true;
+}
+
+class CoreGridReader final : public HostGridReader {
+  public:
+    int32_t GridOfImageView(int32_t imageView) const override {
+        if (imageView == 0) return 0;
+        for (const auto& g : Model().grids)
+            if (g->imageView == imageView && g->gadget != 0) return g->gadget;
+        return 0;
+    }
+    int32_t ImageViewOf(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g ? g->imageView : 0;
+    }
+    std::string Name(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g ? g->accessibleName : "";
+    }
+    int ColumnCount(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g ? g->columnCount : 0;
+    }
+    int RowCount(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g ? g->rowCount : 0;
+    }
+    bool ColumnHidden(int32_t grid, int column) const override {
+        ReadingGrid g(grid);
+        return g && ColumnInside(*g, static_cast<int8_t>(column)) && ColumnWidthOf(*g, column) == 0;
+    }
+    HostCellFacts CellFacts(int32_t grid, int column, int row) const override {
+        HostCellFacts facts;
+        ReadingGrid g(grid);
+        if (!g || column < 0 || row < 0 || column >= g->columnCount || row >= g->rowCount)
+            return facts;
+        const Cell& cell = g->CellIn(column, row);
+        facts.text = cell.text.Str();
+        facts.display = ShownText(*g, cell.text.View(), column);
+        facts.access = cell.access;
+        facts.type = ColumnTypeOf(*g, column);
+        bool cursor = HasCursor(*g);
+        facts.selected = cursor && InSelectedColumns(*g, column) && InSelectedRows(*g, row);
+        facts.cursor = cursor && g->cursorColumn == column && g->cursorRow == row;
+        return facts;
+    }
+    int GridAccess(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g ? g->gridAccess : GRID_ACCESS_NONE;
+    }
+    bool ColumnHeadersShown(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g && g->columnHeaderVisible == 1;
+    }
+    bool RowHeadersShown(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g && g->rowHeaderVisible == 1;
+    }
+    std::string ColumnHeader(int32_t grid, int column) const override {
+        ReadingGrid g(grid);
+        if (!g || !ColumnInside(*g, static_cast<int8_t>(column))) return "";
+        return std::string(ColumnHeaderView(*g, column));
+    }
+    std::string RowHeader(int32_t grid, int row) const override {
+        ReadingGrid g(grid);
+        if (!g || row < 0 || row >= g->rowCount) return "";
+        std::string number;
+        return std::string(RowHeaderView(*g, row, number));
+    }
+    bool TotalsShown(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g && g->sumRowVisible == 1;
+    }
+    // As DrawTotalsCell shows it.
+    std::string TotalText(int32_t grid, int column) const override {
+        ReadingGrid g(grid);
+        if (!g || !ColumnInside(*g, static_cast<int8_t>(column))) return "";
+        int8_t type = ColumnTypeOf(*g, column);
+        if (ColumnSumOf(*g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return "";
+        return ShownText(*g, DigitText(ColumnSum(*g, column)), column);
+    }
+    bool Cursor(int32_t grid, int& column, int& row) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        if (!g || !HasCursor(*g)) return false;
+        column = g->cursorColumn, row = g->cursorRow;
+        return true;
+    }
+    bool Selection(int32_t grid, int& column1, int& row1, int& column2, int& row2) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        if (!g || !HasCursor(*g)) return false;
+        column1 = g->anchorColumn, row1 = g->anchorRow;
+        column2 = g->cursorColumn, row2 = g->cursorRow;
+        return true;
+    }
+    bool HasKeyboard(int32_t grid) const override {
+        const GridRecord* g = LiveGridOf(grid);
+        return g && g->gadget == ActiveGrid && TakesInput(g->gridAccess);
+    }
+    bool CellRect(int32_t grid, int column, int row, HostCellRect& rect) const override {
+        ReadingGrid g(grid);
+        if (!g || column >= g->columnCount || row > g->rowCount) return false;
+        return SpanRect(LayOutGrid(*g), *g, column, row, rect);
+    }
+    bool CellAtPoint(int32_t grid, int x, int y, int& column, int& row) const override {
+        ReadingGrid g(grid);
+        if (!g) return false;
+        GridOrigin origin = OriginOf(*g);
+        GridHit hit = HitTest(*g, LayOutGrid(*g), origin.x + x, origin.y + y);
+        column = hit.column, row = hit.row;
+        switch (hit.place) {
+            case GridPlace::kCell:
+            case GridPlace::kColumnHeader:
+            case GridPlace::kRowHeader:
+                return true;
+            case GridPlace::kTotals:
+                row = g->rowCount;
+                return column >= 0;
+            default:
+                return false;
+        }
+    }
+    int32_t ExpandedDetailGadget(int32_t grid, int row) const override {
+        ReadingGrid g(grid);
+        if (!g || row < 0 || row >= g->rowCount || DetailHeightOf(*g, row) == 0) return 0;
+        return RowGadgetOf(*g, row);
+    }
+};
+
+}  // namespace
+
+void InstallGridReader() {
+    static const CoreGridReader reader;
+    HostInstallGridReader(&reader);
+}
+
+}  // namespace gridgadget
