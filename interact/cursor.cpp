@@ -31,27 +31,28 @@ int AccessAt(int c, int r) {
     return cell ? cell->access : 0;
 }
 
-// New first visible index that brings target into view, or the old one.
-bool ScrollColumnIntoView(GridRecord& g, int column) {
+// Scrolls only when the target column is not wholly in view: one left of the view becomes the
+// first visible column; one right of it the last whole one, or the first when wider than the
+// view. The cursor's own column never scrolls sideways.
+bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
     if (column < 0 || column == g.cursorColumn) return false;
-    if (column >= g.firstVisibleColumn && column < g.lastVisibleColumn) return false;
-    int first = column >= g.lastVisibleColumn
-                    ? column - (g.lastVisibleColumn - g.firstVisibleColumn - 1)
-                    : column;
-    first = std::clamp(first, 0, std::max(0, g.columnCount - 1));
-    bool changed = first != g.firstVisibleColumn;
+    if (column >= g.firstVisibleColumn && ShowsColumnWhole(layout, g, column)) return false;
+    int first = column < g.firstVisibleColumn ? column : FirstColumnShowing(g, column);
+    // A column wider than the view that starts at its left edge is as visible as it can be.
+    if (first == g.firstVisibleColumn) return false;
     g.firstVisibleColumn = static_cast<int8_t>(first);
-    return changed;
+    return true;
 }
 
-bool ScrollRowIntoView(GridRecord& g, int row) {
+// Rows alike: a row cut at the bottom of the image, where a horizontal bar ends it, is not yet
+// in view.
+bool ScrollRowIntoView(GridRecord& g, const GridLayout& layout, int row) {
     if (row < 0 || row == g.cursorRow) return false;
-    if (row >= g.firstVisibleRow && row <= g.lastVisibleRow) return false;
-    int first = row > g.lastVisibleRow ? row - (g.lastVisibleRow - g.firstVisibleRow - 1) : row;
-    first = std::clamp(first, 0, std::max(0, g.rowCount - 1));
-    bool changed = first != g.firstVisibleRow;
+    if (row >= g.firstVisibleRow && ShowsRowWhole(layout, g, row)) return false;
+    int first = row < g.firstVisibleRow ? row : FirstRowShowing(g, row);
+    if (first == g.firstVisibleRow) return false;
     g.firstVisibleRow = static_cast<int16_t>(first);
-    return changed;
+    return true;
 }
 
 void SetCorner(int index, int count, int8_t* anchor, int8_t& cursor) {
@@ -111,8 +112,9 @@ void SetCursorCell(int mode, int column, int row) {
         Model().currentGrid = &g;
     }
     if (g.editing > 0) EditCursorCell(-1);
-    bool scrolled = ScrollColumnIntoView(g, column);
-    scrolled = ScrollRowIntoView(g, row) || scrolled;
+    GridLayout layout = LayOutGrid(g);
+    bool scrolled = ScrollColumnIntoView(g, layout, column);
+    scrolled = ScrollRowIntoView(g, layout, row) || scrolled;
     bool single = mode == 0;
     SetCorner(column, g.columnCount, single ? &g.anchorColumn : nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);

@@ -44,4 +44,39 @@ void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
     layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
 }
 
+bool ShowsColumnWhole(const GridLayout& layout, const GridRecord& g, int column) {
+    for (const ColumnSpan& span : layout.columns)
+        if (span.column == column) return span.x + span.width <= g.imageWidth;
+    return false;
+}
+
+bool ShowsRowWhole(const GridLayout& layout, const GridRecord& g, int row) {
+    for (const RowSpan& span : layout.rows)
+        if (span.row == row) return span.y + span.height <= g.imageHeight;
+    return false;
+}
+
+int FirstColumnShowing(const GridRecord& g, int column) {
+    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
+    int room = g.imageWidth - (g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0);
+    int used = ColumnWidthOf(column);
+    int first = column;
+    while (first > 0 && used + ColumnWidthOf(first - 1) <= room) used += ColumnWidthOf(--first);
+    return first;
+}
+
+int FirstRowShowing(const GridRecord& g, int row) {
+    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
+    int room = g.imageHeight - (g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0);
+    int used = RowHeightOf(row);
+    int first = row;
+    while (first > 0) {
+        int above = RowHeightOf(first - 1) + DetailHeightOf(g, first - 1);
+        if (used + above > room) break;
+        used += above;
+        --first;
+    }
+    return first;
+}
+
 }  // namespace gridgadget

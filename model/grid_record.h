@@ -95,7 +95,8 @@ struct GridView {
     int8_t redraw = 1;
     int8_t sumRowVisible = 0;
     int8_t hScrollHidden = 0, vScrollHidden = 0;
-    int8_t decimalChar = 0;  // character code - 127; 0 = none chosen
+    int16_t vScrollMaximum = -1;  // the range the vertical bar was made with
+    int8_t decimalChar = 0;       // character code - 127; 0 = none chosen
 };
 
 // How the grid answers a person: access, sorting, row gadgets, column resizing.

@@ -1,4 +1,6 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include <vector>
+
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -129,6 +131,55 @@ TEST_F(Interaction, CursorInTheSameColumnNeverScrollsSideways) {
     g.firstVisibleColumn = 0;  // scrolled away by hand
     Grid_SetCursor(wide, 15, 3);
     EXPECT_EQ(g.firstVisibleColumn, 0);
+}
+
+// Right along every column: the cursor's column is in view after each step, and the view moves
+// only for a column not yet wholly shown. Columns 1 and 3 of the narrow grid are wider than it.
+TEST_F(Interaction, ColumnsScrollIntoViewOnlyWhenNotWhollyShown) {
+    struct Case {
+        const char* name;
+        int gridWidth;
+        std::vector<int> widths;
+        std::vector<int> firstAfterEachStep;  // first visible column after Right onto 1, 2, ...
+    };
+    const Case cases[] = {
+        {"every column fits", 700, {72, 72, 72, 72, 72, 72}, {0, 0, 0, 0, 0}},
+        {"wider than the view", 300, {72, 400, 72, 500, 72, 72}, {1, 2, 3, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        int g = Grid_Create(-1, 10, 10, c.gridWidth, 200, static_cast<int>(c.widths.size()), 3);
+        for (size_t i = 0; i < c.widths.size(); ++i)
+            Grid_SetColumnWidth(g, static_cast<int>(i), c.widths[i]);
+        Grid_SetActiveGrid(g, 1);
+        Grid_SetCursor(g, 0, 0);
+        for (size_t step = 0; step < c.firstAfterEachStep.size(); ++step) {
+            Key(HOST_KEY_RIGHT);
+            GridRecord& r = Record(g);
+            EXPECT_EQ(r.cursorColumn, static_cast<int>(step) + 1) << c.name;
+            EXPECT_EQ(r.firstVisibleColumn, c.firstAfterEachStep[step]) << c.name << " " << step;
+            EXPECT_LE(r.cursorColumn, r.lastVisibleColumn) << c.name << " " << step;
+        }
+        Key(HOST_KEY_RIGHT);  // against the last column: nothing moves
+        EXPECT_EQ(Record(g).firstVisibleColumn, c.firstAfterEachStep.back()) << c.name;
+        Grid_Free(g);
+    }
+}
+
+// Down onto a row that the image cuts at its bottom edge scrolls until it shows whole.
+TEST_F(Interaction, RowsCutAtTheBottomScrollIntoView) {
+    int g = Grid_Create(-1, 10, 10, 300, 100, 10, 8);  // 10 columns: the horizontal bar shows
+    Grid_SetColumnHeaderVisible(g, 1);
+    Grid_SetActiveGrid(g, 1);
+    Grid_SetCursor(g, 0, 0);
+    GridRecord& r = Record(g);
+    ASSERT_EQ(r.hScrollHidden, 0);
+    for (int row = 1; row < 8; ++row) {
+        Key(HOST_KEY_DOWN);
+        FindGrid(g);
+        int bottom = 22 + (r.cursorRow - r.firstVisibleRow + 1) * 22;
+        EXPECT_LE(bottom, r.imageHeight) << row;
+        EXPECT_GE(r.firstVisibleRow, 0);
+    }
 }
 
 TEST_F(Interaction, GridsOutsideTheInputRangeIgnoreInput) {

@@ -11,6 +11,7 @@
 
 #include "api/grid.h"
 #include "host/host.h"
+#include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 
 namespace {
@@ -175,6 +176,29 @@ TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
          [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
         {"down in the parent", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
          [&] { EXPECT_EQ(Grid_GetCursorRow(grid), 3); }},
+    });
+}
+
+// A child grid wider than its detail area shows its horizontal bar; Down onto the row that the
+// bar cuts scrolls the child until that row shows whole above the bar.
+TEST_P(Scenario, ChildGridRowsScrollClearOfItsHorizontalBar) {
+    Grid_SetColumnWidth(child, 0, 400);
+    Grid_Resize(child, 0, 0, 600, 100, 0);  // fits the bars to the wider column
+    Grid_SetCursor(grid, 0, 2);
+    auto cursorRowShowsWhole = [&] {
+        int bottom = 22 + (Grid_GetCursorRow(child) - Grid_GetFirstVisibleRow(child) + 1) * 22;
+        ASSERT_EQ(gridgadget::FindGrid(child), 1);
+        EXPECT_LE(bottom, HostGadgetHeight(gridgadget::CurrentGrid().imageView)) << GetParam();
+    };
+    Run({
+        {"space", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), child); }},
+        {"down", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED, cursorRowShowsWhole},
+        {"down onto the cut row", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
+         [&] {
+             EXPECT_EQ(Grid_GetCursorRow(child), 2);
+             cursorRowShowsWhole();
+         }},
     });
 }
 
