@@ -1,10 +1,12 @@
-// SelectByMouse -> LayOutGrid -> HitTest -> border drag | row-header toggle | SetCursorCell
+// SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
+//               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
 //               -> UpdateScrollBars(-1) | MarkCurrentPictureStale()
 #include "interact/cursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "api/grid_constants.h"
 #include "host/host.h"
@@ -102,7 +104,29 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
     return result;
 }
 
+// As far as the second press of a double click may lie from the first.
+constexpr int kClickSlop = 5;
+
+void RememberPress(GridRecord& g, const GridHit& hit, int mx, int my, bool scrolled) {
+    g.pressX = static_cast<int16_t>(mx);
+    g.pressY = static_cast<int16_t>(my);
+    g.pressPlace = static_cast<int8_t>(hit.place);
+    g.pressColumn = static_cast<int8_t>(hit.column);
+    g.pressRow = static_cast<int16_t>(hit.row);
+    g.pressScrolled = scrolled;
+}
+
 }  // namespace
+
+GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
+    bool atPress = std::abs(mx - g.pressX) <= kClickSlop && std::abs(my - g.pressY) <= kClickSlop;
+    if (!g.pressScrolled || !atPress) return HitTest(g, layout, mx, my);
+    GridHit hit;
+    hit.place = static_cast<GridPlace>(g.pressPlace);
+    hit.column = g.pressColumn;
+    hit.row = g.pressRow;
+    return hit;
+}
 
 void SetCursorCell(int mode, int column, int row) {
     GridRecord& g = CurrentGrid();
@@ -146,7 +170,8 @@ void MoveCursorByKey(int mode, int dx, int dy) {
 int SelectByMouse(int kind, int mx, int my) {
     GridRecord& g = CurrentGrid();
     GridLayout layout = LayOutGrid(g);
-    GridHit hit = HitTest(g, layout, mx, my);
+    GridHit hit = kind == 0 ? HitTest(g, layout, mx, my) : ClickHit(g, layout, mx, my);
+    if (kind == 0) RememberPress(g, hit, mx, my, false);
     if (hit.place == GridPlace::kNothing) return 0;
     int result = kind == 0 ? GRID_EVENT_CURSOR_MOVED : GRID_EVENT_SELECTION_EXTENDED;
     if (g.columnResize > 1) {  // a drag is under way: any release ends it
@@ -167,7 +192,10 @@ int SelectByMouse(int kind, int mx, int my) {
         if (column > g.anchorColumn) ++column;
         if (row > g.anchorRow) ++row;
     }
+    int firstColumn = g.firstVisibleColumn, firstRow = g.firstVisibleRow;
     SetCursorCell(kind, column, row);
+    if (kind == 0)
+        g.pressScrolled = firstColumn != g.firstVisibleColumn || firstRow != g.firstVisibleRow;
     return result;
 }
 
@@ -178,7 +206,7 @@ int SortByHeaderClick() {
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
-    int c = HitTest(g, LayOutGrid(g), mx, my).column;
+    int c = ClickHit(g, LayOutGrid(g), mx, my).column;
     if (c < 0) return -1;
     if (g.sortColumn == c)
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);

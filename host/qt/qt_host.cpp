@@ -2,7 +2,8 @@
 // event filter, text from glyphs that Qt rasterizes (QRawFont) blended onto the backing images.
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
-//   InputFilter   -> mouse press on an image view -> gadget event; left release -> 514;
+//   InputFilter   -> mouse press on an image view -> gadget event (a double click replaces its
+//                    own press); left release -> 514;
 //                    bound key -> menu event (consumed); close -> 16; resize -> 5
 #include "host/qt/qt_host.h"
 
@@ -183,6 +184,18 @@ class QtHost : public RasterHost {
     void Post(int32_t event, int32_t value, int32_t subType) {
         queue_.push_back({event, value, subType});
     }
+    // Qt delivers the second press of a double click as a press and then at once as a double
+    // click: the double click takes the press's place, so that it is one event, as the second
+    // half of a double click is on every host.
+    void PostClick(int32_t view, int32_t subType) {
+        bool pressBefore = !queue_.empty() && queue_.back().event == HOST_EVENT_GADGET &&
+                           queue_.back().value == view &&
+                           queue_.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
+        if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore)
+            queue_.back().subType = subType;
+        else
+            Post(HOST_EVENT_GADGET, view, subType);
+    }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
         return queue_.size();
@@ -284,7 +297,7 @@ class QtHost : public RasterHost {
                 h = image->height;
                 return image->pixels.data();
             },
-            [this, number](int subType) { Post(HOST_EVENT_GADGET, number, subType); });
+            [this, number](int subType) { PostClick(number, subType); });
         return Add(number, Kind::kImageView, view, x, y, width, height);
     }
     int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,

@@ -182,6 +182,36 @@ TEST_F(Interaction, RowsCutAtTheBottomScrollIntoView) {
     }
 }
 
+// A press on a column the image cuts scrolls it into view and moves the next column under the
+// mouse: the release and a double click there still act on what the press hit.
+TEST_F(Interaction, ClicksOnAPartlyVisibleColumnActOnIt) {
+    Grid_Free(grid);  // out of the way: of two grids under the mouse the older one takes it
+    int cut = Grid_Create(-1, kLeft, kTop, 400, 200, 6, 3);
+    Grid_SetColumnHeaderVisible(cut, 1);
+    Grid_SetHeaderSort(cut, 1);
+    for (int c = 0; c < 6; ++c) Grid_SetColumnWidth(cut, c, 150);
+    Grid_Resize(cut, kLeft, kTop, 400, 200, 0);
+    Grid_SetActiveGrid(cut, 1);
+    int32_t cutView = Record(cut).imageView;
+    const int x = kLeft + 350;  // column 2, cut at 397
+    EXPECT_EQ(Click(cutView, x, Y(0)), GRID_EVENT_SELECTION_EXTENDED);
+    GridRecord& g = Record(cut);
+    EXPECT_EQ(g.firstVisibleColumn, 1);
+    EXPECT_EQ((Selection{g.anchorColumn, g.anchorRow, g.cursorColumn, g.cursorRow}),
+              (Selection{2, 0, 2, 0}));
+
+    Grid_SetCursor(cut, 0, 0);  // back to the start, column 2 cut again
+    Click(cutView, x, HeaderY());
+    EXPECT_EQ(DoubleClick(cutView, x, HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Record(cut).sortColumn, 2);
+    // Away from the press, the mouse acts on what lies under it now: the press on column 3
+    // scrolled column 4 there.
+    Press(cutView, x, Y(1));
+    EXPECT_EQ(Record(cut).cursorColumn, 3);
+    EXPECT_EQ(Release(x, Y(2)), GRID_EVENT_SELECTION_EXTENDED);
+    EXPECT_EQ(Record(cut).cursorColumn, 4);
+}
+
 TEST_F(Interaction, GridsOutsideTheInputRangeIgnoreInput) {
     Grid_SetCursor(grid, 1, 1);
     Grid_SetGridAccess(grid, 16);

@@ -179,6 +179,30 @@ TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
     });
 }
 
+// A double click on a check box in a column cut at the right edge: the first press scrolls that
+// column into view, so another column comes under the mouse; the box toggled is the one the
+// first press hit, and the selection stays on it.
+TEST_P(Scenario, DoubleClickOnAPartlyVisibleCellActsOnThatCell) {
+    for (int c : {2, 3}) Grid_SetColumnType(grid, c, GRID_TYPE_CHECKBOX);
+    for (int c : {0, 1}) Grid_SetColumnWidth(grid, c, 250);
+    for (int c : {2, 3}) Grid_SetColumnWidth(grid, c, 200);
+    Grid_Resize(grid, 10, 10, 743, 300, 0);
+    const int x = 10 + 50 + 250 + 250 + 50;  // column 2, which the image cuts at 740
+    Run({
+        {"double click", [&](BackendDriver& d) { d.DoubleClick(x, Y(1)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "1");
+             EXPECT_EQ(Grid_GetCellText(grid, 3, 1), "");
+             int c1, r1, c2, r2;
+             Grid_GetSelection(grid, c1, r1, c2, r2);
+             EXPECT_EQ(c1, 2);
+             EXPECT_EQ(c2, 2);
+             EXPECT_EQ(r2, 1);
+         }},
+    });
+}
+
 // A child grid wider than its detail area shows its horizontal bar; Down onto the row that the
 // bar cuts scrolls the child until that row shows whole above the bar.
 TEST_P(Scenario, ChildGridRowsScrollClearOfItsHorizontalBar) {
