@@ -321,7 +321,9 @@ class QtHost : public RasterHost {
                             int32_t maximum, int32_t) override {
         auto* spin = new QSpinBox(CurrentParent());
         spin->setRange(std::min(minimum, maximum), maximum);
-        return Add(gadget, Kind::kSpin, spin, x, y, width, height);
+        int32_t number = Add(gadget, Kind::kSpin, spin, x, y, width, height);
+        FitContentWidth(spin);
+        return number;
     }
     int32_t CreateComboBox(int32_t gadget, int x, int y, int width, int height, int32_t) override {
         auto* combo = new QComboBox(CurrentParent());
@@ -338,6 +340,7 @@ class QtHost : public RasterHost {
         picker->setMinimumDate(QDate(1900, 1, 1));
         int32_t number = Add(gadget, Kind::kDate, picker, x, y, width, height);
         SetState(number, date);
+        FitContentWidth(picker);
         return number;
     }
     int32_t CreateIPAddressField(int32_t gadget, int x, int y, int width, int height) override {
@@ -479,6 +482,7 @@ class QtHost : public RasterHost {
         auto* picker = static_cast<QDateEdit*>(g->widget);
         if (attribute == HOST_DATE_MINIMUM) picker->setMinimumDate(DateOf(value));
         if (attribute == HOST_DATE_MAXIMUM) picker->setMaximumDate(DateOf(value));
+        FitContentWidth(picker);
     }
     int32_t CountItems(int32_t gadget) override {
         Gadget* g = Find(gadget);
@@ -630,6 +634,18 @@ class QtHost : public RasterHost {
         Gadget& g = gadgets_[gadget];
         g = Gadget{widget, kind, parents_.empty() ? 0 : parents_.back().window, 0};
         return gadget;
+    }
+    // Spin fields and date pickers measure what they show (the range's numbers, the date in
+    // its format, the buttons): such an editor gets at least that width, even where the cell
+    // is narrower, and moves left rather than reach past its parent's right edge.
+    static void FitContentWidth(QWidget* editor) {
+        int needed = editor->sizeHint().width();
+        if (editor->width() >= needed) return;
+        QRect box = editor->geometry();
+        box.setWidth(needed);
+        if (const QWidget* parent = editor->parentWidget())
+            box.moveLeft(std::max(0, std::min(box.left(), parent->width() - needed)));
+        editor->setGeometry(box);
     }
     Gadget* Find(int32_t gadget) {
         auto it = gadgets_.find(gadget);

@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWidget>
 #include <functional>
 
 #include "api/grid.h"
 #include "host/host.h"
+#include "host/qt/qt_host.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 
@@ -176,6 +178,32 @@ TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
          [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
         {"down in the parent", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
          [&] { EXPECT_EQ(Grid_GetCursorRow(grid), 3); }},
+    });
+}
+
+// A date editor in a 90-pixel column is as wide as its date needs on the Qt host, wider than
+// the cell; the headless host's editor covers the cell. Either commits the date it shows.
+TEST_P(Scenario, EditorsAreAsWideAsTheirContentNeeds) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_DATE);
+    Grid_SetColumnEditor(grid, 2, GRID_EDITOR_DATE);
+    Grid_SetColumnWidth(grid, 2, 90);
+    Grid_SetCellText(grid, 2, 0, "86400");
+    Grid_SetCursor(grid, 2, 0);
+    Run({
+        {"open the date editor", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED,
+         [&] {
+             ASSERT_EQ(gridgadget::FindGrid(grid), 1);
+             int32_t editor = gridgadget::CurrentGrid().editorGadget;
+             if (QWidget* widget = QtGadgetWidget(editor)) {
+                 EXPECT_GT(widget->sizeHint().width(), 89);
+                 EXPECT_GE(widget->width(), widget->sizeHint().width());
+                 EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width());
+             } else {
+                 EXPECT_EQ(HostGadgetWidth(editor), 89);
+             }
+         }},
+        {"commit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
+         [&] { EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "86400"); }},
     });
 }
 
