@@ -136,7 +136,8 @@ void SetCursorCell(int mode, int column, int row) {
         Model().currentGrid = &g;
     }
     if (g.editing > 0) EditCursorCell(-1);
-    GridLayout layout = LayOutGrid(g);
+    static GridLayout layout;  // its lists keep their room: every cursor step reads it
+    LayOutGridInto(g, layout);
     bool scrolled = ScrollColumnIntoView(g, layout, column);
     scrolled = ScrollRowIntoView(g, layout, row) || scrolled;
     bool single = mode == 0;
