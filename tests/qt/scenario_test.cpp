@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "api/grid.h"
+#include "host/headless/headless_host.h"
 #include "host/host.h"
 #include "host/qt/qt_host.h"
 #include "model/grid_registry.h"
@@ -251,6 +252,40 @@ TEST_P(Scenario, ChildGridRowsScrollClearOfItsHorizontalBar) {
              EXPECT_EQ(Grid_GetCursorRow(child), 2);
              cursorRowShowsWhole();
          }},
+    });
+}
+
+// A grandchild expanded inside the child: a click on the parent grid collapses the child's row
+// and the grandchild with it, so the place where the grandchild was belongs to the parent.
+TEST_P(Scenario, AClickInTheParentCollapsesTheGrandchildToo) {
+    int grandchild = Grid_Create(-1, 0, 0, 300, 50, 3, 2);
+    Grid_SetRowHeaderVisible(grandchild, 1);
+    Grid_SetRowGadget(child, 0, grandchild, 50, 1);
+    Grid_SetRowGadgetMode(child, 1);
+    Grid_SetCursor(grid, 0, 2);
+    int gx = 0, gy = 0;
+    auto shown = [](int gadget) {
+        if (QWidget* widget = QtGadgetWidget(gadget)) return !widget->isHidden();
+        return !gridgadget::Headless().FindGadget(gadget)->hidden;
+    };
+    Run({
+        {"space into the child", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED, nullptr},
+        {"space into the grandchild", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
+         [&] {
+             EXPECT_EQ(Grid_GetActiveGrid(), grandchild);
+             EXPECT_TRUE(shown(grandchild));
+             gx = HostGadgetX(grandchild) + 100;
+             gy = HostGadgetY(grandchild) + 33;
+         }},
+        {"click a parent cell", [](BackendDriver& d) { d.Click(X(1), Y(0)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_FALSE(shown(child));
+             EXPECT_FALSE(shown(grandchild));
+             EXPECT_EQ(Grid_GetActiveGrid(), grid);
+         }},
+        {"click where the grandchild was", [&](BackendDriver& d) { d.Click(gx, gy); },
+         GRID_EVENT_SELECTION_EXTENDED, [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
     });
 }
 
