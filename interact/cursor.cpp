@@ -1,10 +1,12 @@
-// SelectByMouse -> LayOutGrid -> HitTest -> border drag | row-header toggle | SetCursorCell
+// SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
+//               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
 //               -> UpdateScrollBars(-1) | MarkCurrentPictureStale()
 #include "interact/cursor.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "api/grid_constants.h"
 #include "host/host.h"
@@ -31,27 +33,28 @@ int AccessAt(GridRecord& g, int c, int r) {
     return cell ? cell->access : 0;
 }
 
-// New first visible index that brings target into view, or the old one.
-bool ScrollColumnIntoView(GridRecord& g, int column) {
+// Scrolls only when the target column is not wholly in view: one left of the view becomes the
+// first visible column; one right of it the last whole one, or the first when wider than the
+// view. The cursor's own column never scrolls sideways.
+bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
     if (column < 0 || column == g.cursorColumn) return false;
-    if (column >= g.firstVisibleColumn && column < g.lastVisibleColumn) return false;
-    int first = column >= g.lastVisibleColumn
-                    ? column - (g.lastVisibleColumn - g.firstVisibleColumn - 1)
-                    : column;
-    first = std::clamp(first, 0, std::max(0, g.columnCount - 1));
-    bool changed = first != g.firstVisibleColumn;
+    if (column >= g.firstVisibleColumn && ShowsColumnWhole(layout, g, column)) return false;
+    int first = column < g.firstVisibleColumn ? column : FirstColumnShowing(g, column);
+    // A column wider than the view that starts at its left edge is as visible as it can be.
+    if (first == g.firstVisibleColumn) return false;
     g.firstVisibleColumn = static_cast<int8_t>(first);
-    return changed;
+    return true;
 }
 
-bool ScrollRowIntoView(GridRecord& g, int row) {
+// Rows alike: a row cut at the bottom of the image, where a horizontal bar ends it, is not yet
+// in view.
+bool ScrollRowIntoView(GridRecord& g, const GridLayout& layout, int row) {
     if (row < 0 || row == g.cursorRow) return false;
-    if (row >= g.firstVisibleRow && row <= g.lastVisibleRow) return false;
-    int first = row > g.lastVisibleRow ? row - (g.lastVisibleRow - g.firstVisibleRow - 1) : row;
-    first = std::clamp(first, 0, std::max(0, g.rowCount - 1));
-    bool changed = first != g.firstVisibleRow;
+    if (row >= g.firstVisibleRow && ShowsRowWhole(layout, g, row)) return false;
+    int first = row < g.firstVisibleRow ? row : FirstRowShowing(g, row);
+    if (first == g.firstVisibleRow) return false;
     g.firstVisibleRow = static_cast<int16_t>(first);
-    return changed;
+    return true;
 }
 
 void SetCorner(int index, int count, int8_t* anchor, int8_t& cursor) {
@@ -102,7 +105,29 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
     return result;
 }
 
+// As far as the second press of a double click may lie from the first.
+constexpr int kClickSlop = 5;
+
+void RememberPress(GridRecord& g, const GridHit& hit, int mx, int my, bool scrolled) {
+    g.pressX = static_cast<int16_t>(mx);
+    g.pressY = static_cast<int16_t>(my);
+    g.pressPlace = static_cast<int8_t>(hit.place);
+    g.pressColumn = static_cast<int8_t>(hit.column);
+    g.pressRow = static_cast<int16_t>(hit.row);
+    g.pressScrolled = scrolled;
+}
+
 }  // namespace
+
+GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
+    bool atPress = std::abs(mx - g.pressX) <= kClickSlop && std::abs(my - g.pressY) <= kClickSlop;
+    if (!g.pressScrolled || !atPress) return HitTest(g, layout, mx, my);
+    GridHit hit;
+    hit.place = static_cast<GridPlace>(g.pressPlace);
+    hit.column = g.pressColumn;
+    hit.row = g.pressRow;
+    return hit;
+}
 
 void SetCursorCell(int mode, int column, int row) {
     GridRecord& g = CurrentGrid();
@@ -112,8 +137,10 @@ void SetCursorCell(int mode, int column, int row) {
         Model().currentGrid = &g;
     }
     if (g.editing > 0) EditCursorCell(-1);
-    bool scrolled = ScrollColumnIntoView(g, column);
-    scrolled = ScrollRowIntoView(g, row) || scrolled;
+    static GridLayout layout;  // its lists keep their room: every cursor step reads it
+    LayOutGridInto(g, layout);
+    bool scrolled = ScrollColumnIntoView(g, layout, column);
+    scrolled = ScrollRowIntoView(g, layout, row) || scrolled;
     bool single = mode == 0;
     SetCorner(column, g.columnCount, single ? &g.anchorColumn : nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);
@@ -145,7 +172,8 @@ void MoveCursorByKey(int mode, int dx, int dy) {
 int SelectByMouse(int kind, int mx, int my) {
     GridRecord& g = CurrentGrid();
     GridLayout layout = LayOutGrid(g);
-    GridHit hit = HitTest(g, layout, mx, my);
+    GridHit hit = kind == 0 ? HitTest(g, layout, mx, my) : ClickHit(g, layout, mx, my);
+    if (kind == 0) RememberPress(g, hit, mx, my, false);
     if (hit.place == GridPlace::kNothing) return 0;
     int result = kind == 0 ? GRID_EVENT_CURSOR_MOVED : GRID_EVENT_SELECTION_EXTENDED;
     if (g.columnResize > 1) {  // a drag is under way: any release ends it
@@ -166,7 +194,10 @@ int SelectByMouse(int kind, int mx, int my) {
         if (column > g.anchorColumn) ++column;
         if (row > g.anchorRow) ++row;
     }
+    int firstColumn = g.firstVisibleColumn, firstRow = g.firstVisibleRow;
     SetCursorCell(kind, column, row);
+    if (kind == 0)
+        g.pressScrolled = firstColumn != g.firstVisibleColumn || firstRow != g.firstVisibleRow;
     return result;
 }
 
@@ -177,7 +208,7 @@ int SortByHeaderClick() {
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
-    int c = HitTest(g, LayOutGrid(g), mx, my).column;
+    int c = ClickHit(g, LayOutGrid(g), mx, my).column;
     if (c < 0) return -1;
     if (g.sortColumn == c)
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);

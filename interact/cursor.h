@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "layout/hit_test.h"
+
 namespace gridgadget {
 
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
@@ -12,7 +14,11 @@ void SetCursorCell(int mode, int column, int row);
 void MoveCursorByKey(int mode, int dx, int dy);
 // kind 0 press, 2 release; mx, my in window coordinates. Returns a grid event code.
 int SelectByMouse(int kind, int mx, int my);
-// 1 when a double click on a column header sorted the rows, -1 otherwise.
+// What a release or double click at (mx, my) acts on: what the press before it hit when that
+// press scrolled the view and the mouse is still where it pressed, else what lies there now.
+GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my);
+// 1 when a double click on a column header sorted the rows, -1 otherwise; a double click acts on
+// the column its first press hit.
 int SortByHeaderClick();
 
 }  // namespace gridgadget

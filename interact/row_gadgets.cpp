@@ -1,9 +1,13 @@
 // ExpandRowGadget -> UpdateScrollBars(1) -> (child grid: ActivateGrid, AddGridShortcuts)
 //                                         | (other gadget: RemoveGridShortcuts(1))
-// CollapseRowGadget -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
+// CollapseRowGadget -> CollapseGadgetsInside (the child's own expanded rows, deepest first)
+//                   -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      UpdateScrollBars(1)
+// CollapseOpenRowGadget -> CollapseGadgetsInside -> leave the child grid -> hide
 // PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row.
 #include "interact/row_gadgets.h"
+
+#include <vector>
 
 #include "api/grid_constants.h"
 #include "host/host.h"
@@ -53,6 +57,33 @@ bool ParentShows(const GridRecord& parent, const GridRecord& child) {
             shown = true;
     });
     return shown;
+}
+
+// Deeper than any application nests its grids; a grid that is its own descendant stops here.
+constexpr int kDeepestNesting = 32;
+
+// Collapses every row gadget expanded in grid g, those inside a child grid before the child
+// itself, and hands the keyboard of each entered child grid back to its parent. Runs before the
+// row that holds g collapses, so that no gadget stays shown inside a hidden grid.
+void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
+    if (depth > kDeepestNesting) return;
+    std::vector<RowRecord*> open;
+    Model().rows.ForEach([&](RowRecord& r) {
+        if (r.grid == g.gadget && r.gadgetState == 1) open.push_back(&r);
+    });
+    if (open.empty()) return;
+    for (RowRecord* row : open) {
+        GridRecord* inner = row->gadgetIsGrid == 1 ? LiveGridOf(row->gadget) : nullptr;
+        if (inner && inner != &g) {
+            CollapseGadgetsInside(*inner, depth + 1);
+            if (inner->parentGrid > 0) LeaveChildGrid(*inner, 1);
+        }
+        row->gadgetState = -1;
+        HostHide(row->gadget, true);
+    }
+    AddGridShortcuts();
+    Model().currentGrid = &g;
+    UpdateScrollBars(1);
 }
 
 }  // namespace
@@ -114,6 +145,7 @@ int CollapseRowGadget(int redraw, int fromRow) {
         Model().currentGrid = current;
     }
     if (current->parentGrid > 0) {
+        CollapseGadgetsInside(*current);
         LeaveChildGrid(*current, redraw);
         if (FindGrid(ActiveGrid) != 1) return 0;
         current = &CurrentGrid();
@@ -142,6 +174,7 @@ void CollapseOpenRowGadget() {
         return;
     }
     GridRecord* child = GridOfGadget(open->gadget);
+    if (child && child != &g) CollapseGadgetsInside(*child);
     if (child && child->parentGrid > 0) LeaveChildGrid(*child, 1);
     Model().currentGrid = &g;
     open->gadgetState = -1;

@@ -20,7 +20,6 @@ GridLayout LayOutGrid(const GridRecord& g) {
 }
 
 void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
-    GRID_ASSERT(&g == Model().currentGrid, "the attribute reads answer for the current grid");
     layout.columns.clear();
     layout.rows.clear();
     layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
@@ -42,6 +41,39 @@ void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
     layout.rowsEnd = y;
     layout.lastVisibleRow = g.firstVisibleRow + static_cast<int>(layout.rows.size()) - 1;
     layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
+}
+
+bool ShowsColumnWhole(const GridLayout& layout, const GridRecord& g, int column) {
+    for (const ColumnSpan& span : layout.columns)
+        if (span.column == column) return span.x + span.width <= g.imageWidth;
+    return false;
+}
+
+bool ShowsRowWhole(const GridLayout& layout, const GridRecord& g, int row) {
+    for (const RowSpan& span : layout.rows)
+        if (span.row == row) return span.y + span.height <= g.imageHeight;
+    return false;
+}
+
+int FirstColumnShowing(const GridRecord& g, int column) {
+    int room = g.imageWidth - (g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0);
+    int used = ColumnWidthOf(g, column);
+    int first = column;
+    while (first > 0 && used + ColumnWidthOf(g, first - 1) <= room) used += ColumnWidthOf(g, --first);
+    return first;
+}
+
+int FirstRowShowing(const GridRecord& g, int row) {
+    int room = g.imageHeight - (g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0);
+    int used = RowHeightOf(g, row);
+    int first = row;
+    while (first > 0) {
+        int above = RowHeightOf(g, first - 1) + DetailHeightOf(g, first - 1);
+        if (used + above > room) break;
+        used += above;
+        --first;
+    }
+    return first;
 }
 
 }  // namespace gridgadget

@@ -3,6 +3,7 @@
 // Painting, the mouse, editors and scroll bars all read this one layout.
 //   LayOutGrid -> (columns from the first visible one while inside the image)
 //              -> (rows from the first visible one, each with its detail area, while inside)
+//   FirstColumnShowing, FirstRowShowing -> (back from a column or row while it still fits)
 #pragma once
 
 #include <vector>
@@ -40,5 +41,14 @@ GridLayout LayOutGrid(const GridRecord& g);
 void LayOutGridInto(const GridRecord& g, GridLayout& layout);
 // Height of the detail area under row of the current grid g; 0 when none is drawn.
 int DetailHeightOf(const GridRecord& g, int row);
+
+// Whether column or row lies wholly inside the image of layout.
+bool ShowsColumnWhole(const GridLayout& layout, const GridRecord& g, int column);
+bool ShowsRowWhole(const GridLayout& layout, const GridRecord& g, int row);
+// The first visible column that shows column whole at the image's right edge, with as many
+// columns left of it as fit; column itself when it is wider than the room for columns.
+int FirstColumnShowing(const GridRecord& g, int column);
+// The same for rows against the bottom edge; the rows above take their detail areas along.
+int FirstRowShowing(const GridRecord& g, int row);
 
 }  // namespace gridgadget

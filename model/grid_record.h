@@ -97,8 +97,9 @@ struct GridView {
     int8_t redraw = 1;
     int8_t sumRowVisible = 0;
     int8_t hScrollHidden = 0, vScrollHidden = 0;
-    int8_t decimalChar = 0;      // character code - 127; 0 = none chosen
-    std::string accessibleName;  // what a screen reader calls the grid's table
+    int16_t vScrollMaximum = -1;  // the range the vertical bar was made with
+    int8_t decimalChar = 0;       // character code - 127; 0 = none chosen
+    std::string accessibleName;   // what a screen reader calls the grid's table
 };
 
 // How the grid answers a person: access, sorting, row gadgets, column resizing.
@@ -122,6 +123,12 @@ struct GridEditing {
     int8_t editSlot = -1;
     int8_t editKind = 0;     // the editor kind the gadget was made as, whatever the column says now
     int8_t dragColumn = -1;  // the column whose width a drag changes
+    // The last press on the grid: the window position and what lay there (a layout place, its
+    // column and row), and whether the press scrolled that away from under the mouse.
+    int16_t pressX = -1, pressY = -1;
+    int8_t pressPlace = 0, pressColumn = -1;
+    int16_t pressRow = -1;
+    bool pressScrolled = false;
 };
 
 // What the painter and the totals row keep between frames, and what is left to redo.

@@ -23,6 +23,25 @@ void ComputeLastVisible() {
     g.lastVisibleRow = static_cast<int16_t>(layout.lastVisibleRow);
 }
 
+namespace {
+
+// Rows the range counts beyond the final row: the header and the totals rows.
+int ExtraRows(const GridRecord& g) {
+    return (g.columnHeaderVisible == 1 ? 1 : 0) + (g.sumRowVisible == 1 ? 1 : 0);
+}
+
+}  // namespace
+
+// Scrolled there, the final row shows whole at the bottom, and the header and totals rows (at
+// least one row) more may be scrolled past it; short of the final row itself, unless that row
+// alone is taller than the view. The row shown first now is always inside.
+int VerticalScrollMaximum(GridRecord& g) {
+    if (g.rowCount <= 0) return std::max<int>(g.firstVisibleRow, 0);
+    int showingLast = FirstRowShowing(g, g.rowCount - 1);
+    int maximum = std::min(showingLast + std::max(ExtraRows(g), 1), g.rowCount - 2);
+    return std::max({maximum, showingLast, static_cast<int>(g.firstVisibleRow)});
+}
+
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     g.x = static_cast<int16_t>(x);
     g.y = static_cast<int16_t>(y);
@@ -40,7 +59,8 @@ void ScrollGridTo(int position, int vertical) {
     GridRecord& g = CurrentGrid();
     position = static_cast<int16_t>(position);
     if (static_cast<int8_t>(vertical) == 1) {
-        if (g.lastVisibleRow < g.rowCount && position < g.rowCount - 1 && position >= 0)
+        if (g.lastVisibleRow < g.rowCount && position < g.rowCount - 1 && position >= 0 &&
+            position <= VerticalScrollMaximum(g))
             g.firstVisibleRow = static_cast<int16_t>(position);
     } else if (g.lastVisibleColumn < g.columnCount && position < g.columnCount - 1 &&
                position >= 0) {
@@ -55,7 +75,7 @@ namespace {
 // Every row's height plus one row more, the open detail areas, the header and totals rows.
 // Rows without a record have the default height, so only the grid's records are visited: the
 // first record of each row index counts, as lookups find it.
-int64_t ContentHeight(const GridRecord& g, int& extra) {
+int64_t ContentHeight(const GridRecord& g) {
     int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
     std::unordered_set<int> seen;
     Model().rows.ForEach([&](const RowRecord& record) {
@@ -65,21 +85,20 @@ int64_t ContentHeight(const GridRecord& g, int& extra) {
         if (own > 0) height += own - g.defaultRowHeight;
         if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
     });
-    extra = 0;
-    if (g.columnHeaderVisible == 1) ++extra, height += g.defaultRowHeight;
-    if (g.sumRowVisible == 1) ++extra, height += g.defaultRowHeight;
-    return height;
+    return height + int64_t{ExtraRows(g)} * g.defaultRowHeight;
 }
 
-int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight, int extra) {
+// The bar is made again whenever its range changes, so that it always reaches every row the
+// grid can show first.
+int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
     if (!(g.imageHeight < contentHeight || g.firstVisibleRow > 0))
         return HostIsGadget(g.vScrollBar) ? 1 : 0;
-    if (rebuild == 1) {
-        if (extra == 0) extra = 1;
-        int maximum = g.rowCount - (g.lastVisibleRow - g.firstVisibleRow) + extra;
+    int maximum = VerticalScrollMaximum(g);
+    if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
         g.vScrollBar = HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0,
                                            kScrollBarThickness, g.imageHeight, 0, maximum, 1, true);
+        g.vScrollMaximum = maximum;
     }
     HostSetState(g.vScrollBar, g.firstVisibleRow);
     return 0;
@@ -115,9 +134,7 @@ void UpdateScrollBars(int rebuild) {
     // Decide from the current layout: the last paint may predate width or count changes.
     ComputeLastVisible();
     HostOpenGadgetList(g.gadget);
-    int extra = 0;
-    int64_t contentHeight = ContentHeight(g, extra);
-    int hideVertical = UpdateVerticalBar(g, rebuild, contentHeight, extra);
+    int hideVertical = UpdateVerticalBar(g, rebuild, ContentHeight(g));
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
     HostCloseGadgetList();
     ResizeViewport(hideHorizontal, hideVertical, rebuild);

@@ -2,7 +2,8 @@
 // event filter, text from glyphs that Qt rasterizes (QRawFont) blended onto the backing images.
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
-//   InputFilter   -> mouse press on an image view -> gadget event; left release -> 514;
+//   InputFilter   -> mouse press on an image view -> gadget event (a double click replaces its
+//                    own press); left release -> 514;
 //                    bound key -> menu event (consumed); close -> 16; resize -> 5
 #include "host/qt/qt_host.h"
 
@@ -187,6 +188,18 @@ class QtHost : public RasterHost {
     void Post(int32_t event, int32_t value, int32_t subType) {
         queue_.push_back({event, value, subType});
     }
+    // Qt delivers the second press of a double click as a press and then at once as a double
+    // click: the double click takes the press's place, so that it is one event, as the second
+    // half of a double click is on every host.
+    void PostClick(int32_t view, int32_t subType) {
+        bool pressBefore = !queue_.empty() && queue_.back().event == HOST_EVENT_GADGET &&
+                           queue_.back().value == view &&
+                           queue_.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
+        if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore)
+            queue_.back().subType = subType;
+        else
+            Post(HOST_EVENT_GADGET, view, subType);
+    }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
         return queue_.size();
@@ -293,7 +306,7 @@ class QtHost : public RasterHost {
                 h = image->height;
                 return image->pixels.data();
             },
-            [this, number](int subType) { Post(HOST_EVENT_GADGET, number, subType); });
+            [this, number](int subType) { PostClick(number, subType); });
         MakeGridViewFocusable(view);
         return Add(number, Kind::kImageView, view, x, y, width, height);
     }
@@ -318,7 +331,9 @@ class QtHost : public RasterHost {
                             int32_t maximum, int32_t) override {
         auto* spin = new QSpinBox(CurrentParent());
         spin->setRange(std::min(minimum, maximum), maximum);
-        return Add(gadget, Kind::kSpin, spin, x, y, width, height);
+        int32_t number = Add(gadget, Kind::kSpin, spin, x, y, width, height);
+        FitContentWidth(spin);
+        return number;
     }
     int32_t CreateComboBox(int32_t gadget, int x, int y, int width, int height, int32_t) override {
         auto* combo = new QComboBox(CurrentParent());
@@ -335,6 +350,7 @@ class QtHost : public RasterHost {
         picker->setMinimumDate(QDate(1900, 1, 1));
         int32_t number = Add(gadget, Kind::kDate, picker, x, y, width, height);
         SetState(number, date);
+        FitContentWidth(picker);
         return number;
     }
     int32_t CreateIPAddressField(int32_t gadget, int x, int y, int width, int height) override {
@@ -476,6 +492,7 @@ class QtHost : public RasterHost {
         auto* picker = static_cast<QDateEdit*>(g->widget);
         if (attribute == HOST_DATE_MINIMUM) picker->setMinimumDate(DateOf(value));
         if (attribute == HOST_DATE_MAXIMUM) picker->setMaximumDate(DateOf(value));
+        FitContentWidth(picker);
     }
     int32_t CountItems(int32_t gadget) override {
         Gadget* g = Find(gadget);
@@ -633,6 +650,18 @@ class QtHost : public RasterHost {
         Gadget& g = gadgets_[gadget];
         g = Gadget{widget, kind, parents_.empty() ? 0 : parents_.back().window, 0};
         return gadget;
+    }
+    // Spin fields and date pickers measure what they show (the range's numbers, the date in
+    // its format, the buttons): such an editor gets at least that width, even where the cell
+    // is narrower, and moves left rather than reach past its parent's right edge.
+    static void FitContentWidth(QWidget* editor) {
+        int needed = editor->sizeHint().width();
+        if (editor->width() >= needed) return;
+        QRect box = editor->geometry();
+        box.setWidth(needed);
+        if (const QWidget* parent = editor->parentWidget())
+            box.moveLeft(std::max(0, std::min(box.left(), parent->width() - needed)));
+        editor->setGeometry(box);
     }
     Gadget* Find(int32_t gadget) {
         auto it = gadgets_.find(gadget);

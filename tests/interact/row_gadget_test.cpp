@@ -1,5 +1,7 @@
 // Rows with attached gadgets: expanding into a child grid and back, other gadgets, detail
 // areas pushing rows down, and the mouse over them.
+#include <functional>
+
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -80,6 +82,48 @@ TEST_F(RowGadgets, MovingTheParentCursorCollapsesTheChild) {
     EXPECT_TRUE(Headless().FindGadget(child)->hidden);
     FindGrid(grid);
     EXPECT_EQ(Model().rows.Find(grid, 2)->gadgetState, -1);
+}
+
+// A grandchild expanded inside the child collapses with the child, whichever way the parent's
+// row closes: nothing stays shown, entered or clickable inside a hidden grid.
+TEST_F(RowGadgets, CollapsingTheChildCollapsesTheGrandchildFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> collapse;
+    };
+    const Case cases[] = {
+        {"cursor move in the parent", [&] { Grid_SetCursor(grid, 1, 4); }},
+        {"click on the parent row's header", [&] { Click(view, RowHeaderX(), Y(2)); }},
+    };
+    for (const Case& c : cases) {
+        int grandchild = Grid_Create(-1, 0, 0, 300, 60, 3, 2);
+        Grid_SetRowHeaderVisible(grandchild, 1);
+        Grid_SetRowGadget(child, 1, grandchild, 60, 1);
+        Grid_SetRowGadgetMode(child, 1);
+        Grid_SetActiveGrid(grid, -1);
+        Grid_SetCursor(grid, 0, 2);
+        ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED) << c.name;
+        Grid_SetCursor(child, 0, 1);
+        ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED) << c.name;
+        ASSERT_EQ(Grid_GetActiveGrid(), grandchild) << c.name;
+        ASSERT_FALSE(Headless().FindGadget(grandchild)->hidden) << c.name;
+
+        c.collapse();
+        EXPECT_TRUE(Headless().FindGadget(child)->hidden) << c.name;
+        EXPECT_TRUE(Headless().FindGadget(grandchild)->hidden) << c.name;
+        EXPECT_EQ(Record(grandchild).subGridState, 1) << c.name;
+        EXPECT_EQ(Record(grandchild).parentGrid, 0) << c.name;
+        FindGrid(child);
+        EXPECT_EQ(RowRecordOf(CurrentGrid(), 1)->gadgetState, -1) << c.name;
+        EXPECT_EQ(Grid_GetActiveGrid(), grid) << c.name;
+        // Where the grandchild was shown, a click reaches the parent grid.
+        int32_t gx = Headless().FindGadget(grandchild)->x + 5;
+        int32_t gy = Headless().FindGadget(grandchild)->y + 5;
+        Press(view, gx, gy);
+        EXPECT_EQ(Grid_GetActiveGrid(), grid) << c.name;
+        Release(gx, gy);
+        Grid_Free(grandchild);
+    }
 }
 
 TEST_F(RowGadgets, LeavingAChildThatIsEditingEndsTheEdit) {

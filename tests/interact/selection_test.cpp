@@ -1,4 +1,6 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include <vector>
+
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -129,6 +131,85 @@ TEST_F(Interaction, CursorInTheSameColumnNeverScrollsSideways) {
     g.firstVisibleColumn = 0;  // scrolled away by hand
     Grid_SetCursor(wide, 15, 3);
     EXPECT_EQ(g.firstVisibleColumn, 0);
+}
+
+// Right along every column: the cursor's column is in view after each step, and the view moves
+// only for a column not yet wholly shown. Columns 1 and 3 of the narrow grid are wider than it.
+TEST_F(Interaction, ColumnsScrollIntoViewOnlyWhenNotWhollyShown) {
+    struct Case {
+        const char* name;
+        int gridWidth;
+        std::vector<int> widths;
+        std::vector<int> firstAfterEachStep;  // first visible column after Right onto 1, 2, ...
+    };
+    const Case cases[] = {
+        {"every column fits", 700, {72, 72, 72, 72, 72, 72}, {0, 0, 0, 0, 0}},
+        {"wider than the view", 300, {72, 400, 72, 500, 72, 72}, {1, 2, 3, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        int g = Grid_Create(-1, 10, 10, c.gridWidth, 200, static_cast<int>(c.widths.size()), 3);
+        for (size_t i = 0; i < c.widths.size(); ++i)
+            Grid_SetColumnWidth(g, static_cast<int>(i), c.widths[i]);
+        Grid_SetActiveGrid(g, 1);
+        Grid_SetCursor(g, 0, 0);
+        for (size_t step = 0; step < c.firstAfterEachStep.size(); ++step) {
+            Key(HOST_KEY_RIGHT);
+            GridRecord& r = Record(g);
+            EXPECT_EQ(r.cursorColumn, static_cast<int>(step) + 1) << c.name;
+            EXPECT_EQ(r.firstVisibleColumn, c.firstAfterEachStep[step]) << c.name << " " << step;
+            EXPECT_LE(r.cursorColumn, r.lastVisibleColumn) << c.name << " " << step;
+        }
+        Key(HOST_KEY_RIGHT);  // against the last column: nothing moves
+        EXPECT_EQ(Record(g).firstVisibleColumn, c.firstAfterEachStep.back()) << c.name;
+        Grid_Free(g);
+    }
+}
+
+// Down onto a row that the image cuts at its bottom edge scrolls until it shows whole.
+TEST_F(Interaction, RowsCutAtTheBottomScrollIntoView) {
+    int g = Grid_Create(-1, 10, 10, 300, 100, 10, 8);  // 10 columns: the horizontal bar shows
+    Grid_SetColumnHeaderVisible(g, 1);
+    Grid_SetActiveGrid(g, 1);
+    Grid_SetCursor(g, 0, 0);
+    GridRecord& r = Record(g);
+    ASSERT_EQ(r.hScrollHidden, 0);
+    for (int row = 1; row < 8; ++row) {
+        Key(HOST_KEY_DOWN);
+        FindGrid(g);
+        int bottom = 22 + (r.cursorRow - r.firstVisibleRow + 1) * 22;
+        EXPECT_LE(bottom, r.imageHeight) << row;
+        EXPECT_GE(r.firstVisibleRow, 0);
+    }
+}
+
+// A press on a column the image cuts scrolls it into view and moves the next column under the
+// mouse: the release and a double click there still act on what the press hit.
+TEST_F(Interaction, ClicksOnAPartlyVisibleColumnActOnIt) {
+    Grid_Free(grid);  // out of the way: of two grids under the mouse the older one takes it
+    int cut = Grid_Create(-1, kLeft, kTop, 400, 200, 6, 3);
+    Grid_SetColumnHeaderVisible(cut, 1);
+    Grid_SetHeaderSort(cut, 1);
+    for (int c = 0; c < 6; ++c) Grid_SetColumnWidth(cut, c, 150);
+    Grid_Resize(cut, kLeft, kTop, 400, 200, 0);
+    Grid_SetActiveGrid(cut, 1);
+    int32_t cutView = Record(cut).imageView;
+    const int x = kLeft + 350;  // column 2, cut at 397
+    EXPECT_EQ(Click(cutView, x, Y(0)), GRID_EVENT_SELECTION_EXTENDED);
+    GridRecord& g = Record(cut);
+    EXPECT_EQ(g.firstVisibleColumn, 1);
+    EXPECT_EQ((Selection{g.anchorColumn, g.anchorRow, g.cursorColumn, g.cursorRow}),
+              (Selection{2, 0, 2, 0}));
+
+    Grid_SetCursor(cut, 0, 0);  // back to the start, column 2 cut again
+    Click(cutView, x, HeaderY());
+    EXPECT_EQ(DoubleClick(cutView, x, HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Record(cut).sortColumn, 2);
+    // Away from the press, the mouse acts on what lies under it now: the press on column 3
+    // scrolled column 4 there.
+    Press(cutView, x, Y(1));
+    EXPECT_EQ(Record(cut).cursorColumn, 3);
+    EXPECT_EQ(Release(x, Y(2)), GRID_EVENT_SELECTION_EXTENDED);
+    EXPECT_EQ(Record(cut).cursorColumn, 4);
 }
 
 TEST_F(Interaction, GridsOutsideTheInputRangeIgnoreInput) {

@@ -3,6 +3,7 @@
 #include "qt/backend_driver.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -18,7 +19,10 @@ class HeadlessDriver : public BackendDriver {
   public:
     void Install() override { UseHeadlessHost(); }
     void Click(int x, int y) override { HeadlessClick(GridWindow, x, y); }
-    void DoubleClick(int x, int y) override { HeadlessClick(GridWindow, x, y, true); }
+    void DoubleClick(int x, int y) override {
+        HeadlessClick(GridWindow, x, y);
+        HeadlessClick(GridWindow, x, y, true);
+    }
     void Key(int key) override { HeadlessPressKey(GridWindow, key); }
     void Type(const std::string& text) override { HeadlessTypeText(text); }
     size_t Pending() override { return Headless().PendingEvents(); }
@@ -59,9 +63,17 @@ class QtDriver : public BackendDriver {
         auto [widget, at] = WidgetAt(x, y);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
+    // As a window system delivers one: a click, then a press followed at once by the double
+    // click, then the release.
     void DoubleClick(int x, int y) override {
         auto [widget, at] = WidgetAt(x, y);
-        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QPointF global = widget->mapToGlobal(QPointF(at));
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dbl);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
     void Key(int key) override {
         Qt::KeyboardModifiers modifiers;

@@ -7,11 +7,11 @@
 #include <string>
 
 class BackendDriver {
-public:
+  public:
     virtual ~BackendDriver() = default;
     virtual void Install() = 0;
     virtual void Click(int x, int y) = 0;
-    virtual void DoubleClick(int x, int y) = 0;
+    virtual void DoubleClick(int x, int y) = 0;  // both clicks of it
     virtual void Key(int key) = 0;
     virtual void Type(const std::string& text) = 0;
     virtual size_t Pending() = 0;

@@ -7,10 +7,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWidget>
 #include <functional>
 
 #include "api/grid.h"
+#include "host/headless/headless_host.h"
 #include "host/host.h"
+#include "host/qt/qt_host.h"
+#include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 
 namespace {
@@ -175,6 +179,113 @@ TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
          [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
         {"down in the parent", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
          [&] { EXPECT_EQ(Grid_GetCursorRow(grid), 3); }},
+    });
+}
+
+// A date editor in a 90-pixel column is as wide as its date needs on the Qt host, wider than
+// the cell; the headless host's editor covers the cell. Either commits the date it shows.
+TEST_P(Scenario, EditorsAreAsWideAsTheirContentNeeds) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_DATE);
+    Grid_SetColumnEditor(grid, 2, GRID_EDITOR_DATE);
+    Grid_SetColumnWidth(grid, 2, 90);
+    Grid_SetCellText(grid, 2, 0, "86400");
+    Grid_SetCursor(grid, 2, 0);
+    Run({
+        {"open the date editor", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED,
+         [&] {
+             ASSERT_EQ(gridgadget::FindGrid(grid), 1);
+             int32_t editor = gridgadget::CurrentGrid().editorGadget;
+             if (QWidget* widget = QtGadgetWidget(editor)) {
+                 EXPECT_GT(widget->sizeHint().width(), 89);
+                 EXPECT_GE(widget->width(), widget->sizeHint().width());
+                 EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width());
+             } else {
+                 EXPECT_EQ(HostGadgetWidth(editor), 89);
+             }
+         }},
+        {"commit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
+         [&] { EXPECT_EQ(Grid_GetCellText(grid, 2, 0), "86400"); }},
+    });
+}
+
+// A double click on a check box in a column cut at the right edge: the first press scrolls that
+// column into view, so another column comes under the mouse; the box toggled is the one the
+// first press hit, and the selection stays on it.
+TEST_P(Scenario, DoubleClickOnAPartlyVisibleCellActsOnThatCell) {
+    for (int c : {2, 3}) Grid_SetColumnType(grid, c, GRID_TYPE_CHECKBOX);
+    for (int c : {0, 1}) Grid_SetColumnWidth(grid, c, 250);
+    for (int c : {2, 3}) Grid_SetColumnWidth(grid, c, 200);
+    Grid_Resize(grid, 10, 10, 743, 300, 0);
+    const int x = 10 + 50 + 250 + 250 + 50;  // column 2, which the image cuts at 740
+    Run({
+        {"double click", [&](BackendDriver& d) { d.DoubleClick(x, Y(1)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "1");
+             EXPECT_EQ(Grid_GetCellText(grid, 3, 1), "");
+             int c1, r1, c2, r2;
+             Grid_GetSelection(grid, c1, r1, c2, r2);
+             EXPECT_EQ(c1, 2);
+             EXPECT_EQ(c2, 2);
+             EXPECT_EQ(r2, 1);
+         }},
+    });
+}
+
+// A child grid wider than its detail area shows its horizontal bar; Down onto the row that the
+// bar cuts scrolls the child until that row shows whole above the bar.
+TEST_P(Scenario, ChildGridRowsScrollClearOfItsHorizontalBar) {
+    Grid_SetColumnWidth(child, 0, 400);
+    Grid_Resize(child, 0, 0, 600, 100, 0);  // fits the bars to the wider column
+    Grid_SetCursor(grid, 0, 2);
+    auto cursorRowShowsWhole = [&] {
+        int bottom = 22 + (Grid_GetCursorRow(child) - Grid_GetFirstVisibleRow(child) + 1) * 22;
+        ASSERT_EQ(gridgadget::FindGrid(child), 1);
+        EXPECT_LE(bottom, HostGadgetHeight(gridgadget::CurrentGrid().imageView)) << GetParam();
+    };
+    Run({
+        {"space", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
+         [&] { EXPECT_EQ(Grid_GetActiveGrid(), child); }},
+        {"down", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED, cursorRowShowsWhole},
+        {"down onto the cut row", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
+         [&] {
+             EXPECT_EQ(Grid_GetCursorRow(child), 2);
+             cursorRowShowsWhole();
+         }},
+    });
+}
+
+// A grandchild expanded inside the child: a click on the parent grid collapses the child's row
+// and the grandchild with it, so the place where the grandchild was belongs to the parent.
+TEST_P(Scenario, AClickInTheParentCollapsesTheGrandchildToo) {
+    int grandchild = Grid_Create(-1, 0, 0, 300, 50, 3, 2);
+    Grid_SetRowHeaderVisible(grandchild, 1);
+    Grid_SetRowGadget(child, 0, grandchild, 50, 1);
+    Grid_SetRowGadgetMode(child, 1);
+    Grid_SetCursor(grid, 0, 2);
+    int gx = 0, gy = 0;
+    auto shown = [](int gadget) {
+        if (QWidget* widget = QtGadgetWidget(gadget)) return !widget->isHidden();
+        return !gridgadget::Headless().FindGadget(gadget)->hidden;
+    };
+    Run({
+        {"space into the child", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED, nullptr},
+        {"space into the grandchild", KeyStep(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED,
+         [&] {
+             EXPECT_EQ(Grid_GetActiveGrid(), grandchild);
+             EXPECT_TRUE(shown(grandchild));
+             gx = HostGadgetX(grandchild) + 100;
+             gy = HostGadgetY(grandchild) + 33;
+         }},
+        {"click a parent cell", [](BackendDriver& d) { d.Click(X(1), Y(0)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_FALSE(shown(child));
+             EXPECT_FALSE(shown(grandchild));
+             EXPECT_EQ(Grid_GetActiveGrid(), grid);
+         }},
+        {"click where the grandchild was", [&](BackendDriver& d) { d.Click(gx, gy); },
+         GRID_EVENT_SELECTION_EXTENDED, [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
     });
 }
 

@@ -60,6 +60,31 @@ TEST_F(Viewport, ScrollingRefusesTheFinalRowAndColumn) {
     EXPECT_EQ(g.lastVisibleRow, 40 + 300 / 22 - 1 + 0);
 }
 
+// Wherever the grid is scrolled, by its bar or by the cursor, and after rows are added, the
+// vertical bar's range holds the first visible row.
+TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
+    int grid = Grid_Create(-1, 0, 0, 400, 200, 3, 20);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    GridRecord& g = Record(grid);
+    auto expectBarOnFirstRow = [&](const char* how, int step) {
+        FindGrid(grid);
+        EXPECT_LE(g.firstVisibleRow, Bar(g.vScrollBar).maximum) << how << " " << step;
+        EXPECT_EQ(HostGetState(g.vScrollBar), g.firstVisibleRow) << how << " " << step;
+    };
+    for (int position = 0; position < 20; ++position) {
+        FindGrid(grid);
+        ScrollGridTo(position, 1);
+        expectBarOnFirstRow("bar", position);
+    }
+    for (int row = 0; row < 20; ++row) {
+        Grid_SetCursor(grid, 0, row);
+        expectBarOnFirstRow("cursor", row);
+    }
+    for (int added = 0; added < 10; ++added) Grid_InsertRowText(grid, 20 + added, "x");
+    Grid_SetCursor(grid, 0, 29);
+    expectBarOnFirstRow("added rows", 29);
+}
+
 TEST_F(Viewport, ScrolledGridKeepsItsVerticalBar) {
     int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 30);
     GridRecord& g = Record(grid);
