@@ -4,12 +4,21 @@
 
 #include <cstdint>
 
+#include "model/records.h"
+
 namespace gridgadget {
 
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
 // Column -1 stands for every column and row -1 for every row.
 void SetCursorCell(int mode, int column, int row);
 void MoveCursorByKey(int mode, int dx, int dy);
+// The selection spans from its origin (the cell the last single selection started from) to
+// (column, row), which SetCursorCell scrolls into view; a whole-line origin keeps whole lines.
+// g is the current grid.
+void SpanFromOrigin(GridRecord& g, int column, int row);
+// While a border drag is under way: the dragged column's width follows the mouse at window x
+// mx, by the rule that ends the drag.
+void DragColumnWidth(GridRecord& g, int mx);
 // kind 0 press, 2 release; mx, my in window coordinates. Returns a grid event code.
 int SelectByMouse(int kind, int mx, int my);
 // 1 when a double click on a column header sorted the rows, -1 otherwise.

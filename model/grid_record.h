@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "model/cell_text.h"
@@ -72,6 +73,10 @@ struct GridSelection {
     int8_t cursorColumn = 0;  // -1 = no cursor
     int16_t cursorRow = 0;
     int16_t cursorCellX = 0, cursorCellY = 0;  // pixels in the backing image
+    // The cell the last single selection started from (a press, a key move): mouse drags and
+    // Shift+clicks span from it to the mouse; -1 for a whole row or column.
+    int8_t originColumn = 0;
+    int16_t originRow = 0;
 };
 
 // Where the grid sits, its sizes, what part of it is scrolled into view, and how it is drawn.
@@ -119,6 +124,16 @@ struct GridEditing {
     int8_t editSlot = -1;
     int8_t editKind = 0;     // the editor kind the gadget was made as, whatever the column says now
     int8_t dragColumn = -1;  // the column whose width a drag changes
+    // The border drag that ended last and the window x of its release: the press and release
+    // of a double click's first half end one, which the double click then fits.
+    int8_t endedDragColumn = -1;
+    int8_t selectingByMouse = 0;  // 1 from a press that selected until its release
+    int16_t endedDragX = -1;
+    // Wheel turns short of a step, kept for the next turn, in wheel delta units.
+    int32_t wheelRowRest = 0, wheelColumnRest = 0;
+    // What the mouse shows over the grid's image: the cursor shape and the tooltip text.
+    int8_t mouseShape = 0;
+    std::string toolTip;
 };
 
 // What the painter and the totals row keep between frames, and what is left to redo.

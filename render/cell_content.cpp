@@ -188,4 +188,15 @@ void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type
     if (!shown.text.empty()) HostDrawText(x, y, shown.text);
 }
 
+std::string HiddenCellText(std::string_view text, int width, int8_t type, const std::string& format,
+                           bool pointDecimal) {
+    if (width <= 0 || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_IMAGE) return {};
+    std::string source(text);
+    if (IsFormattedType(type)) source = CellDisplayText(text, type, format, pointDecimal);
+    // Data cells are drawn right-aligned for types above 0 (cut at the front) and left-aligned
+    // otherwise (cut at the end), as DrawCellContent does.
+    FittedText shown = type > 0 ? FitSuffixView(source, width) : FitPrefixView(source, width);
+    return shown.text.size() < source.size() ? source : std::string();
+}
+
 }  // namespace gridgadget

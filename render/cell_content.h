@@ -13,6 +13,11 @@ namespace gridgadget {
 void DrawCellContent(std::string_view text, int x, int y, int width, int8_t type, int8_t align,
                      int height, const std::string& format = std::string());
 void DrawCheckBox(int x, int y, int width, int8_t value);
+// The whole display text of a data cell when DrawCellContent shows less of it in width (cut,
+// or a number's '#' fill); empty when the cell shows all of it or shows no text (check box,
+// image). pointDecimal as for CellDisplayText.
+std::string HiddenCellText(std::string_view text, int width, int8_t type, const std::string& format,
+                           bool pointDecimal);
 
 // The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
 // pixels wide in the current font. The views lie in text and come with their width. Malformed
