@@ -76,7 +76,8 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         g.editing = 0;
     }
     Model().currentGrid = &g;
-    Model().pressedGrid = g.gadget;
+    // The release of a double click ends the click, not a drag: it extends nothing.
+    Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
     if (g.parentGrid != 0) UpdateScrollBars(1);
     return result;
 }
