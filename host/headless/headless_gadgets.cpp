@@ -293,8 +293,9 @@ void HeadlessHost::SetToolTip(int32_t gadget, const std::string& text) {
     }
 }
 
-// Text goes into a focused field that takes it; anywhere else each character is an event of
-// the window, as a toolkit reports keys no widget took.
+// Text goes into a focused field that takes it, and other input gadgets (lists, pickers,
+// sliders) ignore it; with the focus elsewhere each character is an event of the window, as a
+// toolkit reports keys no widget took.
 void HeadlessHost::TypeText(const std::string& text) {
     HeadlessGadget* g = Gadget(focus_);
     if (g && (g->kind == GadgetKind::kTextField || g->kind == GadgetKind::kComboBox ||
@@ -302,6 +303,9 @@ void HeadlessHost::TypeText(const std::string& text) {
         SetText(g->number, g->text + text);
         return;
     }
+    bool inputGadget = g && g->kind != GadgetKind::kContainer &&
+                       g->kind != GadgetKind::kImageView && g->kind != GadgetKind::kScrollBar;
+    if (inputGadget) return;
     for (size_t at = 0; at < text.size();)
         Post(HOST_EVENT_CHARACTER, static_cast<int32_t>(NextCodePoint(text, at)),
              HOST_EVENT_TYPE_NONE);
