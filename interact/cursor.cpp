@@ -180,7 +180,7 @@ int SelectByMouse(int kind, int mx, int my) {
         if (row > g.anchorRow) ++row;
     }
     if (kind == 2) {
-        SpanFromOrigin(g, column, row);
+        SpanFromOrigin(g, column, row, true);
     } else {
         SetCursorCell(kind, column, row);
         g.selectingByMouse = column >= -1 && row >= -1 ? 1 : 0;
@@ -188,7 +188,7 @@ int SelectByMouse(int kind, int mx, int my) {
     return result;
 }
 
-void SpanFromOrigin(GridRecord& g, int column, int row) {
+void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {
     int oc = g.originColumn, orow = g.originRow;
     if (oc < -1 || oc >= g.columnCount) oc = g.anchorColumn;
     if (orow < -1 || orow >= g.rowCount) orow = g.anchorRow;
@@ -198,7 +198,15 @@ void SpanFromOrigin(GridRecord& g, int column, int row) {
     // The corners start again from the origin, so that the span reaches back past it.
     SetCorner(oc, g.columnCount, &g.anchorColumn, g.cursorColumn);
     SetCorner(orow, g.rowCount, &g.anchorRow, g.cursorRow);
-    SetCursorCell(2, column, row);
+    if (scroll) {
+        SetCursorCell(2, column, row);
+        return;
+    }
+    SetCorner(column, g.columnCount, nullptr, g.cursorColumn);
+    SetCorner(row, g.rowCount, nullptr, g.cursorRow);
+    if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
+    if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
+    MarkCurrentPictureStale();
 }
 
 void DragColumnWidth(GridRecord& g, int mx) {

@@ -13,9 +13,9 @@ namespace gridgadget {
 void SetCursorCell(int mode, int column, int row);
 void MoveCursorByKey(int mode, int dx, int dy);
 // The selection spans from its origin (the cell the last single selection started from) to
-// (column, row), which SetCursorCell scrolls into view; a whole-line origin keeps whole lines.
-// g is the current grid.
-void SpanFromOrigin(GridRecord& g, int column, int row);
+// (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell
+// into view (else the caller has scrolled). g is the current grid.
+void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll);
 // While a border drag is under way: the dragged column's width follows the mouse at window x
 // mx, by the rule that ends the drag.
 void DragColumnWidth(GridRecord& g, int mx);

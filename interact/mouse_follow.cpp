@@ -1,5 +1,6 @@
-// FollowMouseDrag -> (border drag: DragColumnWidth) | (the cell under the mouse, kept to the
-//                    cells, a step beyond the view past an edge) -> SpanFromOrigin
+// FollowMouseDrag -> (border drag: DragColumnWidth) | (past an edge: ScrollRowsBy,
+//                    ScrollColumnsBy) -> the cell under the mouse, kept to the cells
+//                    -> SpanFromOrigin
 // ExtendByShiftClick -> HitTest -> SpanFromOrigin
 // ShowMouseHover -> GridUnderMouse -> HitTest -> HostSetMouseCursor, HiddenCellText ->
 //                   HostSetToolTip
@@ -12,6 +13,7 @@
 #include "host/host.h"
 #include "interact/cursor.h"
 #include "interact/mouse_targets.h"
+#include "interact/scroll_steps.h"
 #include "layout/hit_test.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
@@ -34,25 +36,6 @@ void SetToolTip(GridRecord& g, const std::string& text) {
     HostSetToolTip(g.imageView, text);
 }
 
-// The column a drag reaches at image x: the one under it inside the cells, else one step
-// beyond the view on the side the mouse left it.
-int DragColumn(const GridRecord& g, const GridLayout& layout, const GridHit& hit, int x) {
-    if (x <= layout.rowStart) return std::max(g.firstVisibleColumn - 1, 0);
-    if (x > g.imageWidth || hit.column == kPastEnd) {
-        bool lastWhole = layout.cellsEnd <= g.imageWidth;
-        int beyond = layout.lastVisibleColumn + (lastWhole && x > g.imageWidth ? 1 : 0);
-        return std::min(beyond, g.columnCount - 1);
-    }
-    return hit.column >= 0 ? hit.column : g.firstVisibleColumn;
-}
-
-int DragRow(const GridRecord& g, const GridLayout& layout, const GridHit& hit, int y) {
-    if (y <= layout.headerHeight) return std::max(g.firstVisibleRow - 1, 0);
-    if (y > g.imageHeight) return std::min(layout.lastVisibleRow + 1, g.rowCount - 1);
-    if (hit.row == kPastEnd) return layout.lastVisibleRow;
-    return hit.row >= 0 ? hit.row : g.firstVisibleRow;
-}
-
 bool SameSelection(const GridRecord& g, const int (&before)[4]) {
     return before[0] == g.anchorColumn && before[1] == g.anchorRow && before[2] == g.cursorColumn &&
            before[3] == g.cursorRow;
@@ -68,16 +51,28 @@ int FollowMouseDrag(GridRecord& g, int mx, int my) {
         return GRID_EVENT_NONE;
     }
     if (g.selectingByMouse != 1 || g.columnCount <= 0 || g.rowCount <= 0) return GRID_EVENT_NONE;
-    GridLayout layout = LayOutGrid(g);
     GridOrigin o = OriginOf(g);
     int x = mx - o.x, y = my - o.y;
-    // Kept inside the cells, so that the hit is a cell; the edges are decided apart.
+    // Past an edge of the cells the view moves a step toward the mouse.
+    GridLayout layout = LayOutGrid(g);
+    int dx = x <= layout.rowStart ? -1 : x > g.imageWidth ? 1 : 0;
+    int dy = y <= layout.headerHeight ? -1 : y > g.imageHeight ? 1 : 0;
+    if (dx != 0 && CanScrollColumns(g, dx)) ScrollColumnsBy(g, dx);
+    if (dy != 0 && CanScrollRows(g, dy)) ScrollRowsBy(g, dy);
+    layout = LayOutGrid(g);
+    // The cell under the mouse kept inside the cells: at an edge, the cell there.
     int cx = std::clamp(x, layout.rowStart + 1, std::max<int>(g.imageWidth, layout.rowStart + 1));
     int cy = std::clamp(y, layout.headerHeight + 1,
                         std::max<int>(g.imageHeight, layout.headerHeight + 1));
     GridHit hit = HitTest(g, layout, o.x + cx, o.y + cy);
+    int column = hit.column >= 0          ? hit.column
+                 : hit.column == kPastEnd ? layout.lastVisibleColumn
+                                          : g.firstVisibleColumn;
+    int row = hit.row >= 0          ? hit.row
+              : hit.row == kPastEnd ? layout.lastVisibleRow
+                                    : g.firstVisibleRow;
     int before[4] = {g.anchorColumn, g.anchorRow, g.cursorColumn, g.cursorRow};
-    SpanFromOrigin(g, DragColumn(g, layout, hit, x), DragRow(g, layout, hit, y));
+    SpanFromOrigin(g, column, row, false);
     return SameSelection(g, before) ? GRID_EVENT_NONE : GRID_EVENT_SELECTION_EXTENDED;
 }
 
@@ -86,7 +81,7 @@ int ExtendByShiftClick(GridRecord& g, int mx, int my) {
     bool selectable = hit.place == GridPlace::kCell || hit.place == GridPlace::kRowHeader ||
                       hit.place == GridPlace::kColumnHeader || hit.place == GridPlace::kCorner;
     if (!selectable) return GRID_EVENT_NONE;
-    SpanFromOrigin(g, hit.column, hit.row);
+    SpanFromOrigin(g, hit.column, hit.row, true);
     g.selectingByMouse = 1;
     return GRID_EVENT_CURSOR_MOVED;
 }

@@ -3,7 +3,8 @@
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
 //   InputFilter   -> mouse press on an image view -> gadget event; left release -> 514;
-//                    mouse move -> 512; wheel -> 522 / 526 (consumed); bound key -> menu
+//                    mouse move -> 512 (repeated while held past the pressed widget);
+//                    wheel -> 522 / 526 (consumed); bound key -> menu
 //                    event (consumed); a character no editor takes -> 258; close -> 16;
 //                    resize -> 5
 #include "host/qt/qt_host.h"
@@ -30,6 +31,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
@@ -223,6 +225,24 @@ class QtHost : public RasterHost {
         Post(HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
     }
     void PressedWith(Qt::KeyboardModifiers m) { pressModifiers_ = ModifierBits(m); }
+    // While the left button is held with the mouse past the edge of the widget it pressed,
+    // moves repeat, so that a drag scrolls on while the mouse rests there.
+    void RepeatMovesWhileHeld() {
+        if (!edgeTimer_) {
+            edgeTimer_ = std::make_unique<QTimer>();
+            edgeTimer_->setInterval(kEdgeRepeatMs);
+            QObject::connect(edgeTimer_.get(), &QTimer::timeout, [this] {
+                if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+                    PostMove();
+                else
+                    edgeTimer_->stop();
+            });
+        }
+        if (!edgeTimer_->isActive()) edgeTimer_->start();
+    }
+    void StopRepeatingMoves() {
+        if (edgeTimer_) edgeTimer_->stop();
+    }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
         return queue_.size();
@@ -713,6 +733,8 @@ class QtHost : public RasterHost {
     std::deque<Event> queue_;
     Event event_;
     int32_t pressModifiers_ = 0;
+    static constexpr int kEdgeRepeatMs = 60;
+    std::unique_ptr<QTimer> edgeTimer_;
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED, next_window_ = HOST_FIRST_ALLOCATED;
     QFont font_;
     std::unique_ptr<QFontMetrics> metrics_;
@@ -732,6 +754,11 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             if (mouse->timestamp() != lastMove_) {
                 lastMove_ = mouse->timestamp();
                 host_.PostMove();
+                bool outside = !widget->rect().contains(mouse->position().toPoint());
+                if ((mouse->buttons() & Qt::LeftButton) && outside)
+                    host_.RepeatMovesWhileHeld();
+                else
+                    host_.StopRepeatingMoves();
             }
             return false;
         }
@@ -760,6 +787,7 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             host_.MouseAt(*window, widget, mouse->position());
             if (mouse->button() == Qt::LeftButton && mouse->timestamp() != lastRelease_) {
                 lastRelease_ = mouse->timestamp();
+                host_.StopRepeatingMoves();
                 host_.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
             }
             return false;
