@@ -44,11 +44,11 @@ bool ReachableCell(const GridRecord& g, int& c, int& r, bool backward) {
 }
 
 // The row a page move lands on in column c: target, or the nearest reachable one beyond it,
-// or, at the grid's end, the nearest one back toward from; -1 when none.
+// or, at the grid's end, the nearest one between from and target; -1 when none.
 int PageTargetRow(const GridRecord& g, int c, int from, int target, int direction) {
     for (int r = target; r >= 0 && r < g.rowCount; r += direction)
         if (Reachable(g, c, r)) return r;
-    for (int r = target - direction; r != from; r -= direction)
+    for (int r = target - direction; (r - from) * direction > 0; r -= direction)
         if (Reachable(g, c, r)) return r;
     return -1;
 }
@@ -83,8 +83,8 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
     if (row < 0) return;
     // The view moves by as much as the cursor, as far as the last page allows, so that the
     // cursor keeps its place on the screen.
-    int lastFirst = std::max(g.rowCount - page, 0);
-    int first = std::clamp(g.firstVisibleRow + (row - from), 0, std::max(lastFirst, 0));
+    int lastFirst = std::max<int>(g.rowCount - page, g.firstVisibleRow);
+    int first = std::clamp(g.firstVisibleRow + (row - from), 0, lastFirst);
     bool scrolled = first != g.firstVisibleRow;
     if (scrolled) {
         g.firstVisibleRow = static_cast<int16_t>(first);

@@ -85,6 +85,19 @@ TEST_F(Interaction, DeleteWithAnEditorOpenReachesTheEditor) {
     EXPECT_EQ(Record(grid).editing, 1);
 }
 
+// A page move that finds no reachable row leaves the cursor where it is, also on a cell that
+// lost its access after the cursor came there.
+TEST_F(Interaction, PageKeysWithoutAReachableRowStay) {
+    Grid_SetCursor(grid, 1, 7);
+    Grid_SetCellAccess(grid, 1, 7, GRID_ACCESS_NONE);
+    EXPECT_EQ(Key(HOST_KEY_PAGE_DOWN), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Selected(), (Selection{1, 7, 1, 7}));
+    for (int r = 0; r < 7; ++r) Grid_SetCellAccess(grid, 2, r, GRID_ACCESS_NONE);
+    Grid_SetCursor(grid, 2, 7);
+    EXPECT_EQ(Key(HOST_KEY_PAGE_UP), GRID_EVENT_CURSOR_MOVED);
+    EXPECT_EQ(Selected(), (Selection{2, 7, 2, 7}));
+}
+
 TEST_F(Interaction, TabWithARefusedEditorStays) {
     Grid_SetColumnType(grid, 1, GRID_TYPE_FLOAT);
     Grid_SetCursor(grid, 1, 1);
