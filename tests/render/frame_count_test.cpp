@@ -92,7 +92,10 @@ TEST_F(FrameCount, EachCallPaintsEachChangedGridOnce) {
         {"a setter", {}, [](FrameCount& t) { Grid_SetColumnWidth(t.grid, 0, 90); }},
         {"Delete over many cells", [](FrameCount& t) { Grid_SelectRange(t.grid, 0, 0, 3, 7); },
          key(HOST_KEY_DELETE)},
-        {"a wheel notch", [](FrameCount& t) { Grid_SetRowHeight(t.grid, 7, 200); },
+        {"a wheel notch",
+         [](FrameCount& t) {
+             for (int r = 0; r < 20; ++r) Grid_InsertRow(t.grid, -1);
+         },
          [](FrameCount&) {
              HeadlessWheel(GridWindow, 10 + 50 + 36, 10 + 22 + 11, -HOST_WHEEL_NOTCH);
              DispatchAll();
