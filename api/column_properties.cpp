@@ -2,6 +2,7 @@
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "interact/auto_fit.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "render/painter.h"
@@ -158,4 +159,11 @@ int Grid_GetColumnColor(int grid, int column) {
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? static_cast<int>(ColumnColorOf(*g, c)) : 0;
+}
+
+int Grid_AutoFitColumn(int grid, int column) {
+    PublicEntry entry;
+    int8_t c;
+    if (GridRecord* g = ColumnTarget(grid, column, c)) AutoFitColumn(*g, c);
+    return 0;
 }

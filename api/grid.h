@@ -130,6 +130,10 @@ int Grid_SetColumnRange(int grid, int column, int minimum, int maximum);
 // Pixels (16 bits); 0 the default width, -1 hidden.
 int Grid_SetColumnWidth(int grid, int column, int width);
 int Grid_GetColumnWidth(int grid, int column);
+// Fits the column's width to the widest display text of its header and cells, as a double
+// click on its border's grab zone does (above 10,000 rows, of an even sample of rows and every
+// row in view). Hidden and image columns keep their widths.
+int Grid_AutoFitColumn(int grid, int column);
 // Header text; "" for none.
 int Grid_SetColumnHeader(int grid, int column, const std::string& text);
 std::string Grid_GetColumnHeader(int grid, int column);
@@ -217,6 +221,20 @@ int Grid_SortColumn(int grid, int column, int direction);
 // Events and the clipboard.
 // Takes one host event (HostWaitEvent, with HostEventMenu as value) and answers what it did,
 // a GRID_EVENT_... code.
+//
+// Keys arrive as menu events of the shortcuts the grids bind on GridWindow; menu ids 98 to 127
+// are the grid's (125 to 127 reserved), the application's own menus use others:
+//   98 Return (and F2)  99 Escape  100-103 Left, Up, Right, Down  104-107 the same with Shift
+//   108 Space  109 Home  110 End  111 Ctrl+Home  112 Ctrl+End  113 PageUp  114 PageDown
+//   115 Shift+Home  116 Shift+End  117 Ctrl+Shift+Home  118 Ctrl+Shift+End  119 Shift+PageUp
+//   120 Shift+PageDown  121 Tab  122 Shift+Tab  123 Delete  124 Ctrl+A
+// While an editor is open only Return, Escape, Tab and Shift+Tab stay bound. Tab commits the
+// editor and moves on (GRID_EVENT_EDIT_COMMITTED), Delete clears the writable selected cells
+// (GRID_EVENT_CELLS_CLEARED when it cleared any). A typed character (HOST_EVENT_CHARACTER)
+// opens the cursor cell's editor with it (GRID_EVENT_EDIT_STARTED). The mouse wheel
+// (HOST_EVENT_MOUSE_WHEEL, HOST_EVENT_MOUSE_HORIZONTAL_WHEEL) answers the scroll codes; mouse
+// moves (HOST_EVENT_MOUSE_MOVE) drag the selection or a column border while the left button is
+// held, and answer GRID_EVENT_SELECTION_EXTENDED when the selection changed.
 int Grid_HandleEvent(int event, int value);
 // Does by code what a user would (GRID_EVENT_EDIT_STARTED opens the editor, ...): 1 done, -1
 // not; a commit answers 1 only when it stored the text in the edited cell.

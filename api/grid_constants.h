@@ -62,9 +62,17 @@ inline constexpr int GRID_EVENT_EDIT_REFUSED = 31;
 inline constexpr int GRID_EVENT_EDIT_STARTED = 32;
 inline constexpr int GRID_EVENT_EDIT_COMMITTED = 33;
 inline constexpr int GRID_EVENT_EDIT_CANCELLED = 34;
+inline constexpr int GRID_EVENT_CELLS_CLEARED = 35;  // Delete emptied cells of the selection
 inline constexpr int GRID_EVENT_CURSOR_MOVED = 64;
 inline constexpr int GRID_EVENT_SELECTION_EXTENDED = 66;
 inline constexpr int GRID_EVENT_ROW_COLLAPSED = 95;
 inline constexpr int GRID_EVENT_ROW_EXPANDED = 97;
+
+// Menu ids 98 to 127 belong to the grid's window-wide shortcuts (the keys are listed at
+// Grid_HandleEvent): 98-108 Return, Escape, the arrows, Shift+arrows and Space; 109-124 Home,
+// End, Ctrl+Home, Ctrl+End, PageUp, PageDown, the same six with Shift, Tab, Shift+Tab, Delete
+// and Ctrl+A (F2 fires 98, as Return does); 125-127 reserved.
+inline constexpr int GRID_MENU_FIRST = 98;
+inline constexpr int GRID_MENU_LAST = 127;
 
 inline constexpr char GRID_CLIPBOARD_HEADER_MARK = 7;

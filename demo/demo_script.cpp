@@ -14,9 +14,14 @@ namespace {
 
 const std::map<std::string, int>& KeyNames() {
     static const std::map<std::string, int> names = {
-        {"Return", HOST_KEY_RETURN}, {"Enter", HOST_KEY_RETURN}, {"Escape", HOST_KEY_ESCAPE},
-        {"Space", HOST_KEY_SPACE},   {"Left", HOST_KEY_LEFT},    {"Up", HOST_KEY_UP},
-        {"Right", HOST_KEY_RIGHT},   {"Down", HOST_KEY_DOWN},    {"Backspace", HOST_KEY_BACK},
+        {"Return", HOST_KEY_RETURN},  {"Enter", HOST_KEY_RETURN},
+        {"Escape", HOST_KEY_ESCAPE},  {"Space", HOST_KEY_SPACE},
+        {"Left", HOST_KEY_LEFT},      {"Up", HOST_KEY_UP},
+        {"Right", HOST_KEY_RIGHT},    {"Down", HOST_KEY_DOWN},
+        {"Backspace", HOST_KEY_BACK}, {"Tab", HOST_KEY_TAB},
+        {"Home", HOST_KEY_HOME},      {"End", HOST_KEY_END},
+        {"PageUp", HOST_KEY_PAGE_UP}, {"PageDown", HOST_KEY_PAGE_DOWN},
+        {"Delete", HOST_KEY_DELETE},  {"F2", HOST_KEY_F2},
     };
     return names;
 }

@@ -57,6 +57,12 @@ int32_t HostEventMenu() {
 int32_t HostEventType() {
     return HostCurrentBackend().EventType();
 }
+int32_t HostEventWheelDelta() {
+    return HostCurrentBackend().EventWheelDelta();
+}
+int32_t HostEventModifiers() {
+    return HostCurrentBackend().EventModifiers();
+}
 int HostWindowMouseX(int32_t window) {
     return HostCurrentBackend().WindowMouseX(window);
 }
@@ -160,6 +166,13 @@ int HostGadgetWidth(int32_t gadget) {
 }
 int HostGadgetHeight(int32_t gadget) {
     return HostCurrentBackend().GadgetHeight(gadget);
+}
+
+void HostSetMouseCursor(int32_t gadget, int32_t shape) {
+    HostCurrentBackend().SetMouseCursor(gadget, shape);
+}
+void HostSetToolTip(int32_t gadget, const std::string& text) {
+    HostCurrentBackend().SetToolTip(gadget, text);
 }
 
 int32_t HostCreateImage(int32_t image, int width, int height) {

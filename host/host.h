@@ -16,7 +16,11 @@
 // Window event kinds returned by HostWaitEvent.
 inline constexpr int32_t HOST_EVENT_SIZE_WINDOW = 5;
 inline constexpr int32_t HOST_EVENT_CLOSE_WINDOW = 16;
+inline constexpr int32_t HOST_EVENT_CHARACTER = 258;   // a typed character: its code point as value
+inline constexpr int32_t HOST_EVENT_MOUSE_MOVE = 512;  // the mouse moved over a window
 inline constexpr int32_t HOST_EVENT_LEFT_BUTTON_UP = 514;
+inline constexpr int32_t HOST_EVENT_MOUSE_WHEEL = 522;             // HostEventWheelDelta
+inline constexpr int32_t HOST_EVENT_MOUSE_HORIZONTAL_WHEEL = 526;  // the same, sideways
 inline constexpr int32_t HOST_EVENT_GADGET = 13100;
 inline constexpr int32_t HOST_EVENT_MENU = 13101;
 
@@ -34,17 +38,32 @@ inline constexpr int32_t HOST_FIRST_ALLOCATED = 0x40000000;
 inline constexpr int HOST_MAX_IMAGE_SIDE = 16384;
 inline constexpr int32_t HOST_KEEP = -65535;  // HostResize: keep this coordinate or size
 
+// One notch of a mouse wheel; a negative delta turns toward the end (down, or right sideways).
+inline constexpr int32_t HOST_WHEEL_NOTCH = 120;
+
+// Mouse cursor shapes for HostSetMouseCursor.
+inline constexpr int32_t HOST_CURSOR_ARROW = 0;
+inline constexpr int32_t HOST_CURSOR_SPLIT_HORIZONTAL = 1;  // a column border to drag
+
 // Key values for shortcuts: Windows virtual-key codes, modifiers added on top.
 inline constexpr int32_t HOST_KEY_BACK = 8;
+inline constexpr int32_t HOST_KEY_TAB = 9;
 inline constexpr int32_t HOST_KEY_RETURN = 13;
 inline constexpr int32_t HOST_KEY_ESCAPE = 27;
 inline constexpr int32_t HOST_KEY_SPACE = 32;
+inline constexpr int32_t HOST_KEY_PAGE_UP = 33;
+inline constexpr int32_t HOST_KEY_PAGE_DOWN = 34;
+inline constexpr int32_t HOST_KEY_END = 35;
+inline constexpr int32_t HOST_KEY_HOME = 36;
 inline constexpr int32_t HOST_KEY_LEFT = 37;
 inline constexpr int32_t HOST_KEY_UP = 38;
 inline constexpr int32_t HOST_KEY_RIGHT = 39;
 inline constexpr int32_t HOST_KEY_DOWN = 40;
+inline constexpr int32_t HOST_KEY_DELETE = 46;
+inline constexpr int32_t HOST_KEY_A = 65;
 inline constexpr int32_t HOST_KEY_C = 67;
 inline constexpr int32_t HOST_KEY_V = 86;
+inline constexpr int32_t HOST_KEY_F2 = 113;
 inline constexpr int32_t HOST_MOD_SHIFT = 65536;
 inline constexpr int32_t HOST_MOD_CONTROL = 131072;
 inline constexpr int32_t HOST_KEY_CTRL_C = HOST_MOD_CONTROL + HOST_KEY_C;
@@ -83,6 +102,8 @@ class HostBackend {
     virtual int32_t EventGadget() = 0;
     virtual int32_t EventMenu() = 0;
     virtual int32_t EventType() = 0;
+    virtual int32_t EventWheelDelta() = 0;
+    virtual int32_t EventModifiers() = 0;
     virtual int WindowMouseX(int32_t window) = 0;
     virtual int WindowMouseY(int32_t window) = 0;
     virtual void AddShortcut(int32_t window, int32_t key, int32_t menu) = 0;
@@ -124,6 +145,8 @@ class HostBackend {
     virtual int GadgetY(int32_t gadget) = 0;
     virtual int GadgetWidth(int32_t gadget) = 0;
     virtual int GadgetHeight(int32_t gadget) = 0;
+    virtual void SetMouseCursor(int32_t gadget, int32_t shape) = 0;
+    virtual void SetToolTip(int32_t gadget, const std::string& text) = 0;
 
     // Images.
     virtual int32_t CreateImage(int32_t image, int width, int height) = 0;
@@ -179,6 +202,10 @@ int32_t HostWaitEvent();
 int32_t HostEventGadget();
 int32_t HostEventMenu();
 int32_t HostEventType();
+// The wheel event's delta: HOST_WHEEL_NOTCH a notch, negative toward the end.
+int32_t HostEventWheelDelta();
+// HOST_MOD_SHIFT and HOST_MOD_CONTROL as held at the event (clicks, wheel).
+int32_t HostEventModifiers();
 int HostWindowMouseX(int32_t window);
 int HostWindowMouseY(int32_t window);
 void HostAddShortcut(int32_t window, int32_t key, int32_t menu);
@@ -217,6 +244,10 @@ int HostGadgetX(int32_t gadget);
 int HostGadgetY(int32_t gadget);
 int HostGadgetWidth(int32_t gadget);
 int HostGadgetHeight(int32_t gadget);
+// The mouse cursor's shape over the gadget (HOST_CURSOR_...).
+void HostSetMouseCursor(int32_t gadget, int32_t shape);
+// The tooltip the gadget shows under the mouse; an empty text shows none.
+void HostSetToolTip(int32_t gadget, const std::string& text);
 
 // Images.
 int32_t HostCreateImage(int32_t image, int width, int height);

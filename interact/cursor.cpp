@@ -1,5 +1,6 @@
 // SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
 //               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
+//               | (a release: SpanFromOrigin)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
 //               -> UpdateScrollBars(-1) | MarkCurrentPictureStale()
@@ -71,16 +72,23 @@ void SetCorner(int index, int count, int16_t* anchor, int16_t& cursor) {
     cursor = high;
 }
 
-// Ends a header border drag: the width becomes the distance from the dragged column's left
-// edge to the mouse when the mouse lies right of that edge; otherwise it stays.
-void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
+// The border drag rule: the width becomes the distance from the dragged column's left edge to
+// the mouse when the mouse lies right of that edge; otherwise it stays.
+void ApplyDragWidth(GridRecord& g, const GridLayout& layout, int mx) {
     int dragged = g.dragColumn;
-    g.columnResize = 1;
     for (const ColumnSpan& span : layout.columns) {
         if (span.column != dragged) continue;
         int x = OriginOf(g).x + span.x;
-        if (mx > x) StoreColumnWidth(g, dragged, static_cast<int16_t>(mx - x));
+        if (mx > x && mx - x != span.width)
+            StoreColumnWidth(g, dragged, static_cast<int16_t>(mx - x));
     }
+}
+
+void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
+    ApplyDragWidth(g, layout, mx);
+    g.columnResize = 1;
+    g.endedDragColumn = g.dragColumn;
+    g.endedDragX = static_cast<int16_t>(mx);
 }
 
 // A drag of the border right of column border starts; the row gadget open closes.
@@ -142,6 +150,10 @@ void SetCursorCell(int mode, int column, int row) {
     bool scrolled = ScrollColumnIntoView(g, layout, column);
     scrolled = ScrollRowIntoView(g, layout, row) || scrolled;
     bool single = mode == 0;
+    if (single) {
+        g.originColumn = static_cast<int8_t>(column);
+        g.originRow = static_cast<int16_t>(row);
+    }
     SetCorner(column, g.columnCount, single ? &g.anchorColumn : nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
@@ -173,15 +185,19 @@ int SelectByMouse(int kind, int mx, int my) {
     GridRecord& g = CurrentGrid();
     GridLayout layout = LayOutGrid(g);
     GridHit hit = kind == 0 ? HitTest(g, layout, mx, my) : ClickHit(g, layout, mx, my);
-    if (kind == 0) RememberPress(g, hit, mx, my, false);
+    if (kind == 0) {
+        RememberPress(g, hit, mx, my, false);
+        g.selectingByMouse = 0;
+    }
     if (hit.place == GridPlace::kNothing) return 0;
     int result = kind == 0 ? GRID_EVENT_CURSOR_MOVED : GRID_EVENT_SELECTION_EXTENDED;
     if (g.columnResize > 1) {  // a drag is under way: any release ends it
         if (kind == 2) EndColumnDrag(g, layout, mx);
         return result;
     }
+    // Only a press grabs a border: the release of a click that ended a drag is not another.
     if (hit.place == GridPlace::kColumnBorder) {
-        StartColumnDrag(g, hit.border);
+        if (kind == 0) StartColumnDrag(g, hit.border);
         return result;
     }
     if (hit.place == GridPlace::kDetailArea) return 0;
@@ -194,11 +210,41 @@ int SelectByMouse(int kind, int mx, int my) {
         if (column > g.anchorColumn) ++column;
         if (row > g.anchorRow) ++row;
     }
-    int firstColumn = g.firstVisibleColumn, firstRow = g.firstVisibleRow;
-    SetCursorCell(kind, column, row);
-    if (kind == 0)
-        g.pressScrolled = firstColumn != g.firstVisibleColumn || firstRow != g.firstVisibleRow;
+    if (kind == 2) {
+        SpanFromOrigin(g, column, row, true);
+    } else {
+        int firstColumn = g.firstVisibleColumn, firstRow = g.firstVisibleRow;
+        SetCursorCell(kind, column, row);
+        if (kind == 0)
+            g.pressScrolled = firstColumn != g.firstVisibleColumn || firstRow != g.firstVisibleRow;
+        g.selectingByMouse = column >= -1 && row >= -1 ? 1 : 0;
+    }
     return result;
+}
+
+void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {
+    int oc = g.originColumn, orow = g.originRow;
+    if (oc < -1 || oc >= g.columnCount) oc = g.anchorColumn;
+    if (orow < -1 || orow >= g.rowCount) orow = g.anchorRow;
+    if (oc == kWholeLine) column = kWholeLine;
+    if (orow == kWholeLine) row = kWholeLine;
+    if (column < -1 || row < -1 || column >= g.columnCount || row >= g.rowCount) return;
+    // The corners start again from the origin, so that the span reaches back past it.
+    SetCorner(oc, g.columnCount, &g.anchorColumn, g.cursorColumn);
+    SetCorner(orow, g.rowCount, &g.anchorRow, g.cursorRow);
+    if (scroll) {
+        SetCursorCell(2, column, row);
+        return;
+    }
+    SetCorner(column, g.columnCount, nullptr, g.cursorColumn);
+    SetCorner(row, g.rowCount, nullptr, g.cursorRow);
+    if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
+    if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
+    MarkCurrentPictureStale();
+}
+
+void DragColumnWidth(GridRecord& g, int mx) {
+    if (g.columnResize > 1) ApplyDragWidth(g, LayOutGrid(g), mx);
 }
 
 int SortByHeaderClick() {

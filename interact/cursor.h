@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "layout/hit_test.h"
+#include "model/records.h"
 
 namespace gridgadget {
 
@@ -12,6 +13,13 @@ namespace gridgadget {
 // Column -1 stands for every column and row -1 for every row.
 void SetCursorCell(int mode, int column, int row);
 void MoveCursorByKey(int mode, int dx, int dy);
+// The selection spans from its origin (the cell the last single selection started from) to
+// (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell
+// into view (else the caller has scrolled). g is the current grid.
+void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll);
+// While a border drag is under way: the dragged column's width follows the mouse at window x
+// mx, by the rule that ends the drag.
+void DragColumnWidth(GridRecord& g, int mx);
 // kind 0 press, 2 release; mx, my in window coordinates. Returns a grid event code.
 int SelectByMouse(int kind, int mx, int my);
 // What a release or double click at (mx, my) acts on: what the press before it hit when that

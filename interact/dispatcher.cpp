@@ -1,18 +1,28 @@
 // DispatchHostEvent -> TrackActiveGrid (left click)
-//   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick, EditCursorCell(1),
+//   gadget event -> scroll bar: ScrollGridTo | active grid: AutoFitColumn (double click on a
+//                   border), SortByHeaderClick, EditCursorCell(1), ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before
-//   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
-//                   ExpandRowGadget
+//   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
+//   wheel        -> ScrollByWheel on the grid under the mouse
+//   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
+//                   ExpandRowGadget | ClearSelectedTexts
+//   character    -> ActiveGrid: TypeIntoCell
 // PerformGridEvent -> the same reactions by code.
 #include "interact/dispatcher.h"
 
 #include "api/grid_constants.h"
 #include "host/host.h"
+#include "interact/auto_fit.h"
+#include "interact/clear_cells.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
+#include "interact/key_moves.h"
+#include "interact/mouse_follow.h"
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
+#include "interact/type_to_edit.h"
+#include "interact/wheel.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/grid_registry.h"
@@ -30,10 +40,28 @@ int MouseY() {
     return static_cast<int16_t>(HostWindowMouseY(GridWindow));
 }
 
+// The column whose border a double click at (mx, my) lies on: in the grab zone, or where the
+// press and release of its first half ended a border drag; -1 when none.
+int BorderUnderDoubleClick(GridRecord& g, int mx, int my) {
+    GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
+    if (hit.place == GridPlace::kColumnBorder) return hit.border;
+    int top = OriginOf(g).y;
+    bool inHeader = g.columnHeaderVisible == 1 && my >= top && my <= top + g.defaultRowHeight;
+    return inHeader && g.endedDragColumn >= 0 && g.endedDragX == mx ? g.endedDragColumn : -1;
+}
+
 // A press or double click on the active grid.
 int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
+        int border = BorderUnderDoubleClick(g, mx, MouseY());
+        if (border >= 0) {
+            AutoFitColumn(g, border);
+            g.endedDragColumn = -1;
+            Model().currentGrid = &g;
+            Model().pressedGrid = 0;  // its release ends nothing
+            return GRID_EVENT_NONE;
+        }
         if (SortByHeaderClick() == 1) {
             MarkCurrentPictureStale();
             result = GRID_EVENT_SORTED;
@@ -41,11 +69,15 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
             result = EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         }
     } else {
-        result = SelectByMouse(0, mx, MouseY());
+        g.endedDragColumn = -1;
+        bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
+        result = shift ? ExtendByShiftClick(g, mx, MouseY()) : GRID_EVENT_NONE;
+        if (!shift || result == GRID_EVENT_NONE) result = SelectByMouse(0, mx, MouseY());
         g.editing = 0;
     }
     Model().currentGrid = &g;
-    Model().pressedGrid = g.gadget;
+    // The release of a double click ends the click, not a drag: it extends nothing.
+    Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
     if (g.parentGrid != 0) UpdateScrollBars(1);
     return result;
 }
@@ -73,6 +105,51 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
     return GRID_EVENT_NONE;
 }
 
+// Home, End, PageUp, PageDown and the grid's corners, with and without Shift; false for
+// other menu ids.
+bool KeyMove(GridRecord& g, int32_t menu) {
+    switch (menu) {
+        case GRID_MENU_HOME:
+        case GRID_MENU_SHIFT_HOME:
+            MoveToRowEdge(g, menu == GRID_MENU_HOME ? 0 : 2, false);
+            return true;
+        case GRID_MENU_END:
+        case GRID_MENU_SHIFT_END:
+            MoveToRowEdge(g, menu == GRID_MENU_END ? 0 : 2, true);
+            return true;
+        case GRID_MENU_CTRL_HOME:
+        case GRID_MENU_CTRL_SHIFT_HOME:
+            MoveToGridEdge(g, menu == GRID_MENU_CTRL_HOME ? 0 : 2, false);
+            return true;
+        case GRID_MENU_CTRL_END:
+        case GRID_MENU_CTRL_SHIFT_END:
+            MoveToGridEdge(g, menu == GRID_MENU_CTRL_END ? 0 : 2, true);
+            return true;
+        case GRID_MENU_PAGE_UP:
+        case GRID_MENU_SHIFT_PAGE_UP:
+            MoveByPage(g, menu == GRID_MENU_PAGE_UP ? 0 : 2, -1);
+            return true;
+        case GRID_MENU_PAGE_DOWN:
+        case GRID_MENU_SHIFT_PAGE_DOWN:
+            MoveByPage(g, menu == GRID_MENU_PAGE_DOWN ? 0 : 2, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Tab and Shift+Tab: an open editor is committed first; one that refuses its text stays.
+int TabStep(GridRecord& g, bool backward) {
+    int result = GRID_EVENT_CURSOR_MOVED;
+    if (g.editing > 0) {
+        int closed = EditCursorCell(0);
+        if (closed == 0) return GRID_EVENT_EDIT_REFUSED;
+        result = closed == 1 ? GRID_EVENT_EDIT_COMMITTED : GRID_EVENT_EDIT_CANCELLED;
+    }
+    MoveByTab(g, backward);
+    return result;
+}
+
 int MenuEvent(GridRecord& g, int32_t menu, int result) {
     struct Step {
         int dx, dy;
@@ -88,7 +165,16 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         MoveCursorByKey(2, s.dx, s.dy);
         return GRID_EVENT_CURSOR_MOVED;
     }
+    if (KeyMove(g, menu)) return GRID_EVENT_CURSOR_MOVED;
     switch (menu) {
+        case GRID_MENU_TAB:
+        case GRID_MENU_SHIFT_TAB:
+            return TabStep(g, menu == GRID_MENU_SHIFT_TAB);
+        case GRID_MENU_DELETE:
+            return ClearSelectedTexts(g) > 0 ? GRID_EVENT_CELLS_CLEARED : GRID_EVENT_NONE;
+        case GRID_MENU_SELECT_ALL:
+            SetCursorCell(0, -1, -1);
+            return GRID_EVENT_CURSOR_MOVED;
         case GRID_MENU_ENTER:
             if (g.editing > 0) {
                 int closed = EditCursorCell(0);  // 0: refused, the editor stays open
@@ -132,6 +218,20 @@ int TrackActiveGrid() {
     return hit ? 1 : -1;
 }
 
+// A move with the left button held belongs to the grid that took the press; without one it
+// is a hover over whatever grid lies under the mouse.
+int MouseMoved(int mx, int my) {
+    int32_t pressed = Model().pressedGrid;
+    if (pressed == 0) {
+        ShowMouseHover(mx, my);
+        return GRID_EVENT_NONE;
+    }
+    if (FindGrid(pressed) != 1) return GRID_EVENT_NONE;
+    GridRecord& g = CurrentGrid();
+    if (g.gadget == 0 || g.editing > 0 || !TakesInput(g.gridAccess)) return GRID_EVENT_NONE;
+    return FollowMouseDrag(g, mx, my);
+}
+
 int DispatchHostEvent(int event, int value) {
     int subType = HostEventType();
     int32_t gadget = HostEventGadget();
@@ -147,12 +247,21 @@ int DispatchHostEvent(int event, int value) {
         Model().pressedGrid = 0;
         if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
             result = SelectByMouse(2, mx, MouseY());
+        if (g) g->selectingByMouse = 0;
+    } else if (event == HOST_EVENT_MOUSE_MOVE) {
+        result = MouseMoved(mx, MouseY());
+    } else if (event == HOST_EVENT_MOUSE_WHEEL || event == HOST_EVENT_MOUSE_HORIZONTAL_WHEEL) {
+        bool sideways = event == HOST_EVENT_MOUSE_HORIZONTAL_WHEEL ||
+                        (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
+        result = ScrollByWheel(mx, MouseY(), HostEventWheelDelta(), sideways);
     }
     // Looked up as a public call would: a miss leaves the last record current.
     GridRecord* active =
         FindGrid(ActiveGrid) == 1 && CurrentGrid().gadget != 0 ? &CurrentGrid() : nullptr;
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
+    if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_CHARACTER)
+        result = TypeIntoCell(*active, static_cast<char32_t>(value));
     return static_cast<int8_t>(result);
 }
 

@@ -1,4 +1,6 @@
-// The grid's window-wide keyboard shortcuts: eleven keys bound on GridWindow to menu ids 98..108.
+// The grid's window-wide keyboard shortcuts: keys bound on GridWindow to menu ids 98..124 (F2
+// shares Return's id). While an editor or a row gadget that is no grid has the keys, only
+// Return, Escape, Tab and Shift+Tab stay bound.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +18,27 @@ inline constexpr int32_t GRID_MENU_SHIFT_UP = 105;
 inline constexpr int32_t GRID_MENU_SHIFT_RIGHT = 106;
 inline constexpr int32_t GRID_MENU_SHIFT_DOWN = 107;
 inline constexpr int32_t GRID_MENU_SPACE = 108;
+inline constexpr int32_t GRID_MENU_HOME = 109;
+inline constexpr int32_t GRID_MENU_END = 110;
+inline constexpr int32_t GRID_MENU_CTRL_HOME = 111;
+inline constexpr int32_t GRID_MENU_CTRL_END = 112;
+inline constexpr int32_t GRID_MENU_PAGE_UP = 113;
+inline constexpr int32_t GRID_MENU_PAGE_DOWN = 114;
+inline constexpr int32_t GRID_MENU_SHIFT_HOME = 115;
+inline constexpr int32_t GRID_MENU_SHIFT_END = 116;
+inline constexpr int32_t GRID_MENU_CTRL_SHIFT_HOME = 117;
+inline constexpr int32_t GRID_MENU_CTRL_SHIFT_END = 118;
+inline constexpr int32_t GRID_MENU_SHIFT_PAGE_UP = 119;
+inline constexpr int32_t GRID_MENU_SHIFT_PAGE_DOWN = 120;
+inline constexpr int32_t GRID_MENU_TAB = 121;
+inline constexpr int32_t GRID_MENU_SHIFT_TAB = 122;
+inline constexpr int32_t GRID_MENU_DELETE = 123;
+inline constexpr int32_t GRID_MENU_SELECT_ALL = 124;
 
-// Registers all eleven shortcuts.
+// Registers all shortcuts.
 void AddGridShortcuts();
-// Removes the arrows, Shift+arrows and Space; keepEscape 1 keeps Return and Escape, any other
-// value removes them too.
+// Removes the navigation and editing keys; keepEscape 1 keeps Return, Escape, Tab and
+// Shift+Tab, any other value removes them too.
 void RemoveGridShortcuts(int keepEscape);
 
 }  // namespace gridgadget

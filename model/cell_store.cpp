@@ -15,6 +15,10 @@ Cell* CellAt(GridRecord& g, int column, int row) {
     return &g.CellIn(column, row);
 }
 
+const Cell* CellAt(const GridRecord& g, int column, int row) {
+    return CellAt(const_cast<GridRecord&>(g), column, row);
+}
+
 Cell* CellAtListIndex(int64_t index) {
     if (index < 0) return nullptr;
     Cell* last = nullptr;

@@ -22,6 +22,7 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
 
 // The cell of the grid, for callers that have checked the indexes; nullptr outside.
 Cell* CellAt(GridRecord& g, int column, int row);
+const Cell* CellAt(const GridRecord& g, int column, int row);
 // The cells of one column of a grid with their rows, in the order they lie in memory. After
 // sorts the rows are scattered, and visiting a column in row order would wait on a cache miss
 // for every row; visiting it in memory order streams.

@@ -65,6 +65,9 @@ struct GridCells {
                     "callers check the indexes");
         return rows[row].cells[slotOf[column]];
     }
+    const Cell& CellIn(int column, int row) const {
+        return const_cast<GridCells*>(this)->CellIn(column, row);
+    }
 };
 
 // The cursor cell and the selection, from the anchor to the cursor.
@@ -74,6 +77,10 @@ struct GridSelection {
     int8_t cursorColumn = 0;  // -1 = no cursor
     int16_t cursorRow = 0;
     int16_t cursorCellX = 0, cursorCellY = 0;  // pixels in the backing image
+    // The cell the last single selection started from (a press, a key move): mouse drags and
+    // Shift+clicks span from it to the mouse; -1 for a whole row or column.
+    int8_t originColumn = 0;
+    int16_t originRow = 0;
 };
 
 // Where the grid sits, its sizes, what part of it is scrolled into view, and how it is drawn.
@@ -129,6 +136,16 @@ struct GridEditing {
     int8_t pressPlace = 0, pressColumn = -1;
     int16_t pressRow = -1;
     bool pressScrolled = false;
+    // The border drag that ended last and the window x of its release: the press and release
+    // of a double click's first half end one, which the double click then fits.
+    int8_t endedDragColumn = -1;
+    int8_t selectingByMouse = 0;  // 1 from a press that selected until its release
+    int16_t endedDragX = -1;
+    // Wheel turns short of a step, kept for the next turn, in wheel delta units.
+    int32_t wheelRowRest = 0, wheelColumnRest = 0;
+    // What the mouse shows over the grid's image: the cursor shape and the tooltip text.
+    int8_t mouseShape = 0;
+    std::string toolTip;
 };
 
 // What the painter and the totals row keep between frames, and what is left to redo.

@@ -187,4 +187,18 @@ void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, i
     if (!shown.text.empty()) HostDrawText(x, y, shown.text);
 }
 
+std::string HiddenCellText(std::string_view text, int width, int8_t type, const std::string& format,
+                           bool pointDecimal) {
+    if (width <= 0 || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_IMAGE) return {};
+    std::string display;
+    std::string_view source = text;  // a text cell is measured in place, not copied
+    if (IsFormattedType(type)) source = display = CellDisplayText(text, type, format, pointDecimal);
+    // Data cells are drawn right-aligned for types above 0 (cut at the front) and left-aligned
+    // otherwise (cut at the end), as DrawCellContent does.
+    FittedText shown = type > 0 ? FitSuffixView(source, width) : FitPrefixView(source, width);
+    if (shown.text.size() >= source.size()) return {};
+    if (source.size() <= kMaxToolTipBytes) return std::string(source);
+    return std::string(WholeCharacterPrefix(source, kMaxToolTipBytes)) + "\u2026";
+}
+
 }  // namespace gridgadget

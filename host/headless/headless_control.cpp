@@ -34,15 +34,51 @@ void HeadlessTypeText(const std::string& text) {
     Headless().TypeText(text);
 }
 
-void HeadlessClick(int32_t window, int x, int y, bool doubleClick) {
+namespace {
+
+void Press(int32_t window, int x, int y, int32_t subType, int32_t modifiers) {
     HeadlessHost& host = Headless();
     host.SetMouse(window, x, y);
     int32_t gadget = host.GadgetAt(window, x, y);
-    if (gadget != 0) {
-        host.Post(HOST_EVENT_GADGET, gadget,
-                  doubleClick ? HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK : HOST_EVENT_TYPE_LEFT_CLICK);
-    }
-    host.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+    if (gadget != 0) host.Post(HOST_EVENT_GADGET, gadget, subType, 0, modifiers);
+}
+
+}  // namespace
+
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick, int32_t modifiers) {
+    Press(window, x, y,
+          doubleClick ? HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK : HOST_EVENT_TYPE_LEFT_CLICK, modifiers);
+    Headless().Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+}
+
+void HeadlessPressMouse(int32_t window, int x, int y, int32_t modifiers) {
+    Press(window, x, y, HOST_EVENT_TYPE_LEFT_CLICK, modifiers);
+}
+
+void HeadlessReleaseMouse(int32_t window, int x, int y) {
+    Headless().SetMouse(window, x, y);
+    Headless().Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+}
+
+void HeadlessMoveMouse(int32_t window, int x, int y) {
+    Headless().SetMouse(window, x, y);
+    Headless().Post(HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
+}
+
+void HeadlessWheel(int32_t window, int x, int y, int32_t delta, bool horizontal,
+                   int32_t modifiers) {
+    Headless().SetMouse(window, x, y);
+    Headless().Post(horizontal ? HOST_EVENT_MOUSE_HORIZONTAL_WHEEL : HOST_EVENT_MOUSE_WHEEL, 0,
+                    HOST_EVENT_TYPE_NONE, delta, modifiers);
+}
+
+std::string HeadlessToolTip() {
+    return Headless().LastToolTip();
+}
+
+int32_t HeadlessMouseCursor(int32_t gadget) {
+    const HeadlessGadget* g = Headless().FindGadget(gadget);
+    return g ? g->cursorShape : HOST_CURSOR_ARROW;
 }
 
 uint32_t HeadlessPixel(int32_t image, int x, int y) {

@@ -22,11 +22,26 @@ void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HO
 void HeadlessSetMouse(int32_t window, int x, int y);
 // A bound key queues its menu event; an unbound one goes to the focused gadget.
 void HeadlessPressKey(int32_t window, int32_t keyValue);
-// Appends to the focused gadget's text.
+// Appends to the focused gadget's text when it takes text; otherwise each character becomes a
+// character event (HOST_EVENT_CHARACTER) of the window.
 void HeadlessTypeText(const std::string& text);
 // A left click at window position (x, y): the mouse moves there, the gadget under it reports a
 // click (sub-type 0, or 2 for a double click) and the button is released over the window.
-void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false);
+// modifiers: HOST_MOD_SHIFT, HOST_MOD_CONTROL held during the click.
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false, int32_t modifiers = 0);
+// The two halves of a click, for drags: the press at (x, y), and the release where it ends.
+void HeadlessPressMouse(int32_t window, int x, int y, int32_t modifiers = 0);
+void HeadlessReleaseMouse(int32_t window, int x, int y);
+// The mouse moves to (x, y) and the window reports it (HOST_EVENT_MOUSE_MOVE).
+void HeadlessMoveMouse(int32_t window, int x, int y);
+// The wheel turns at (x, y) by delta (HOST_WHEEL_NOTCH a notch, negative toward the end);
+// horizontal for a sideways wheel.
+void HeadlessWheel(int32_t window, int x, int y, int32_t delta, bool horizontal = false,
+                   int32_t modifiers = 0);
+// The last tooltip text a gadget was given ("" when the last one was taken away), and the
+// mouse cursor shape of a gadget (HOST_CURSOR_...).
+std::string HeadlessToolTip();
+int32_t HeadlessMouseCursor(int32_t gadget);
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
 bool HeadlessSavePng(int32_t image, const std::string& path);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.

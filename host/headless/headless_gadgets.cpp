@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "host/utf8.h"
 
 namespace gridgadget {
 
@@ -281,13 +282,33 @@ int HeadlessHost::GadgetHeight(int32_t gadget) {
     return g ? g->height : 0;
 }
 
+void HeadlessHost::SetMouseCursor(int32_t gadget, int32_t shape) {
+    if (HeadlessGadget* g = Gadget(gadget)) g->cursorShape = shape;
+}
+
+void HeadlessHost::SetToolTip(int32_t gadget, const std::string& text) {
+    if (HeadlessGadget* g = Gadget(gadget)) {
+        g->toolTip = text;
+        last_tool_tip_ = text;
+    }
+}
+
+// Text goes into a focused field that takes it, and other input gadgets (lists, pickers,
+// sliders) ignore it; with the focus elsewhere each character is an event of the window, as a
+// toolkit reports keys no widget took.
 void HeadlessHost::TypeText(const std::string& text) {
     HeadlessGadget* g = Gadget(focus_);
-    if (!g) return;
-    if (g->kind == GadgetKind::kTextField || g->kind == GadgetKind::kComboBox ||
-        g->kind == GadgetKind::kSpinField) {
+    if (g && (g->kind == GadgetKind::kTextField || g->kind == GadgetKind::kComboBox ||
+              g->kind == GadgetKind::kSpinField)) {
         SetText(g->number, g->text + text);
+        return;
     }
+    bool inputGadget = g && g->kind != GadgetKind::kContainer &&
+                       g->kind != GadgetKind::kImageView && g->kind != GadgetKind::kScrollBar;
+    if (inputGadget) return;
+    for (size_t at = 0; at < text.size();)
+        Post(HOST_EVENT_CHARACTER, static_cast<int32_t>(NextCodePoint(text, at)),
+             HOST_EVENT_TYPE_NONE);
 }
 
 void HeadlessHost::KeyIntoGadget(HeadlessGadget& g, int32_t key) {

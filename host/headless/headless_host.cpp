@@ -1,6 +1,8 @@
 // Windows, the gadget parent stack, the event queue and shortcuts of the headless backend.
 #include "host/headless/headless_host.h"
 
+#include <algorithm>
+
 using namespace gridgadget;
 
 HeadlessHost::HeadlessHost() : font_("DejaVu Sans", 12) {}
@@ -42,12 +44,20 @@ int32_t HeadlessHost::WaitEvent() {
     } else {
         event_ = queue_.front();
         queue_.pop_front();
+        // A deque keeps the index of every block it ever held; after a burst (a long text
+        // typed as characters) the emptied queue starts afresh instead of holding on to it.
+        if (queue_.empty() && queuePeak_ > kQueueKept) {
+            std::deque<Event>().swap(queue_);
+            queuePeak_ = 0;
+        }
     }
     return event_.event;
 }
 
-void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type) {
-    queue_.push_back({event, value, sub_type});
+void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type, int32_t delta,
+                        int32_t modifiers) {
+    queue_.push_back({event, value, sub_type, delta, modifiers});
+    queuePeak_ = std::max(queuePeak_, queue_.size());
 }
 
 int HeadlessHost::WindowMouseX(int32_t window) {

@@ -44,6 +44,8 @@ struct HeadlessGadget {
     int32_t minimum = 0, maximum = 0, page = 1, flags = 0;
     bool vertical = false;
     std::map<int32_t, int64_t> attributes;
+    int32_t cursorShape = HOST_CURSOR_ARROW;
+    std::string toolTip;
 };
 
 class HeadlessHost : public RasterHost {
@@ -57,6 +59,8 @@ class HeadlessHost : public RasterHost {
     int32_t EventGadget() override { return event_.value; }
     int32_t EventMenu() override { return event_.value; }
     int32_t EventType() override { return event_.sub_type; }
+    int32_t EventWheelDelta() override { return event_.delta; }
+    int32_t EventModifiers() override { return event_.modifiers; }
     int WindowMouseX(int32_t window) override;
     int WindowMouseY(int32_t window) override;
     void AddShortcut(int32_t window, int32_t key, int32_t menu) override;
@@ -96,6 +100,8 @@ class HeadlessHost : public RasterHost {
     int GadgetY(int32_t gadget) override;
     int GadgetWidth(int32_t gadget) override;
     int GadgetHeight(int32_t gadget) override;
+    void SetMouseCursor(int32_t gadget, int32_t shape) override;
+    void SetToolTip(int32_t gadget, const std::string& text) override;
 
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -109,7 +115,8 @@ class HeadlessHost : public RasterHost {
     }
 
     // Control side, used through the Headless* functions.
-    void Post(int32_t event, int32_t value, int32_t sub_type);
+    void Post(int32_t event, int32_t value, int32_t sub_type, int32_t delta = 0,
+              int32_t modifiers = 0);
     // Called when the event queue runs dry; it may post more events and answers false when it
     // has nothing more to give.
     void SetIdle(std::function<bool()> idle) { idle_ = std::move(idle); }
@@ -126,6 +133,8 @@ class HeadlessHost : public RasterHost {
     std::vector<HeadlessAccessibleChange> TakeAccessibleChanges() {
         return std::exchange(changes_, {});
     }
+    // The text of the last tooltip a gadget was given, empty ones included.
+    const std::string& LastToolTip() const { return last_tool_tip_; }
 
   protected:
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
@@ -142,6 +151,7 @@ class HeadlessHost : public RasterHost {
     };
     struct Event {
         int32_t event = 0, value = 0, sub_type = HOST_EVENT_TYPE_NONE;
+        int32_t delta = 0, modifiers = 0;
     };
     struct Parent {
         int32_t window = 0;
@@ -160,8 +170,11 @@ class HeadlessHost : public RasterHost {
     std::vector<int32_t> order_;  // creation order, for composing
     std::vector<Parent> parents_;
     std::deque<Event> queue_;
+    static constexpr size_t kQueueKept = 4096;  // events a queue may have held and keep its room
+    size_t queuePeak_ = 0;
     Event event_;
     std::string clipboard_;
+    std::string last_tool_tip_;
     int32_t focus_ = 0;
     bool recordChanges_ = false;
     std::vector<HeadlessAccessibleChange> changes_;

@@ -4,9 +4,13 @@
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
 //   InputFilter   -> mouse press on an image view -> gadget event (a double click replaces its
 //                    own press); left release -> 514;
-//                    bound key -> menu event (consumed); close -> 16; resize -> 5
+//                    mouse move -> 512 (repeated while held past the pressed widget);
+//                    wheel -> 522 / 526 (consumed); bound key -> menu
+//                    event (consumed); a character no editor takes -> 258; close -> 16;
+//                    resize -> 5
 #include "host/qt/qt_host.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRawFont>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -28,6 +33,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -75,6 +83,7 @@ struct Window {
 
 struct Event {
     int32_t event = 0, value = 0, subType = HOST_EVENT_TYPE_NONE;
+    int32_t delta = 0, modifiers = 0;
 };
 
 // Windows virtual-key code of a Qt key, 0 for keys the grid does not know.
@@ -98,17 +107,18 @@ int VirtualKey(int key) {
         case Qt::Key_Backspace:
             return HOST_KEY_BACK;
         case Qt::Key_Tab:
-            return 9;
+        case Qt::Key_Backtab:  // Shift+Tab; the Shift comes with the modifiers
+            return HOST_KEY_TAB;
         case Qt::Key_Delete:
-            return 46;
+            return HOST_KEY_DELETE;
         case Qt::Key_Home:
-            return 36;
+            return HOST_KEY_HOME;
         case Qt::Key_End:
-            return 35;
+            return HOST_KEY_END;
         case Qt::Key_PageUp:
-            return 33;
+            return HOST_KEY_PAGE_UP;
         case Qt::Key_PageDown:
-            return 34;
+            return HOST_KEY_PAGE_DOWN;
         default:
             break;
     }
@@ -118,14 +128,38 @@ int VirtualKey(int key) {
     return 0;
 }
 
+int32_t ModifierBits(Qt::KeyboardModifiers m) {
+    int32_t bits = 0;
+    if (m & Qt::ShiftModifier) bits += HOST_MOD_SHIFT;
+    if (m & Qt::ControlModifier) bits += HOST_MOD_CONTROL;
+    if (m & Qt::AltModifier) bits += 2 * HOST_MOD_CONTROL;
+    return bits;
+}
+
 int KeyValue(const QKeyEvent& event) {
     int key = VirtualKey(event.key());
-    if (key == 0) return 0;
-    Qt::KeyboardModifiers m = event.modifiers();
-    if (m & Qt::ShiftModifier) key += HOST_MOD_SHIFT;
-    if (m & Qt::ControlModifier) key += HOST_MOD_CONTROL;
-    if (m & Qt::AltModifier) key += 2 * HOST_MOD_CONTROL;
-    return key;
+    return key == 0 ? 0 : key + ModifierBits(event.modifiers());
+}
+
+// Widgets that take typed characters and wheel turns themselves: editors, lists, sliders. A
+// scroll bar of a grid is not one: the grid scrolls by the wheel.
+bool IsInputWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QScrollBar*>(w)) return false;
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+            qobject_cast<const QAbstractSlider*>(w))
+            return true;
+    }
+    return false;
+}
+
+// The code point of a key that types one printable character; 0 for any other key.
+int32_t TypedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    QList<uint> codes = event.text().toUcs4();
+    if (codes.size() != 1 || !QChar::isPrint(static_cast<char32_t>(codes[0]))) return 0;
+    return static_cast<int32_t>(codes[0]);
 }
 
 uint32_t PackAddress(const QString& text) {
@@ -161,9 +195,10 @@ class InputFilter : public QObject {
 
   private:
     QtHost& host_;
-    // A release travels up from the widget under the mouse to its parents, and the filter sees
-    // it at each: the time stamp of the last one posted keeps it to one event.
-    quint64 lastRelease_ = 0;
+    // A release, a move or a wheel turn travels up from the widget under the mouse to its
+    // parents, and the filter sees it at each: the time stamp of the last one posted keeps it
+    // to one event.
+    quint64 lastRelease_ = 0, lastMove_ = 0, lastWheel_ = 0;
 };
 
 class QtHost : public RasterHost {
@@ -185,8 +220,34 @@ class QtHost : public RasterHost {
         for (auto& [number, window] : windows_) delete window.widget;
     }
 
-    void Post(int32_t event, int32_t value, int32_t subType) {
-        queue_.push_back({event, value, subType});
+    void Post(int32_t event, int32_t value, int32_t subType, int32_t delta = 0,
+              int32_t modifiers = 0) {
+        queue_.push_back({event, value, subType, delta, modifiers});
+    }
+    // Moves waiting in the queue say no more than the last one: the mouse is read when the
+    // event is handled.
+    void PostMove() {
+        if (!queue_.empty() && queue_.back().event == HOST_EVENT_MOUSE_MOVE) return;
+        Post(HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
+    }
+    void PressedWith(Qt::KeyboardModifiers m) { pressModifiers_ = ModifierBits(m); }
+    // While the left button is held with the mouse past the edge of the widget it pressed,
+    // moves repeat, so that a drag scrolls on while the mouse rests there.
+    void RepeatMovesWhileHeld() {
+        if (!edgeTimer_) {
+            edgeTimer_ = std::make_unique<QTimer>();
+            edgeTimer_->setInterval(kEdgeRepeatMs);
+            QObject::connect(edgeTimer_.get(), &QTimer::timeout, [this] {
+                if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+                    PostMove();
+                else
+                    edgeTimer_->stop();
+            });
+        }
+        if (!edgeTimer_->isActive()) edgeTimer_->start();
+    }
+    void StopRepeatingMoves() {
+        if (edgeTimer_) edgeTimer_->stop();
     }
     // Qt delivers the second press of a double click as a press and then at once as a double
     // click: the double click takes the press's place, so that it is one event, as the second
@@ -195,10 +256,12 @@ class QtHost : public RasterHost {
         bool pressBefore = !queue_.empty() && queue_.back().event == HOST_EVENT_GADGET &&
                            queue_.back().value == view &&
                            queue_.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
-        if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore)
+        if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore) {
             queue_.back().subType = subType;
-        else
-            Post(HOST_EVENT_GADGET, view, subType);
+            queue_.back().modifiers = pressModifiers_;
+        } else {
+            Post(HOST_EVENT_GADGET, view, subType, 0, pressModifiers_);
+        }
     }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -269,6 +332,8 @@ class QtHost : public RasterHost {
     int32_t EventGadget() override { return event_.value; }
     int32_t EventMenu() override { return event_.value; }
     int32_t EventType() override { return event_.subType; }
+    int32_t EventWheelDelta() override { return event_.delta; }
+    int32_t EventModifiers() override { return event_.modifiers; }
     int WindowMouseX(int32_t window) override { return Mouse(window, true); }
     int WindowMouseY(int32_t window) override { return Mouse(window, false); }
     void AddShortcut(int32_t window, int32_t key, int32_t menu) override {
@@ -546,12 +611,47 @@ class QtHost : public RasterHost {
     }
     bool IsGadget(int32_t gadget) override { return gadgets_.count(gadget) != 0; }
     void SetFocus(int32_t gadget) override {
-        if (Gadget* g = Find(gadget)) g->widget->setFocus(Qt::OtherFocusReason);
+        if (Gadget* g = Find(gadget)) {
+            g->widget->setFocus(Qt::OtherFocusReason);
+            libraryFocus_ = g->widget;
+        }
+    }
+    // Tab and Shift+Tab are the grids' only while the keyboard is in one: in an image view, or
+    // in the gadget the library last gave the focus (an editor over a grid). Elsewhere they move
+    // the focus between the window's widgets as they always do.
+    bool KeyIsTheGrids(int key) const {
+        if (key != HOST_KEY_TAB && key != HOST_KEY_TAB + HOST_MOD_SHIFT) return true;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return true;
+        for (QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget())
+            if (dynamic_cast<ImageViewWidget*>(w) || w == libraryFocus_.data()) return true;
+        return false;
     }
     int GadgetX(int32_t gadget) override { return Geometry(gadget).x(); }
     int GadgetY(int32_t gadget) override { return Geometry(gadget).y(); }
     int GadgetWidth(int32_t gadget) override { return Geometry(gadget).width(); }
     int GadgetHeight(int32_t gadget) override { return Geometry(gadget).height(); }
+    void SetMouseCursor(int32_t gadget, int32_t shape) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        if (shape == HOST_CURSOR_SPLIT_HORIZONTAL)
+            g->widget->setCursor(Qt::SplitHCursor);
+        else
+            g->widget->unsetCursor();
+    }
+    // Qt shows the widget's tooltip when the mouse rests; one already shown follows the text.
+    void SetToolTip(int32_t gadget, const std::string& text) override {
+        Gadget* g = Find(gadget);
+        if (!g) return;
+        QString tip = QString::fromStdString(text);
+        g->widget->setToolTip(tip);
+        if (QToolTip::isVisible()) {
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(QCursor::pos(), tip, g->widget);
+        }
+    }
 
     // The grid's own flavour first: it keeps the header mark and every byte of the cells.
     std::string GetClipboardText() override {
@@ -692,6 +792,10 @@ class QtHost : public RasterHost {
     std::vector<Parent> parents_;
     std::deque<Event> queue_;
     Event event_;
+    int32_t pressModifiers_ = 0;
+    QPointer<QWidget> libraryFocus_;  // the widget SetFocus gave the keyboard last
+    static constexpr int kEdgeRepeatMs = 60;
+    std::unique_ptr<QTimer> edgeTimer_;
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED, next_window_ = HOST_FIRST_ALLOCATED;
     QFont font_;
     std::unique_ptr<QFontMetrics> metrics_;
@@ -705,26 +809,63 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
     Window* window = host_.WindowOf(widget);
     if (!window) return false;
     switch (event->type()) {
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            host_.MouseAt(*window, widget, mouse->position());
+            if (mouse->timestamp() != lastMove_) {
+                lastMove_ = mouse->timestamp();
+                host_.PostMove();
+                bool outside = !widget->rect().contains(mouse->position().toPoint());
+                if ((mouse->buttons() & Qt::LeftButton) && outside)
+                    host_.RepeatMovesWhileHeld();
+                else
+                    host_.StopRepeatingMoves();
+            }
+            return false;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             host_.MouseAt(*window, widget, mouse->position());
+            host_.PressedWith(mouse->modifiers());
             return false;
+        }
+        case QEvent::Wheel: {
+            if (IsInputWidget(widget)) return false;
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            host_.MouseAt(*window, widget, wheel->position());
+            if (wheel->timestamp() == lastWheel_) return true;
+            lastWheel_ = wheel->timestamp();
+            QPoint delta = wheel->angleDelta();
+            bool sideways = delta.y() == 0 && delta.x() != 0;
+            host_.Post(sideways ? HOST_EVENT_MOUSE_HORIZONTAL_WHEEL : HOST_EVENT_MOUSE_WHEEL, 0,
+                       HOST_EVENT_TYPE_NONE, sideways ? delta.x() : delta.y(),
+                       ModifierBits(wheel->modifiers()));
+            return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             host_.MouseAt(*window, widget, mouse->position());
             if (mouse->button() == Qt::LeftButton && mouse->timestamp() != lastRelease_) {
                 lastRelease_ = mouse->timestamp();
+                host_.StopRepeatingMoves();
                 host_.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
             }
             return false;
         }
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
-            int key = KeyValue(*static_cast<QKeyEvent*>(event));
-            if (key == 0 || !window->shortcuts.count(key)) return false;
+            auto* press = static_cast<QKeyEvent*>(event);
+            int key = KeyValue(*press);
+            if (key == 0 || !window->shortcuts.count(key) || !host_.KeyIsTheGrids(key)) {
+                // A character that no editor takes is the window's, once, at the focus.
+                int32_t typed = event->type() == QEvent::KeyPress ? TypedCharacter(*press) : 0;
+                QWidget* focus = QApplication::focusWidget();
+                bool first = focus ? widget == focus : widget == window->widget;
+                if (typed == 0 || !first || IsInputWidget(widget)) return false;
+                host_.Post(HOST_EVENT_CHARACTER, typed, HOST_EVENT_TYPE_NONE);
+                return true;
+            }
             // Bound keys belong to the window: the focused widget never sees them.
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept();

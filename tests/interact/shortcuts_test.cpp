@@ -42,6 +42,45 @@ TEST_F(Shortcuts, ReducedSetKeepsReturnAndEscape) {
     EXPECT_EQ(MenuOf(HOST_KEY_LEFT), 100);
 }
 
+TEST_F(Shortcuts, TheKeysBeyondTheArrowsFollowWithTheirIds) {
+    Grid_Create(-1, 0, 0, 300, 200, 3, 3);
+    constexpr int32_t kShift = HOST_MOD_SHIFT, kCtrl = HOST_MOD_CONTROL;
+    struct Case {
+        int32_t key;
+        int menu;
+    };
+    const Case table[] = {{36, 109},
+                          {35, 110},
+                          {kCtrl + 36, 111},
+                          {kCtrl + 35, 112},
+                          {33, 113},
+                          {34, 114},
+                          {kShift + 36, 115},
+                          {kShift + 35, 116},
+                          {kCtrl + kShift + 36, 117},
+                          {kCtrl + kShift + 35, 118},
+                          {kShift + 33, 119},
+                          {kShift + 34, 120},
+                          {9, 121},
+                          {kShift + 9, 122},
+                          {46, 123},
+                          {kCtrl + 65, 124},
+                          {113, 98}};  // F2 opens the editor as Return does
+    for (const Case& c : table) EXPECT_EQ(MenuOf(c.key), c.menu) << c.key;
+}
+
+// An open editor keeps Tab and Shift+Tab bound (they commit and move on) and gets the rest.
+TEST_F(Shortcuts, ReducedSetKeepsTabAndGivesTheEditorTheOtherKeys) {
+    AddGridShortcuts();
+    RemoveGridShortcuts(1);
+    EXPECT_EQ(MenuOf(HOST_KEY_TAB), 121);
+    EXPECT_EQ(MenuOf(HOST_MOD_SHIFT + HOST_KEY_TAB), 122);
+    for (int32_t key : {36, 35, 33, 34, 46, 113, HOST_MOD_CONTROL + 65, HOST_MOD_SHIFT + 36})
+        EXPECT_EQ(MenuOf(key), 0) << key;
+    RemoveGridShortcuts(0);
+    EXPECT_EQ(MenuOf(HOST_KEY_TAB), 0);
+}
+
 TEST_F(Shortcuts, UnboundKeysReachTheFocusedEditor) {
     AddGridShortcuts();
     RemoveGridShortcuts(1);

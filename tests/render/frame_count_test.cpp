@@ -90,6 +90,26 @@ TEST_F(FrameCount, EachCallPaintsEachChangedGridOnce) {
         {"insert a row", {}, [](FrameCount& t) { Grid_InsertRow(t.grid, 1); }},
         {"sort", {}, [](FrameCount& t) { Grid_SortColumn(t.grid, 1, GRID_SORT_ASCENDING); }},
         {"a setter", {}, [](FrameCount& t) { Grid_SetColumnWidth(t.grid, 0, 90); }},
+        {"Delete over many cells", [](FrameCount& t) { Grid_SelectRange(t.grid, 0, 0, 3, 7); },
+         key(HOST_KEY_DELETE)},
+        {"a wheel notch",
+         [](FrameCount& t) {
+             for (int r = 0; r < 20; ++r) Grid_InsertRow(t.grid, -1);
+         },
+         [](FrameCount&) {
+             HeadlessWheel(GridWindow, 10 + 50 + 36, 10 + 22 + 11, -HOST_WHEEL_NOTCH);
+             DispatchAll();
+         }},
+        {"a drag move",
+         [](FrameCount&) {
+             HeadlessPressMouse(GridWindow, 10 + 50 + 36, 10 + 22 + 11);
+             DispatchAll();
+         },
+         [](FrameCount&) {
+             HeadlessMoveMouse(GridWindow, 10 + 50 + 72 * 2, 10 + 22 + 22 * 3);
+             DispatchAll();
+         }},
+        {"auto-fit", {}, [](FrameCount& t) { Grid_AutoFitColumn(t.grid, 1); }},
     };
     for (const Case& c : cases) {
         SetUp();

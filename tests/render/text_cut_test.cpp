@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/grid_constants.h"
 #include "host/headless/headless_host.h"
 #include "host/utf8.h"
 #include "render/cell_content.h"
@@ -84,6 +85,36 @@ TEST_F(TextCut, HugeMalformedTextShowsReplacementCharactersThatFit) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a cell leaves unseen, the tooltip's text: the whole display text when the cell cuts it
+// or fills it with '#', nothing when it shows all of it or shows no text.
+TEST_F(TextCut, HiddenCellTextIsTheWholeTextOfACutCell) {
+    int wide = HostTextWidth("a text far too long");
+    struct Case {
+        const char* name;
+        const char* text;
+        int width;
+        int8_t type;
+        std::string hidden;
+    };
+    const Case cases[] = {
+        {"text that fits", "a text far too long", wide, GRID_TYPE_STRING, ""},
+        {"text one pixel short", "a text far too long", wide - 1, GRID_TYPE_STRING,
+         "a text far too long"},
+        {"number shown as '#'", "16777216", 20, GRID_TYPE_NUMBER, "16.777.216,00"},
+        {"number that fits", "1", 72, GRID_TYPE_NUMBER, ""},
+        {"cut integer", "1234567890", 20, GRID_TYPE_LONG, "1234567890"},
+        {"check box", "1", 2, GRID_TYPE_CHECKBOX, ""},
+        {"image", "123456", 2, GRID_TYPE_IMAGE, ""},
+        {"hidden column", "a text far too long", 0, GRID_TYPE_STRING, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HiddenCellText(c.text, c.width, c.type, "", false), c.hidden) << c.name;
 }
 
 }  // namespace

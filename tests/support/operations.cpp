@@ -41,7 +41,18 @@ constexpr int kKeys[] = {HOST_KEY_RETURN,
                          HOST_MOD_SHIFT + HOST_KEY_LEFT,
                          HOST_MOD_SHIFT + HOST_KEY_UP,
                          HOST_MOD_SHIFT + HOST_KEY_RIGHT,
-                         HOST_MOD_SHIFT + HOST_KEY_DOWN};
+                         HOST_MOD_SHIFT + HOST_KEY_DOWN,
+                         HOST_KEY_HOME,
+                         HOST_KEY_END,
+                         HOST_MOD_CONTROL + HOST_KEY_HOME,
+                         HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_END,
+                         HOST_KEY_PAGE_UP,
+                         HOST_MOD_SHIFT + HOST_KEY_PAGE_DOWN,
+                         HOST_KEY_TAB,
+                         HOST_MOD_SHIFT + HOST_KEY_TAB,
+                         HOST_KEY_F2,
+                         HOST_KEY_DELETE,
+                         HOST_MOD_CONTROL + HOST_KEY_A};
 const char* const kTexts[] = {"",
                               "1",
                               "-1",
@@ -188,6 +199,13 @@ std::string MouseEvent(OperationWorld& w, OperationStep& step, const ByteSource&
     HeadlessPostEvent(HOST_EVENT_GADGET, Headless().GadgetAt(GridWindow, x, y),
                       HOST_EVENT_TYPE_LEFT_CLICK);
     Drain(w, step);
+    Mouse(next, x, y);
+    HeadlessMoveMouse(GridWindow, x, y);
+    Drain(w, step);
+    if (next(2)) {
+        HeadlessWheel(GridWindow, x, y, static_cast<int32_t>(next(481)) - 240, next(2) == 0);
+        Drain(w, step);
+    }
     Mouse(next, x, y);
     HeadlessSetMouse(GridWindow, x, y);
     HeadlessPostEvent(HOST_EVENT_LEFT_BUTTON_UP, 0);

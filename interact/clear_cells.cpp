@@ -1,0 +1,23 @@
+// ClearSelectedTexts -> (each writable, non-empty cell of the selection) -> StoreCellText
+#include "interact/clear_cells.h"
+
+#include "model/access.h"
+#include "model/cell_store.h"
+
+namespace gridgadget {
+
+int ClearSelectedTexts(GridRecord& g) {
+    if (!GridAllowsEdits(g.gridAccess) || g.anchorColumn < 0 || g.anchorRow < 0) return 0;
+    int cleared = 0;
+    for (int r = g.anchorRow; r <= g.cursorRow && r < g.rowCount; ++r) {
+        for (int c = g.anchorColumn; c <= g.cursorColumn && c < g.columnCount; ++c) {
+            Cell* cell = CellAt(g, c, r);
+            if (!cell || !IsWritable(cell->access) || cell->text.View().empty()) continue;
+            StoreCellText(g, c, r, "");
+            ++cleared;
+        }
+    }
+    return cleared;
+}
+
+}  // namespace gridgadget

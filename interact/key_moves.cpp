@@ -1,0 +1,111 @@
+// MoveToRowEdge, MoveToGridEdge, MoveByTab -> (first reachable cell in the walk) -> SetCursorCell
+// MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCell
+//            -> UpdateScrollBars(-1)
+#include "interact/key_moves.h"
+
+#include <algorithm>
+
+#include "interact/cursor.h"
+#include "layout/grid_layout.h"
+#include "model/access.h"
+#include "model/attribute_store.h"
+#include "model/cell_store.h"
+#include "render/viewport.h"
+
+namespace gridgadget {
+
+namespace {
+
+// A cell the keyboard may land on: inside the grid, in a shown column, not without access.
+bool Reachable(const GridRecord& g, int c, int r) {
+    if (c < 0 || r < 0 || c >= g.columnCount || r >= g.rowCount) return false;
+    const Cell* cell = CellAt(g, c, r);
+    return !(cell && IsNoAccess(cell->access)) && ColumnWidthOf(g, c) > 0;
+}
+
+// The first reachable column of row r from column c on, stepping by step; -1 when none.
+int ReachableColumn(const GridRecord& g, int r, int c, int step) {
+    for (; c >= 0 && c < g.columnCount; c += step)
+        if (Reachable(g, c, r)) return c;
+    return -1;
+}
+
+// The first reachable cell from (c, r) on in reading order (backward: against it).
+bool ReachableCell(const GridRecord& g, int& c, int& r, bool backward) {
+    int step = backward ? -1 : 1;
+    for (; r >= 0 && r < g.rowCount; r += step, c = backward ? g.columnCount - 1 : 0) {
+        int found = ReachableColumn(g, r, c, step);
+        if (found >= 0) {
+            c = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The row a page move lands on in column c: target, or the nearest reachable one beyond it,
+// or, at the grid's end, the nearest one between from and target; -1 when none.
+int PageTargetRow(const GridRecord& g, int c, int from, int target, int direction) {
+    for (int r = target; r >= 0 && r < g.rowCount; r += direction)
+        if (Reachable(g, c, r)) return r;
+    for (int r = target - direction; (r - from) * direction > 0; r -= direction)
+        if (Reachable(g, c, r)) return r;
+    return -1;
+}
+
+}  // namespace
+
+int FullyVisibleRows(const GridRecord& g) {
+    GridLayout layout = LayOutGrid(g);
+    int whole = 0;
+    for (const RowSpan& span : layout.rows)
+        if (span.y + span.height <= g.imageHeight) ++whole;
+    return std::max(whole, 1);
+}
+
+void MoveToRowEdge(GridRecord& g, int mode, bool toEnd) {
+    int r = g.cursorRow;
+    int c = toEnd ? ReachableColumn(g, r, g.columnCount - 1, -1) : ReachableColumn(g, r, 0, 1);
+    if (c >= 0) SetCursorCell(mode, c, r);
+}
+
+void MoveToGridEdge(GridRecord& g, int mode, bool toEnd) {
+    int c = toEnd ? g.columnCount - 1 : 0, r = toEnd ? g.rowCount - 1 : 0;
+    if (ReachableCell(g, c, r, toEnd)) SetCursorCell(mode, c, r);
+}
+
+void MoveByPage(GridRecord& g, int mode, int direction) {
+    int c = g.cursorColumn, from = g.cursorRow;
+    if (c < 0 || from < 0 || g.rowCount <= 0) return;
+    int page = FullyVisibleRows(g);
+    int target = std::clamp(from + page * direction, 0, g.rowCount - 1);
+    int row = PageTargetRow(g, c, from, target, direction);
+    if (row < 0) return;
+    // The view moves by as much as the cursor, as far as the last page allows, so that the
+    // cursor keeps its place on the screen.
+    int lastFirst = std::max<int>(g.rowCount - page, g.firstVisibleRow);
+    int first = std::clamp(g.firstVisibleRow + (row - from), 0, lastFirst);
+    bool scrolled = first != g.firstVisibleRow;
+    if (scrolled) {
+        g.firstVisibleRow = static_cast<int16_t>(first);
+        ComputeLastVisible();
+    }
+    SetCursorCell(mode, c, row);
+    if (scrolled) UpdateScrollBars(-1);
+}
+
+void MoveByTab(GridRecord& g, bool backward) {
+    int step = backward ? -1 : 1;
+    int c = g.cursorColumn + step, r = g.cursorRow;
+    if (g.cursorColumn < 0 || r < 0) return;
+    if (c < 0 || c >= g.columnCount) {
+        c = backward ? g.columnCount - 1 : 0;
+        r += step;
+    }
+    if (ReachableCell(g, c, r, backward))
+        SetCursorCell(0, c, r);
+    else
+        SetCursorCell(0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
+}
+
+}  // namespace gridgadget

@@ -1,0 +1,48 @@
+// ScrollRowsBy -> (clamped to the last page) -> ScrollGridTo
+// ScrollColumnsBy -> (one column at a time while the last is not wholly in view) -> ScrollGridTo
+#include "interact/scroll_steps.h"
+
+#include <algorithm>
+
+#include "interact/key_moves.h"
+#include "layout/grid_layout.h"
+#include "model/attribute_store.h"
+#include "render/viewport.h"
+
+namespace gridgadget {
+
+namespace {
+
+int LastFirstRow(const GridRecord& g) {
+    return std::max(g.rowCount - FullyVisibleRows(g), 0);
+}
+
+}  // namespace
+
+bool CanScrollRows(const GridRecord& g, int direction) {
+    return direction > 0 ? g.firstVisibleRow < LastFirstRow(g) : g.firstVisibleRow > 0;
+}
+
+bool CanScrollColumns(const GridRecord& g, int direction) {
+    if (direction < 0) return g.firstVisibleColumn > 0;
+    GridLayout layout = LayOutGrid(g);
+    return layout.lastVisibleColumn < g.columnCount - 1 || layout.cellsEnd > g.imageWidth;
+}
+
+void ScrollRowsBy(GridRecord& g, int steps) {
+    int first = g.firstVisibleRow;
+    int target = steps > 0 ? std::min(first + steps, std::max(LastFirstRow(g), first))
+                           : std::max(first + steps, 0);
+    if (target != first) ScrollGridTo(target, 1);
+}
+
+void ScrollColumnsBy(GridRecord& g, int steps) {
+    int direction = steps > 0 ? 1 : -1;
+    for (int n = 0; n != steps && CanScrollColumns(g, direction); n += direction) {
+        int c = g.firstVisibleColumn + direction;
+        while (c > 0 && c < g.columnCount - 1 && ColumnWidthOf(g, c) <= 0) c += direction;
+        ScrollGridTo(c, 0);
+    }
+}
+
+}  // namespace gridgadget
