@@ -51,6 +51,9 @@ int32_t HostEventMenu() {
 int32_t HostEventType() {
     return HostCurrentBackend().EventType();
 }
+int32_t HostEventModifiers() {
+    return HostCurrentBackend().EventModifiers();
+}
 int HostWindowMouseX(int32_t window) {
     return HostCurrentBackend().WindowMouseX(window);
 }

@@ -75,6 +75,8 @@ class HostBackend {
     virtual int32_t EventGadget() = 0;
     virtual int32_t EventMenu() = 0;
     virtual int32_t EventType() = 0;
+    // HOST_MOD_SHIFT and HOST_MOD_CONTROL held at the event (a click); 0 when unknown.
+    virtual int32_t EventModifiers() { return 0; }
     virtual int WindowMouseX(int32_t window) = 0;
     virtual int WindowMouseY(int32_t window) = 0;
     virtual void AddShortcut(int32_t window, int32_t key, int32_t menu) = 0;
@@ -167,6 +169,7 @@ int32_t HostWaitEvent();
 int32_t HostEventGadget();
 int32_t HostEventMenu();
 int32_t HostEventType();
+int32_t HostEventModifiers();  // the modifier keys held at the last event, HOST_MOD_... bits
 int HostWindowMouseX(int32_t window);
 int HostWindowMouseY(int32_t window);
 void HostAddShortcut(int32_t window, int32_t key, int32_t menu);

@@ -11,6 +11,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
+#include "layout/frozen_panes.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
@@ -31,24 +32,25 @@ int AccessAt(int c, int r) {
     return cell ? cell->access : 0;
 }
 
-// New first visible index that brings target into view, or the old one.
+// New first visible index that brings target into view, or the old one. Frozen columns and rows
+// are always in view; the scrolling part never starts inside them.
 bool ScrollColumnIntoView(GridRecord& g, int column) {
-    if (column < 0 || column == g.cursorColumn) return false;
+    if (column < 0 || column == g.cursorColumn || column < g.frozenColumns) return false;
     if (column >= g.firstVisibleColumn && column < g.lastVisibleColumn) return false;
-    int first = column >= g.lastVisibleColumn
-                    ? column - (g.lastVisibleColumn - g.firstVisibleColumn - 1)
-                    : column;
-    first = std::clamp(first, 0, std::max(0, g.columnCount - 1));
+    int shown = std::max(g.lastVisibleColumn - g.firstVisibleColumn, 1);
+    int first = column >= g.lastVisibleColumn ? column - (shown - 1) : column;
+    first = std::clamp(first, FirstScrollableColumn(g), std::max(0, g.columnCount - 1));
     bool changed = first != g.firstVisibleColumn;
     g.firstVisibleColumn = static_cast<int8_t>(first);
     return changed;
 }
 
 bool ScrollRowIntoView(GridRecord& g, int row) {
-    if (row < 0 || row == g.cursorRow) return false;
+    if (row < 0 || row == g.cursorRow || row < g.frozenRows) return false;
     if (row >= g.firstVisibleRow && row <= g.lastVisibleRow) return false;
-    int first = row > g.lastVisibleRow ? row - (g.lastVisibleRow - g.firstVisibleRow - 1) : row;
-    first = std::clamp(first, 0, std::max(0, g.rowCount - 1));
+    int shown = std::max(g.lastVisibleRow - g.firstVisibleRow, 1);
+    int first = row > g.lastVisibleRow ? row - (shown - 1) : row;
+    first = std::clamp(first, FirstScrollableRow(g), std::max(0, g.rowCount - 1));
     bool changed = first != g.firstVisibleRow;
     g.firstVisibleRow = static_cast<int16_t>(first);
     return changed;
@@ -169,8 +171,26 @@ int SelectByMouse(int kind, int mx, int my) {
     return result;
 }
 
-int SortByHeaderClick() {
-    GridRecord& g = CurrentGrid();
+namespace {
+
+// The keys after a Shift double click on column's header: the column added as the last key,
+// or its direction turned when it already is one; false when no key is left to add.
+bool AddSortKey(const GridRecord& g, int column, SortKey* keys, int& count) {
+    count = g.sortKeyCount;
+    std::copy(g.sortKeys.begin(), g.sortKeys.begin() + count, keys);
+    for (int k = 0; k < count; ++k) {
+        if (keys[k].column != column) continue;
+        keys[k].direction = static_cast<int8_t>(-keys[k].direction);
+        return true;
+    }
+    if (count >= GRID_MAX_SORT_KEYS) return false;
+    keys[count++] = {static_cast<int8_t>(column), GRID_SORT_ASCENDING};
+    return true;
+}
+
+}  // namespace
+
+int SortByHeaderClick(GridRecord& g, bool addKey) {
     if (g.headerSort != 1) return -1;
     int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
@@ -178,6 +198,13 @@ int SortByHeaderClick() {
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
     int c = HitTest(g, LayOutGrid(g), mx, my).column;
     if (c < 0) return -1;
+    if (addKey) {
+        SortKey keys[GRID_MAX_SORT_KEYS];
+        int count = 0;
+        if (!AddSortKey(g, c, keys, count)) return -1;
+        SortRowsByKeys(g, keys, count);
+        return 1;
+    }
     if (g.sortColumn == c)
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);
     else

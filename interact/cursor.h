@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "model/records.h"
+
 namespace gridgadget {
 
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
@@ -12,7 +14,8 @@ void SetCursorCell(int mode, int column, int row);
 void MoveCursorByKey(int mode, int dx, int dy);
 // kind 0 press, 2 release; mx, my in window coordinates. Returns a grid event code.
 int SelectByMouse(int kind, int mx, int my);
-// 1 when a double click on a column header sorted the rows, -1 otherwise.
-int SortByHeaderClick();
+// 1 when a double click on a column header of g, the current grid, sorted the rows, -1
+// otherwise; addKey (Shift held) adds the column as the next key of a sort by several.
+int SortByHeaderClick(GridRecord& g, bool addKey);
 
 }  // namespace gridgadget

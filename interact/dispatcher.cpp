@@ -1,5 +1,6 @@
 // DispatchHostEvent -> TrackActiveGrid (left click)
-//   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick, EditCursorCell(1),
+//   gadget event -> scroll bar: ScrollGridTo | active grid: SortByHeaderClick (Shift: one key
+//                   more), EditCursorCell(1),
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before
 //   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
@@ -34,7 +35,8 @@ int MouseY() {
 int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
-        if (SortByHeaderClick() == 1) {
+        bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
+        if (SortByHeaderClick(g, shift) == 1) {
             MarkCurrentPictureStale();
             result = GRID_EVENT_SORTED;
         } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {

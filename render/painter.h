@@ -3,12 +3,17 @@
 
 #include <cstdint>
 
+#include "model/records.h"
+
 namespace gridgadget {
 
 // force 1 paints even while the grid's redraw switch is off; true when it painted.
 bool PaintGrid(int force);
 void DrawTotalsCell(int x, int y, int width, int column);
 void DrawSortMarker(int x, int y, int width, int8_t direction);
+// The header marks of column's sort key at x: its direction, and its rank from 1 when the last
+// sort had more than one key.
+void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column);
 void DrawRowExpander(int x, int y, int width, int8_t state);
 // The float sum of the column's cell values in row order; also kept in the column's sumValue.
 // Recomputed only when the column's cells changed since the last sum.

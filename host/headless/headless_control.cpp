@@ -34,13 +34,14 @@ void HeadlessTypeText(const std::string& text) {
     Headless().TypeText(text);
 }
 
-void HeadlessClick(int32_t window, int x, int y, bool doubleClick) {
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick, int32_t modifiers) {
     HeadlessHost& host = Headless();
     host.SetMouse(window, x, y);
     int32_t gadget = host.GadgetAt(window, x, y);
     if (gadget != 0) {
         host.Post(HOST_EVENT_GADGET, gadget,
-                  doubleClick ? HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK : HOST_EVENT_TYPE_LEFT_CLICK);
+                  doubleClick ? HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK : HOST_EVENT_TYPE_LEFT_CLICK,
+                  modifiers);
     }
     host.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
 }

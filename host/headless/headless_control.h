@@ -24,8 +24,9 @@ void HeadlessPressKey(int32_t window, int32_t keyValue);
 // Appends to the focused gadget's text.
 void HeadlessTypeText(const std::string& text);
 // A left click at window position (x, y): the mouse moves there, the gadget under it reports a
-// click (sub-type 0, or 2 for a double click) and the button is released over the window.
-void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false);
+// click (sub-type 0, or 2 for a double click) with the modifier keys held (HOST_MOD_SHIFT,
+// HOST_MOD_CONTROL), and the button is released over the window.
+void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false, int32_t modifiers = 0);
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
 bool HeadlessSavePng(int32_t image, const std::string& path);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.

@@ -46,8 +46,8 @@ int32_t HeadlessHost::WaitEvent() {
     return event_.event;
 }
 
-void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type) {
-    queue_.push_back({event, value, sub_type});
+void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type, int32_t modifiers) {
+    queue_.push_back({event, value, sub_type, modifiers});
 }
 
 int HeadlessHost::WindowMouseX(int32_t window) {

@@ -56,6 +56,7 @@ class HeadlessHost : public RasterHost {
     int32_t EventGadget() override { return event_.value; }
     int32_t EventMenu() override { return event_.value; }
     int32_t EventType() override { return event_.sub_type; }
+    int32_t EventModifiers() override { return event_.modifiers; }
     int WindowMouseX(int32_t window) override;
     int WindowMouseY(int32_t window) override;
     void AddShortcut(int32_t window, int32_t key, int32_t menu) override;
@@ -105,7 +106,7 @@ class HeadlessHost : public RasterHost {
     }
 
     // Control side, used through the Headless* functions.
-    void Post(int32_t event, int32_t value, int32_t sub_type);
+    void Post(int32_t event, int32_t value, int32_t sub_type, int32_t modifiers = 0);
     // Called when the event queue runs dry; it may post more events and answers false when it
     // has nothing more to give.
     void SetIdle(std::function<bool()> idle) { idle_ = std::move(idle); }
@@ -134,6 +135,7 @@ class HeadlessHost : public RasterHost {
     };
     struct Event {
         int32_t event = 0, value = 0, sub_type = HOST_EVENT_TYPE_NONE;
+        int32_t modifiers = 0;  // HOST_MOD_... held
     };
     struct Parent {
         int32_t window = 0;

@@ -72,6 +72,7 @@ struct Window {
 
 struct Event {
     int32_t event = 0, value = 0, subType = HOST_EVENT_TYPE_NONE;
+    int32_t modifiers = 0;  // HOST_MOD_... held at a click
 };
 
 // Windows virtual-key code of a Qt key, 0 for keys the grid does not know.
@@ -180,8 +181,8 @@ class QtHost : public RasterHost {
         for (auto& [number, window] : windows_) delete window.widget;
     }
 
-    void Post(int32_t event, int32_t value, int32_t subType) {
-        queue_.push_back({event, value, subType});
+    void Post(int32_t event, int32_t value, int32_t subType, int32_t modifiers = 0) {
+        queue_.push_back({event, value, subType, modifiers});
     }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -247,6 +248,7 @@ class QtHost : public RasterHost {
     int32_t EventGadget() override { return event_.value; }
     int32_t EventMenu() override { return event_.value; }
     int32_t EventType() override { return event_.subType; }
+    int32_t EventModifiers() override { return event_.modifiers; }
     int WindowMouseX(int32_t window) override { return Mouse(window, true); }
     int WindowMouseY(int32_t window) override { return Mouse(window, false); }
     void AddShortcut(int32_t window, int32_t key, int32_t menu) override {
@@ -284,7 +286,9 @@ class QtHost : public RasterHost {
                 h = image->height;
                 return image->pixels.data();
             },
-            [this, number](int subType) { Post(HOST_EVENT_GADGET, number, subType); });
+            [this, number](int subType, int32_t modifiers) {
+                Post(HOST_EVENT_GADGET, number, subType, modifiers);
+            });
         return Add(number, Kind::kImageView, view, x, y, width, height);
     }
     int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
