@@ -176,7 +176,8 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     PlaceCursorCell(g, frame.grid, r, rowStart, y);
     bool rowsEdge = FrozenRowsEndUnder(frame.grid, span);
     uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
-    if (!bands.Begin(y, h, key ^ (rowsEdge ? kRowsEdgeKey : 0))) return;
+    if (key != 0 && rowsEdge) key ^= kRowsEdgeKey;  // 0 stays: always drawn
+    if (!bands.Begin(y, h, key)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
