@@ -18,7 +18,18 @@ class HeadlessDriver : public BackendDriver {
   public:
     void Install() override { UseHeadlessHost(); }
     void Click(int x, int y) override { HeadlessClick(GridWindow, x, y); }
-    void DoubleClick(int x, int y) override { HeadlessClick(GridWindow, x, y, true); }
+    void DoubleClick(int x, int y, int modifiers) override {
+        HeadlessClick(GridWindow, x, y, true, modifiers);
+    }
+    void Press(int x, int y) override {
+        HeadlessSetMouse(GridWindow, x, y);
+        HeadlessPostEvent(HOST_EVENT_GADGET, Headless().GadgetAt(GridWindow, x, y),
+                          HOST_EVENT_TYPE_LEFT_CLICK);
+    }
+    void Release(int x, int y) override {
+        HeadlessSetMouse(GridWindow, x, y);
+        HeadlessPostEvent(HOST_EVENT_LEFT_BUTTON_UP, 0);
+    }
     void Key(int key) override { HeadlessPressKey(GridWindow, key); }
     void Type(const std::string& text) override { HeadlessTypeText(text); }
     size_t Pending() override { return Headless().PendingEvents(); }
@@ -59,9 +70,21 @@ class QtDriver : public BackendDriver {
         auto [widget, at] = WidgetAt(x, y);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
-    void DoubleClick(int x, int y) override {
+    void DoubleClick(int x, int y, int modifiers) override {
         auto [widget, at] = WidgetAt(x, y);
-        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        Qt::KeyboardModifiers held;
+        if (modifiers & HOST_MOD_SHIFT) held |= Qt::ShiftModifier;
+        if (modifiers & HOST_MOD_CONTROL) held |= Qt::ControlModifier;
+        QTest::mouseDClick(widget, Qt::LeftButton, held, at);
+    }
+    void Press(int x, int y) override {
+        auto [widget, at] = WidgetAt(x, y);
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void Release(int x, int y) override {
+        auto [widget, at] = WidgetAt(x, y);
+        QTest::mouseMove(widget, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
     void Key(int key) override {
         Qt::KeyboardModifiers modifiers;
