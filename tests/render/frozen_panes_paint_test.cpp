@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
+#include "model/attribute_store.h"
 #include "render/viewport.h"
 #include "support/grid_fixture.h"
 #include "support/output.h"
@@ -79,6 +80,32 @@ TEST_F(FrozenPaint, ScrolledFrozenGrid) {
     // Row headers name the rows shown: row 10's header right under the frozen rows.
     EXPECT_TRUE(SameBlock(frozen, 0, edgeY, plain, 0, kRow, kHeader - 1, kRow - 1));
     ASSERT_TRUE(HeadlessSavePng(Record(frozen).backingImage, TestOutputPath("frozen_grid.png")));
+}
+
+// An open detail area under the last frozen row stays in the frozen part: the line runs under
+// it, and the scrolling rows start below it.
+TEST_F(FrozenPaint, FreezeLineUnderAFrozenRowsDetailArea) {
+    int g = Filled(0, 0);
+    int field = HostCreateTextField(HOST_ANY, 0, 0, 100, 40, "detail");
+    Grid_SetRowGadgetMode(g, 1);
+    Grid_SetRowGadget(g, 1, field, 40, 0);
+    FindGrid(g);
+    RowRecordOf(1)->gadgetState = 1;
+    Grid_SetFrozenRows(g, 2);
+    ScrollTo(g, 0, 10);
+    const uint32_t line = static_cast<uint32_t>(Grid_GetLineColor(g));
+    const uint32_t back = static_cast<uint32_t>(Grid_GetBackColor(g));
+    const int edgeY = kRow + 2 * kRow + 40;
+    EXPECT_EQ(Pixel(g, kHeader + 10, edgeY - 1), line);
+    EXPECT_EQ(Pixel(g, kHeader + 10, edgeY - 2), line);
+    EXPECT_EQ(Pixel(g, kHeader + 10, edgeY - 3), back);
+    EXPECT_EQ(Pixel(g, kHeader + 10, kRow + 2 * kRow - 1), Grid_GetLineColor(g))
+        << "row 1's own grid line above its detail area";
+    int plain = Filled(0, 0);
+    Grid_SetCursor(plain, 9, 39);
+    ScrollTo(plain, 0, 10);
+    ScrollTo(g, 0, 10);
+    EXPECT_TRUE(SameBlock(g, kHeader, edgeY, plain, kHeader, kRow, kColumn - 1, kRow - 1));
 }
 
 // Two sort keys show their ranks left of their direction marks; a single key shows none.
