@@ -1,9 +1,8 @@
 // The single-key sort, and the re-sort by the last sort's keys (the sort by several keys is in
 // multi_key_sort.cpp). The single-key sort gives exactly what a stable adjacent-swap sort
-// gives: equal keys keep their order,
-// and a numeric key that is NaN never swaps with a neighbour, so it stays where it is and
-// splits the rows into runs sorted apart. Each key is converted once, row indexes are sorted,
-// and the row handles are reordered; no cell moves.
+// gives: equal keys keep their order, and a numeric key that is NaN never swaps with a
+// neighbour, so it stays where it is and splits the rows into runs sorted apart. Each key is
+// converted once, row indexes are sorted, and the row handles are reordered; no cell moves.
 #include "interact/row_sort.h"
 
 #include <algorithm>
