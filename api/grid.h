@@ -70,9 +70,17 @@ int Grid_GetRowHeaderVisible(int grid);
 // 1 lets the user drag column header borders; 0 off.
 int Grid_SetColumnResize(int grid, int flag);
 int Grid_GetColumnResize(int grid);
-// 1: a double click on a column header sorts by that column (again: the other way).
+// 1: a double click on a column header sorts by that column (again: the other way); with Shift
+// it adds the column as the next sort key, or turns its direction when it already is one.
 int Grid_SetHeaderSort(int grid, int flag);
 int Grid_GetHeaderSort(int grid);
+// The first n columns (after the row header) and the first n rows (under the column header)
+// stay in place while the others scroll; n is clamped to the counts, 0 freezes none. Inserting
+// inside the frozen part grows it, deleting there shrinks it. The scroll bars move the rest.
+int Grid_SetFrozenColumns(int grid, int n);
+int Grid_GetFrozenColumns(int grid);
+int Grid_SetFrozenRows(int grid, int n);
+int Grid_GetFrozenRows(int grid);
 // The ten colour slots (GRID_COLOR_...); each setter repaints.
 int Grid_SetBackColor(int grid, int color);
 int Grid_GetBackColor(int grid);
@@ -184,6 +192,7 @@ int Grid_GetSelection(int grid, int& column1, int& row1, int& column2, int& row2
 // Layout read-outs, for context menus and tooltips: the first visible column and row, and the
 // data cell under a window position (-1 when no cell is there: headers, borders, detail areas,
 // the totals row, outside).
+// With frozen columns or rows these are the first visible column and row of the scrolling part.
 int Grid_GetFirstVisibleColumn(int grid);
 int Grid_GetFirstVisibleRow(int grid);
 int Grid_ColumnAt(int grid, int x, int y);
@@ -217,6 +226,16 @@ int Grid_SetWindowPosition(int grid, int x, int y);
 int Grid_Free(int grid);
 // Sorts the rows by the column, GRID_SORT_ASCENDING or _DESCENDING; repaints.
 int Grid_SortColumn(int grid, int column, int direction);
+// Sorts the rows by up to GRID_MAX_SORT_KEYS columns, the first deciding first, each with its
+// direction; stable, each key compared as its column's type (numbers above text types), with
+// two keys or more a number that is no number (NaN) after every number; one key sorts as
+// Grid_SortColumn does. Nothing happens when a column is outside
+// the grid, a direction is not 1 or -1, a column repeats or count is not 1 to 8. Repaints.
+int Grid_SortColumns(int grid, const int* columns, const int* directions, int count);
+// The keys of the last sort (one after Grid_SortColumn or a plain header double click), and
+// key index's column and direction; -1 and 0 for an index outside them.
+int Grid_GetSortKeyCount(int grid);
+int Grid_GetSortKey(int grid, int index, int& column, int& direction);
 
 // Events and the clipboard.
 // Takes one host event (HostWaitEvent, with HostEventMenu as value) and answers what it did,

@@ -42,6 +42,7 @@ inline constexpr int GRID_ALIGN_RIGHT = 1;
 inline constexpr int GRID_ALIGN_CENTER = 2;
 inline constexpr int GRID_SORT_ASCENDING = 1;
 inline constexpr int GRID_SORT_DESCENDING = -1;
+inline constexpr int GRID_MAX_SORT_KEYS = 8;  // keys of one Grid_SortColumns call
 
 // In-place editor kinds.
 inline constexpr int GRID_EDITOR_TEXT = 0;

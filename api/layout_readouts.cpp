@@ -1,5 +1,6 @@
 // Read-outs of a grid's layout for applications (context menus, tooltips, tests): the first
-// visible column and row, the cell under a window position, and the selection's corners.
+// visible column and row (of the scrolling part), the cell under a window position, and the
+// selection's corners.
 #include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"

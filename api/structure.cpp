@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "interact/row_sort.h"
 #include "interact/shortcuts.h"
+#include "layout/frozen_panes.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
@@ -41,6 +42,7 @@ void ClampScroll(GridRecord& g) {
         g.firstVisibleRow = static_cast<int16_t>(std::max(g.rowCount - 1, 0));
     if (g.firstVisibleColumn >= g.columnCount)
         g.firstVisibleColumn = static_cast<int8_t>(std::max(g.columnCount - 1, 0));
+    KeepFrozenPanesInside(g);
 }
 
 // Keeps the cursor and the anchor on cells that exist once rows or columns are gone (the last
@@ -83,8 +85,9 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
         cells.cells[g->slotOf[c]].text.Assign(pieces.Next());
     g->rows.insert(g->rows.begin() + (after + 1), std::move(cells));
     ++g->rowCount;
+    g->frozenRows = static_cast<int16_t>(FrozenAfterInsert(g->frozenRows, after + 1));
     RowsChanged(*g);
-    if (g->autoSort >= 0) SortRowsByColumn(g->sortColumn, g->sortDirection);
+    if (g->autoSort >= 0) ResortRows(*g);
     int32_t gadget = g->gadget;
     Model().rows.Shift(
         gadget, [after](int32_t r) { return r > after; }, 1);
@@ -101,6 +104,7 @@ int Grid_DeleteRow(int grid, int row) {
     if (r < 0) return 0;
     g->rows.erase(g->rows.begin() + r);
     --g->rowCount;
+    g->frozenRows = static_cast<int16_t>(FrozenAfterDelete(g->frozenRows, r));
     RowsChanged(*g);
     // The deleted row's own records go with it, so that no two records share an index.
     Model().rows.Remove(g->gadget, r);
@@ -136,6 +140,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     }
     g->slotOf.insert(g->slotOf.begin() + (after + 1), static_cast<int8_t>(slot));
     ++g->columnCount;
+    g->frozenColumns = static_cast<int8_t>(FrozenAfterInsert(g->frozenColumns, after + 1));
     RowsChanged(*g);
     Model().columns.Shift(
         g->gadget, [after](int32_t c) { return c > after; }, 1);
@@ -156,6 +161,7 @@ int Grid_DeleteColumn(int grid, int column) {
     g->slotOf.erase(g->slotOf.begin() + c);
     g->freeSlots.push_back(slot);
     --g->columnCount;
+    g->frozenColumns = static_cast<int8_t>(FrozenAfterDelete(g->frozenColumns, c));
     RowsChanged(*g);
     Model().columns.Remove(g->gadget, c);
     Model().columns.Shift(
@@ -179,6 +185,7 @@ int ClearCells(int grid, bool columnsToo) {
     g->cursorCellX = g->cursorCellY = 0;
     g->firstVisibleColumn = 0;
     g->firstVisibleRow = 0;
+    KeepFrozenPanesInside(*g);
     MarkPictureStale(*g);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
+#include "layout/frozen_panes.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
@@ -36,11 +37,13 @@ int AccessAt(GridRecord& g, int c, int r) {
 
 // Scrolls only when the target column is not wholly in view: one left of the view becomes the
 // first visible column; one right of it the last whole one, or the first when wider than the
-// view. The cursor's own column never scrolls sideways.
+// view. The cursor's own column never scrolls sideways. Frozen columns are always in view, and
+// the scrolling part never starts inside them.
 bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
-    if (column < 0 || column == g.cursorColumn) return false;
+    if (column < 0 || column == g.cursorColumn || column < g.frozenColumns) return false;
     if (column >= g.firstVisibleColumn && ShowsColumnWhole(layout, g, column)) return false;
     int first = column < g.firstVisibleColumn ? column : FirstColumnShowing(g, column);
+    first = std::clamp(first, FirstScrollableColumn(g), std::max(0, g.columnCount - 1));
     // A column wider than the view that starts at its left edge is as visible as it can be.
     if (first == g.firstVisibleColumn) return false;
     g.firstVisibleColumn = static_cast<int8_t>(first);
@@ -50,9 +53,10 @@ bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
 // Rows alike: a row cut at the bottom of the image, where a horizontal bar ends it, is not yet
 // in view.
 bool ScrollRowIntoView(GridRecord& g, const GridLayout& layout, int row) {
-    if (row < 0 || row == g.cursorRow) return false;
+    if (row < 0 || row == g.cursorRow || row < g.frozenRows) return false;
     if (row >= g.firstVisibleRow && ShowsRowWhole(layout, g, row)) return false;
     int first = row < g.firstVisibleRow ? row : FirstRowShowing(g, row);
+    first = std::clamp(first, FirstScrollableRow(g), std::max(0, g.rowCount - 1));
     if (first == g.firstVisibleRow) return false;
     g.firstVisibleRow = static_cast<int16_t>(first);
     return true;
@@ -247,15 +251,40 @@ void DragColumnWidth(GridRecord& g, int mx) {
     if (g.columnResize > 1) ApplyDragWidth(g, LayOutGrid(g), mx);
 }
 
-int SortByHeaderClick() {
-    GridRecord& g = CurrentGrid();
+namespace {
+
+// The keys after a Shift double click on column's header: the column added as the last key,
+// or its direction turned when it already is one; false when no key is left to add.
+bool AddSortKey(const GridRecord& g, int column, SortKey* keys, int& count) {
+    count = g.sortKeyCount;
+    std::copy(g.sortKeys.begin(), g.sortKeys.begin() + count, keys);
+    for (int k = 0; k < count; ++k) {
+        if (keys[k].column != column) continue;
+        keys[k].direction = static_cast<int8_t>(-keys[k].direction);
+        return true;
+    }
+    if (count >= GRID_MAX_SORT_KEYS) return false;
+    keys[count++] = {static_cast<int8_t>(column), GRID_SORT_ASCENDING};
+    return true;
+}
+
+}  // namespace
+
+int SortByHeaderClick(GridRecord& g, bool addKey) {
     if (g.headerSort != 1) return -1;
     int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
-    int c = ClickHit(g, LayOutGrid(g), mx, my).column;
+    int c = ClickHit(g, LayOutGrid(g), mx, my).column;  // the column its first press hit
     if (c < 0) return -1;
+    if (addKey) {
+        SortKey keys[GRID_MAX_SORT_KEYS];
+        int count = 0;
+        if (!AddSortKey(g, c, keys, count)) return -1;
+        SortRowsByKeys(g, keys, count);
+        return 1;
+    }
     if (g.sortColumn == c)
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);
     else

@@ -25,8 +25,9 @@ int SelectByMouse(int kind, int mx, int my);
 // What a release or double click at (mx, my) acts on: what the press before it hit when that
 // press scrolled the view and the mouse is still where it pressed, else what lies there now.
 GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my);
-// 1 when a double click on a column header sorted the rows, -1 otherwise; a double click acts on
-// the column its first press hit.
-int SortByHeaderClick();
+// 1 when a double click on a column header of g, the current grid, sorted the rows, -1
+// otherwise; it acts on the column its first press hit. addKey (Shift held) adds the column as
+// the next key of a sort by several.
+int SortByHeaderClick(GridRecord& g, bool addKey);
 
 }  // namespace gridgadget

@@ -1,6 +1,7 @@
 // DispatchHostEvent -> TrackActiveGrid (left click)
 //   gadget event -> scroll bar: ScrollGridTo | active grid: AutoFitColumn (double click on a
-//                   border), SortByHeaderClick, EditCursorCell(1), ExtendByShiftClick,
+//                   border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
+//                   ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
@@ -62,7 +63,8 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
             Model().pressedGrid = 0;  // its release ends nothing
             return GRID_EVENT_NONE;
         }
-        if (SortByHeaderClick() == 1) {
+        bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
+        if (SortByHeaderClick(g, shift) == 1) {
             MarkCurrentPictureStale();
             result = GRID_EVENT_SORTED;
         } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {

@@ -99,8 +99,8 @@ int CloseEditor(GridRecord& g, int request) {
     bool stored = value.has_value();
     if (stored) {
         StoreCellText(g, column, row, *value);
-        if (g.autoSort >= 0 && column == g.sortColumn) {
-            SortRowsByColumn(g.sortColumn, g.sortDirection);
+        if (g.autoSort >= 0 && IsSortKeyColumn(g, column)) {
+            ResortRows(g);
             MarkCurrentPictureStale();
         }
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "interact/cursor.h"
+#include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
@@ -84,7 +85,8 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
     // The view moves by as much as the cursor, as far as the last page allows, so that the
     // cursor keeps its place on the screen.
     int lastFirst = std::max<int>(g.rowCount - page, g.firstVisibleRow);
-    int first = std::clamp(g.firstVisibleRow + (row - from), 0, lastFirst);
+    int least = FirstScrollableRow(g);  // the scrolling part never starts in the frozen one
+    int first = std::clamp(g.firstVisibleRow + (row - from), least, std::max(least, lastFirst));
     bool scrolled = first != g.firstVisibleRow;
     if (scrolled) {
         g.firstVisibleRow = static_cast<int16_t>(first);

@@ -1,7 +1,8 @@
-// The sort gives exactly what a stable adjacent-swap sort gives: equal keys keep their order,
-// and a numeric key that is NaN never swaps with a neighbour, so it stays where it is and
-// splits the rows into runs sorted apart. Each key is converted once, row indexes are sorted,
-// and the row handles are reordered; no cell moves.
+// The single-key sort, and the re-sort by the last sort's keys (the sort by several keys is in
+// multi_key_sort.cpp). The single-key sort gives exactly what a stable adjacent-swap sort
+// gives: equal keys keep their order, and a numeric key that is NaN never swaps with a
+// neighbour, so it stays where it is and splits the rows into runs sorted apart. Each key is
+// converted once, row indexes are sorted, and the row handles are reordered; no cell moves.
 #include "interact/row_sort.h"
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "format/cell_value.h"
+#include "interact/row_order.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/grid_assert.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {
@@ -90,23 +93,26 @@ void SortRowsByColumn(int column, int direction) {
     bool numeric = ColumnTypeOf(g, column) > 0;
     g.sortColumn = static_cast<int8_t>(column);
     g.sortDirection = static_cast<int8_t>(direction);
+    g.sortKeys[0] = {g.sortColumn, g.sortDirection};
+    g.sortKeyCount = 1;
     if (g.rowCount < 2) return;
-    std::vector<int> order = SortedOrder(g, column, direction, numeric);
-    // Row i takes the row that stood at order[i]: follow each cycle of the permutation once.
-    std::vector<bool> placed(order.size(), false);
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start]) continue;
-        CellRow held = std::move(g.rows[start]);
-        size_t at = start;
-        while (static_cast<size_t>(order[at]) != start) {
-            g.rows[at] = std::move(g.rows[order[at]]);
-            placed[at] = true;
-            at = order[at];
-        }
-        g.rows[at] = std::move(held);
-        placed[at] = true;
-    }
+    ReorderRows(g, SortedOrder(g, column, direction, numeric));
     TouchColumns(g);
+}
+
+void ResortRows(GridRecord& g) {
+    GRID_ASSERT(&g == Model().currentGrid, "the column reads answer for the current grid");
+    if (g.sortKeyCount > 1)
+        SortRowsByKeys(g, g.sortKeys.data(), g.sortKeyCount);
+    else
+        SortRowsByColumn(g.sortColumn, g.sortDirection);
+}
+
+bool IsSortKeyColumn(const GridRecord& g, int column) {
+    if (g.sortKeyCount <= 1) return column == g.sortColumn;
+    for (int k = 0; k < g.sortKeyCount; ++k)
+        if (g.sortKeys[k].column == column) return true;
+    return false;
 }
 
 }  // namespace gridgadget

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "interact/key_moves.h"
+#include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "render/viewport.h"
@@ -20,11 +21,12 @@ int LastFirstRow(const GridRecord& g) {
 }  // namespace
 
 bool CanScrollRows(const GridRecord& g, int direction) {
-    return direction > 0 ? g.firstVisibleRow < LastFirstRow(g) : g.firstVisibleRow > 0;
+    return direction > 0 ? g.firstVisibleRow < LastFirstRow(g)
+                         : g.firstVisibleRow > FirstScrollableRow(g);
 }
 
 bool CanScrollColumns(const GridRecord& g, int direction) {
-    if (direction < 0) return g.firstVisibleColumn > 0;
+    if (direction < 0) return g.firstVisibleColumn > FirstScrollableColumn(g);
     GridLayout layout = LayOutGrid(g);
     return layout.lastVisibleColumn < g.columnCount - 1 || layout.cellsEnd > g.imageWidth;
 }

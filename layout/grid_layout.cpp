@@ -1,6 +1,8 @@
 // Walks the columns and rows of a grid once, as every reader of its layout sees them.
 #include "layout/grid_layout.h"
 
+#include <algorithm>
+
 #include "model/attribute_store.h"
 #include "model/grid_assert.h"
 
@@ -19,28 +21,51 @@ GridLayout LayOutGrid(const GridRecord& g) {
     return layout;
 }
 
-void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
-    layout.columns.clear();
-    layout.rows.clear();
-    layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
-    layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
+namespace {
+
+void LayOutColumns(const GridRecord& g, GridLayout& layout) {
     int x = layout.rowStart;
-    for (int c = g.firstVisibleColumn; c < g.columnCount && x < g.imageWidth; ++c) {
+    auto add = [&](int c) {
         int w = ColumnWidthOf(g, c);
         layout.columns.push_back({c, x, w});
         x += w;
-    }
+    };
+    int frozen = std::min<int>(g.frozenColumns, g.columnCount);
+    for (int c = 0; c < frozen && x < g.imageWidth; ++c) add(c);
+    if (frozen > 0) layout.frozenColumnsEnd = x;
+    int first = std::max<int>(g.firstVisibleColumn, frozen);
+    for (int c = first; c < g.columnCount && x < g.imageWidth; ++c) add(c);
     layout.cellsEnd = x;
-    layout.lastVisibleColumn = g.firstVisibleColumn + static_cast<int>(layout.columns.size()) - 1;
+    layout.lastVisibleColumn = layout.columns.empty() ? first - 1 : layout.columns.back().column;
+}
+
+void LayOutRows(const GridRecord& g, GridLayout& layout) {
     int y = layout.headerHeight;
-    for (int r = g.firstVisibleRow; r < g.rowCount && y < g.imageHeight; ++r) {
+    auto add = [&](int r) {
         RowSpan span{r, y, RowHeightOf(g, r), DetailHeightOf(g, r)};
         layout.rows.push_back(span);
         y = span.Bottom();
-    }
+    };
+    int frozen = std::min<int>(g.frozenRows, g.rowCount);
+    for (int r = 0; r < frozen && y < g.imageHeight; ++r) add(r);
+    if (frozen > 0) layout.frozenRowsEnd = y;
+    int first = std::max<int>(g.firstVisibleRow, frozen);
+    for (int r = first; r < g.rowCount && y < g.imageHeight; ++r) add(r);
     layout.rowsEnd = y;
-    layout.lastVisibleRow = g.firstVisibleRow + static_cast<int>(layout.rows.size()) - 1;
-    layout.totalsShown = g.sumRowVisible == 1 && y < g.imageHeight;
+    layout.lastVisibleRow = layout.rows.empty() ? first - 1 : layout.rows.back().row;
+}
+
+}  // namespace
+
+void LayOutGridInto(const GridRecord& g, GridLayout& layout) {
+    layout.columns.clear();
+    layout.rows.clear();
+    layout.frozenColumnsEnd = layout.frozenRowsEnd = -1;
+    layout.rowStart = g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0;
+    layout.headerHeight = g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0;
+    LayOutColumns(g, layout);
+    LayOutRows(g, layout);
+    layout.totalsShown = g.sumRowVisible == 1 && layout.rowsEnd < g.imageHeight;
 }
 
 bool ShowsColumnWhole(const GridLayout& layout, const GridRecord& g, int column) {
@@ -55,19 +80,39 @@ bool ShowsRowWhole(const GridLayout& layout, const GridRecord& g, int row) {
     return false;
 }
 
+namespace {
+
+// The frozen columns' and rows' room is not the scrolling part's.
+int FrozenWidth(const GridRecord& g) {
+    int width = 0;
+    for (int c = 0; c < std::min<int>(g.frozenColumns, g.columnCount); ++c)
+        width += ColumnWidthOf(g, c);
+    return width;
+}
+int FrozenHeight(const GridRecord& g) {
+    int height = 0;
+    for (int r = 0; r < std::min<int>(g.frozenRows, g.rowCount); ++r)
+        height += RowHeightOf(g, r) + DetailHeightOf(g, r);
+    return height;
+}
+
+}  // namespace
+
 int FirstColumnShowing(const GridRecord& g, int column) {
-    int room = g.imageWidth - (g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0);
+    int room = g.imageWidth - (g.rowHeaderVisible == 1 ? g.rowHeaderWidth : 0) - FrozenWidth(g);
     int used = ColumnWidthOf(g, column);
-    int first = column;
-    while (first > 0 && used + ColumnWidthOf(g, first - 1) <= room) used += ColumnWidthOf(g, --first);
+    int first = column, least = std::max<int>(g.frozenColumns, 0);
+    while (first > least && used + ColumnWidthOf(g, first - 1) <= room)
+        used += ColumnWidthOf(g, --first);
     return first;
 }
 
 int FirstRowShowing(const GridRecord& g, int row) {
-    int room = g.imageHeight - (g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0);
+    int room =
+        g.imageHeight - (g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0) - FrozenHeight(g);
     int used = RowHeightOf(g, row);
-    int first = row;
-    while (first > 0) {
+    int first = row, least = std::max<int>(g.frozenRows, 0);
+    while (first > least) {
         int above = RowHeightOf(g, first - 1) + DetailHeightOf(g, first - 1);
         if (used + above > room) break;
         used += above;

@@ -1,9 +1,13 @@
 // Where a grid's parts lie in its backing image: the visible columns and rows with the detail
 // areas under expanded rows, the header and totals bands, and the last visible column and row.
-// Painting, the mouse, editors and scroll bars all read this one layout.
-//   LayOutGrid -> (columns from the first visible one while inside the image)
-//              -> (rows from the first visible one, each with its detail area, while inside)
-//   FirstColumnShowing, FirstRowShowing -> (back from a column or row while it still fits)
+// Painting, the mouse, editors and scroll bars all read this one layout. Frozen columns and rows
+// come first, then the scrolling ones from the first visible one on, so the lists run left to
+// right and top to bottom as the picture does.
+//   LayOutGrid -> (frozen columns, then columns from the first visible one, inside the image)
+//              -> (frozen rows, then rows from the first visible one, each with its detail
+//                  area, while inside the image)
+//   FirstColumnShowing, FirstRowShowing -> (back from a column or row while it still fits
+//                                           beside the frozen part)
 #pragma once
 
 #include <vector>
@@ -32,6 +36,9 @@ struct GridLayout {
     std::vector<ColumnSpan> columns;  // those that start inside the image
     std::vector<RowSpan> rows;        // those that start inside the image
     int lastVisibleColumn = -1, lastVisibleRow = -1;
+    // The freeze lines: x right of the frozen columns and y below the frozen rows with their
+    // detail areas, where the scrolling part starts; -1 when nothing of that side is frozen.
+    int frozenColumnsEnd = -1, frozenRowsEnd = -1;
     bool totalsShown = false;  // the totals row lies at rowsEnd, inside the image
 };
 

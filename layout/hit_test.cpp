@@ -17,11 +17,13 @@ int ColumnAt(const GridLayout& layout, int x, int& walkedTo) {
 }
 
 // The grab zone: the first column reached whose left edge lies at most two pixels left of x;
-// the border belongs to the column before it.
+// the border belongs to the column drawn left of it (past the freeze line, the last frozen one).
 int BorderAt(const GridLayout& layout, int x) {
+    int left = -2;
     for (const ColumnSpan& span : layout.columns) {
         if (span.x >= x) break;
-        if (x <= span.x + 2) return span.column - 1;
+        if (x <= span.x + 2) return left == -2 ? span.column - 1 : left;
+        left = span.column;
     }
     return -2;
 }

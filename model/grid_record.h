@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "api/grid_constants.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
 
@@ -95,6 +96,10 @@ struct GridView {
     int16_t firstVisibleRow = 0;
     int8_t lastVisibleColumn = 0;
     int16_t lastVisibleRow = 0;
+    // The first frozenColumns columns and frozenRows rows stay in place; the first visible
+    // column and row are those of the scrolling part, at or past them.
+    int8_t frozenColumns = 0;
+    int16_t frozenRows = 0;
     int32_t font = 0;  // 0 = the host's default font
     int8_t gridLines = 1;
     int8_t columnHeaderVisible = -1;
@@ -115,6 +120,13 @@ struct GridBehaviour {
     int8_t autoSort = -1;
     int8_t sortColumn = -1;
     int8_t sortDirection = 1;
+    // The keys of the last sort, first key first; sortColumn and sortDirection are key 0.
+    static constexpr int kMaxSortKeys = GRID_MAX_SORT_KEYS;
+    struct SortKey {
+        int8_t column = -1, direction = 1;
+    };
+    std::array<SortKey, kMaxSortKeys> sortKeys{};
+    int8_t sortKeyCount = 0;
     int8_t headerSort = -1;
     int8_t rowGadgetMode = 0;
     int8_t columnResize = 0;  // 0 off, 1 idle, above 1 while a header border is dragged

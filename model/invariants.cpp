@@ -60,6 +60,14 @@ std::string CheckState(const GridRecord& g) {
     if (g.firstVisibleRow < 0 || (g.rowCount > 0 && g.firstVisibleRow >= g.rowCount) ||
         (g.rowCount == 0 && g.firstVisibleRow != 0))
         return Describe(g, "first visible row outside the grid");
+    if (g.frozenColumns < 0 || g.frozenColumns > g.columnCount || g.frozenRows < 0 ||
+        g.frozenRows > g.rowCount)
+        return Describe(g, "frozen columns or rows outside the counts");
+    if ((g.frozenColumns < g.columnCount && g.firstVisibleColumn < g.frozenColumns) ||
+        (g.frozenRows < g.rowCount && g.firstVisibleRow < g.frozenRows))
+        return Describe(g, "scroll position inside the frozen part");
+    if (g.sortKeyCount < 0 || g.sortKeyCount > GRID_MAX_SORT_KEYS)
+        return Describe(g, "sort key count outside 0 to 8");
     if (g.imageWidth < 1 || g.imageHeight < 1) return Describe(g, "image smaller than one pixel");
     return "";
 }

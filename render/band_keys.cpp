@@ -67,8 +67,12 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
     key.Add(g.gadget == ActiveGrid)
         .Add(g.anchorColumn)
         .Add(g.cursorColumn)
-        .Add(g.firstVisibleColumn);
-    key.Add(g.sortColumn).Add(g.sortDirection).Add(g.rowGadgetMode);
+        .Add(g.firstVisibleColumn)
+        .Add(g.frozenColumns)
+        .Add(g.frozenRows);
+    key.Add(g.sortColumn).Add(g.sortDirection).Add(g.rowGadgetMode).Add(g.sortKeyCount);
+    for (int k = 0; k < g.sortKeyCount; ++k)
+        key.Add(g.sortKeys[k].column).Add(g.sortKeys[k].direction);
     for (const ColumnPaint& p : columns)
         key.Add(p.column).Add(p.width).Add(p.type).Add(p.format).Add(p.color);
     return key.Value();

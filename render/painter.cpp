@@ -1,7 +1,8 @@
-// PaintGrid -> background -> column headers (DrawCellContent, DrawSortMarker)
+// PaintGrid -> background -> column headers (DrawCellContent, DrawSortKeyMarks)
 //           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
 //              the back colour over an expanded row's detail area
 //           -> totals row (DrawTotalsCell -> ColumnSum) -> image view shows the backing image.
+// Bands crossed by a freeze line draw it last (render/frozen_edges.h).
 // Column attributes are read once per paint; rows are reached through their handles.
 #include "render/painter.h"
 
@@ -19,6 +20,7 @@
 #include "render/cell_background.h"
 #include "render/cell_content.h"
 #include "render/frame_bands.h"
+#include "render/frozen_edges.h"
 #include "render/record_texts.h"
 #include "render/visible_columns.h"
 
@@ -49,7 +51,7 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         HostFrontColor(g.colors[GRID_COLOR_TEXT]);
         DrawCellContent(g, ColumnHeaderView(g, p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
                         ColumnHeaderAlignOf(g, p.column), 0);
-        if (p.column == g.sortColumn) DrawSortMarker(g, x, 0, p.width, g.sortDirection);
+        DrawSortKeyMarks(g, x, p.width, p.column);
         x += p.width;
     }
 }
@@ -138,6 +140,9 @@ void PaintTotalsRow(GridRecord& g, const GridLayout& layout, int startX, int y) 
         DrawTotalsCell(g, span.x - layout.rowStart + startX, y, span.width, span.column);
 }
 
+// Marks the key of a band that draws the frozen rows' line.
+constexpr uint64_t kRowsEdgeKey = 0x66726F7A656E2D72ull;
+
 // What every band of one frame shares, read once per frame.
 struct FrameLayout {
     GridLayout grid;
@@ -161,6 +166,7 @@ void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     if (!bands.Begin(0, h, HeaderBandKey(g, frame.key, frame.columns))) return;
     HostBox(0, 0, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
     PaintColumnHeaders(g, frame.columns);
+    DrawFrozenColumnsEdge(g, frame.grid, 0, h);
     bands.End();
 }
 
@@ -168,7 +174,9 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     int r = span.row, y = span.y, h = span.height;
     int rowStart = frame.grid.rowStart, cellsEnd = frame.grid.cellsEnd;
     PlaceCursorCell(g, frame.grid, r, rowStart, y);
+    bool rowsEdge = FrozenRowsEndUnder(frame.grid, span);
     uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
+    if (key != 0 && rowsEdge) key ^= kRowsEdgeKey;  // 0 stays: always drawn
     if (!bands.Begin(y, h, key)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
@@ -176,6 +184,26 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
     PaintCellBoxes(g, frame.columns, r, rowStart, y, h);
     PaintCellContents(g, frame.columns, r, rowStart, y, h);
+    DrawFrozenColumnsEdge(g, frame.grid, y, h);
+    if (rowsEdge) DrawFrozenRowsEdge(g, frame.grid, y + h);
+    bands.End();
+}
+
+// The detail area under a row: the back colour, and the freeze line at its foot when the frozen
+// rows end there.
+void PaintDetailBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame,
+                     const RowSpan& span) {
+    int top = span.y + span.height, bottom = span.Bottom();
+    uint32_t back = g.colors[GRID_COLOR_BACK];
+    if (span.detail <= 0 || bottom != frame.grid.frozenRowsEnd) {
+        bands.Fill(top, span.detail, back, frame.key);
+        return;
+    }
+    int edgeTop = std::max(top, bottom - kFrozenEdgeWidth);
+    bands.Fill(top, edgeTop - top, back, frame.key);
+    if (!bands.Begin(edgeTop, bottom - edgeTop, frame.key ^ kRowsEdgeKey)) return;
+    HostBox(0, edgeTop, g.imageWidth, bottom - edgeTop, back);
+    DrawFrozenRowsEdge(g, frame.grid, bottom);
     bands.End();
 }
 
@@ -190,6 +218,7 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     if (bands.Begin(y, h, TotalsBandKey(g, frame.key, layout.columns, startX, y, h))) {
         HostBox(0, y, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
         PaintTotalsRow(g, layout, startX, y);
+        if (!layout.rows.empty()) DrawFrozenColumnsEdge(g, layout, y, h);
         bands.End();
     }
     bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
@@ -203,7 +232,7 @@ void PaintRows(GridRecord& g) {
     if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
     for (const RowSpan& span : frame.grid.rows) {
         PaintRowBand(g, bands, frame, span);
-        bands.Fill(span.y + span.height, span.detail, g.colors[GRID_COLOR_BACK], frame.key);
+        PaintDetailBand(g, bands, frame, span);
     }
     if (!frame.grid.rows.empty())
         g.lastVisibleColumn = static_cast<int8_t>(frame.grid.lastVisibleColumn);
@@ -259,6 +288,20 @@ void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t directi
         HostLine(p, q + 8, 8, 0, GRID_SYMBOL_COLOR);
         HostLine(p, q + 8, 4, -8, GRID_SYMBOL_COLOR);
         HostLine(p + 8, q + 8, -4, -8, GRID_SYMBOL_COLOR);
+    }
+}
+
+void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column) {
+    if (g.sortKeyCount <= 1) {
+        if (column == g.sortColumn) DrawSortMarker(g, x, 0, width, g.sortDirection);
+        return;
+    }
+    for (int k = 0; k < g.sortKeyCount; ++k) {
+        if (g.sortKeys[k].column != column) continue;
+        DrawSortMarker(g, x, 0, width, g.sortKeys[k].direction);
+        int markerLeft = x + width - g.defaultRowHeight / 2 - 4;
+        std::string rank(1, static_cast<char>('1' + k));
+        HostDrawText(markerLeft - HostTextWidth(rank) - 2, 2, rank, g.colors[GRID_COLOR_TEXT]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/grid_record.h"
+#include "model/records.h"
 
 namespace gridgadget {
 
@@ -11,6 +12,9 @@ namespace gridgadget {
 bool PaintGrid(GridRecord& g, int force);
 void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column);
 void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction);
+// The header marks of column's sort key at x: its direction, and its rank from 1 when the last
+// sort had more than one key.
+void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column);
 void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state);
 // The float sum of the column's cell values in row order; also kept in the column's sumValue.
 // Recomputed only when the column's cells changed since the last sum.

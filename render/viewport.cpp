@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "host/host.h"
+#include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_assert.h"
@@ -55,16 +56,20 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     Model().currentGrid = current;
 }
 
+// A position inside the frozen part scrolls to the first scrolling column or row; a negative one
+// or the last index is refused.
 void ScrollGridTo(int position, int vertical) {
     GridRecord& g = CurrentGrid();
     position = static_cast<int16_t>(position);
     if (static_cast<int8_t>(vertical) == 1) {
+        if (position >= 0) position = std::max(position, FirstScrollableRow(g));
         if (g.lastVisibleRow < g.rowCount && position < g.rowCount - 1 && position >= 0 &&
             position <= VerticalScrollMaximum(g))
             g.firstVisibleRow = static_cast<int16_t>(position);
-    } else if (g.lastVisibleColumn < g.columnCount && position < g.columnCount - 1 &&
-               position >= 0) {
-        g.firstVisibleColumn = static_cast<int8_t>(position);
+    } else {
+        if (position >= 0) position = std::max(position, FirstScrollableColumn(g));
+        if (g.lastVisibleColumn < g.columnCount && position < g.columnCount - 1 && position >= 0)
+            g.firstVisibleColumn = static_cast<int8_t>(position);
     }
     ComputeLastVisible();
     UpdateScrollBars(-1);
@@ -89,15 +94,17 @@ int64_t ContentHeight(const GridRecord& g) {
 }
 
 // The bar is made again whenever its range changes, so that it always reaches every row the
-// grid can show first.
+// grid can show first; it starts at the first row that scrolls.
 int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
-    if (!(g.imageHeight < contentHeight || g.firstVisibleRow > 0))
+    int frozen = FirstScrollableRow(g);
+    if (!(g.imageHeight < contentHeight || g.firstVisibleRow > frozen))
         return HostIsGadget(g.vScrollBar) ? 1 : 0;
     int maximum = VerticalScrollMaximum(g);
     if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
-        g.vScrollBar = HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0,
-                                           kScrollBarThickness, g.imageHeight, 0, maximum, 1, true);
+        g.vScrollBar =
+            HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0, kScrollBarThickness,
+                                g.imageHeight, frozen, maximum, 1, true);
         g.vScrollMaximum = maximum;
     }
     HostSetState(g.vScrollBar, g.firstVisibleRow);
@@ -105,7 +112,8 @@ int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
 }
 
 int UpdateHorizontalBar(GridRecord& g, int rebuild) {
-    if (!(g.lastVisibleColumn < g.columnCount - 1 || g.firstVisibleColumn > 0))
+    int frozen = FirstScrollableColumn(g);
+    if (!(g.lastVisibleColumn < g.columnCount - 1 || g.firstVisibleColumn > frozen))
         return HostIsGadget(g.hScrollBar) ? 1 : 0;
     if (rebuild == 1) {
         int maximum = g.lastVisibleColumn >= g.columnCount - 1
@@ -113,7 +121,7 @@ int UpdateHorizontalBar(GridRecord& g, int rebuild) {
                           : g.firstVisibleColumn + g.columnCount - g.lastVisibleColumn;
         if (g.hScrollBar != 0) HostFree(g.hScrollBar);
         g.hScrollBar = HostCreateScrollBar(HOST_ANY, 0, g.height - kReservedStrip, g.imageWidth,
-                                           kScrollBarThickness, 0, maximum, 1, false);
+                                           kScrollBarThickness, frozen, maximum, 1, false);
     }
     HostSetState(g.hScrollBar, g.firstVisibleColumn);
     return 0;

@@ -20,8 +20,8 @@ HeadlessHost& gridgadget::Headless() {
     return *host;
 }
 
-void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType) {
-    Headless().Post(event, gadgetOrMenu, subType);
+void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType, int32_t modifiers) {
+    Headless().Post(event, gadgetOrMenu, subType, 0, modifiers);
 }
 
 void HeadlessSetMouse(int32_t window, int x, int y) {

@@ -18,7 +18,9 @@ using HeadlessHost = gridgadget::HeadlessHost;
 // Installs a fresh headless backend as the current host and returns it.
 HeadlessHost& UseHeadlessHost();
 
-void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HOST_EVENT_TYPE_NONE);
+// modifiers: the HOST_MOD_... keys held, for clicks.
+void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HOST_EVENT_TYPE_NONE,
+                       int32_t modifiers = 0);
 void HeadlessSetMouse(int32_t window, int x, int y);
 // A bound key queues its menu event; an unbound one goes to the focused gadget.
 void HeadlessPressKey(int32_t window, int32_t keyValue);

@@ -230,7 +230,6 @@ class QtHost : public RasterHost {
         if (!queue_.empty() && queue_.back().event == HOST_EVENT_MOUSE_MOVE) return;
         Post(HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
     }
-    void PressedWith(Qt::KeyboardModifiers m) { pressModifiers_ = ModifierBits(m); }
     // While the left button is held with the mouse past the edge of the widget it pressed,
     // moves repeat, so that a drag scrolls on while the mouse rests there.
     void RepeatMovesWhileHeld() {
@@ -252,15 +251,15 @@ class QtHost : public RasterHost {
     // Qt delivers the second press of a double click as a press and then at once as a double
     // click: the double click takes the press's place, so that it is one event, as the second
     // half of a double click is on every host.
-    void PostClick(int32_t view, int32_t subType) {
+    void PostClick(int32_t view, int32_t subType, int32_t modifiers) {
         bool pressBefore = !queue_.empty() && queue_.back().event == HOST_EVENT_GADGET &&
                            queue_.back().value == view &&
                            queue_.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
         if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore) {
             queue_.back().subType = subType;
-            queue_.back().modifiers = pressModifiers_;
+            queue_.back().modifiers = modifiers;
         } else {
-            Post(HOST_EVENT_GADGET, view, subType, 0, pressModifiers_);
+            Post(HOST_EVENT_GADGET, view, subType, 0, modifiers);
         }
     }
     size_t Pending() {
@@ -371,7 +370,9 @@ class QtHost : public RasterHost {
                 h = image->height;
                 return image->pixels.data();
             },
-            [this, number](int subType) { PostClick(number, subType); });
+            [this, number](int subType, int32_t modifiers) {
+                PostClick(number, subType, modifiers);
+            });
         MakeGridViewFocusable(view);
         return Add(number, Kind::kImageView, view, x, y, width, height);
     }
@@ -792,7 +793,6 @@ class QtHost : public RasterHost {
     std::vector<Parent> parents_;
     std::deque<Event> queue_;
     Event event_;
-    int32_t pressModifiers_ = 0;
     QPointer<QWidget> libraryFocus_;  // the widget SetFocus gave the keyboard last
     static constexpr int kEdgeRepeatMs = 60;
     std::unique_ptr<QTimer> edgeTimer_;
@@ -827,7 +827,6 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             host_.MouseAt(*window, widget, mouse->position());
-            host_.PressedWith(mouse->modifiers());
             return false;
         }
         case QEvent::Wheel: {

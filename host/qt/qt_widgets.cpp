@@ -1,6 +1,8 @@
 // The image view paints the backing image 1:1 from its top-left corner.
 #include "host/qt/qt_widgets.h"
 
+#include "host/host.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +11,7 @@ namespace gridgadget {
 
 ImageViewWidget::ImageViewWidget(QWidget* parent,
                                  std::function<const void*(int64_t, int&, int&)> picture,
-                                 std::function<void(int)> clicked)
+                                 std::function<void(int, int32_t)> clicked)
     : QWidget(parent), picture_(std::move(picture)), clicked_(std::move(clicked)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -30,12 +32,25 @@ void ImageViewWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
 }
 
+namespace {
+
+int32_t ModifiersOf(const QMouseEvent& event) {
+    int32_t held = 0;
+    if (event.modifiers() & Qt::ShiftModifier) held |= HOST_MOD_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier) held |= HOST_MOD_CONTROL;
+    return held;
+}
+
+}  // namespace
+
 void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) clicked_(0);
+    if (event->button() == Qt::LeftButton)
+        clicked_(HOST_EVENT_TYPE_LEFT_CLICK, ModifiersOf(*event));
 }
 
 void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) clicked_(2);
+    if (event->button() == Qt::LeftButton)
+        clicked_(HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK, ModifiersOf(*event));
 }
 
 }  // namespace gridgadget

@@ -12,7 +12,7 @@ class ImageViewWidget : public QWidget {
   public:
     // picture: the image to show for a handle; clicked: sub-type 0 or 2.
     ImageViewWidget(QWidget* parent, std::function<const void*(int64_t, int&, int&)> picture,
-                    std::function<void(int)> clicked);
+                    std::function<void(int, int32_t)> clicked);
     void Show(int64_t handle);
     int64_t Handle() const { return handle_; }
 
@@ -23,7 +23,7 @@ class ImageViewWidget : public QWidget {
 
   private:
     std::function<const void*(int64_t, int&, int&)> picture_;
-    std::function<void(int)> clicked_;
+    std::function<void(int, int32_t)> clicked_;  // sub-type, HOST_MOD_... held
     int64_t handle_ = 0;
 };
 

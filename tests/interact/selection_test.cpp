@@ -309,3 +309,48 @@ TEST_F(Interaction, WideGridsCanStillDragTheirLastBorders) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shift + double click adds the column as the next key, again flips that key; a plain double
+// click sorts by its column alone.
+TEST_F(Interaction, ShiftDoubleClickOnAHeaderAddsASortKey) {
+    Grid_SetHeaderSort(grid, 1);
+    const char* firsts[] = {"b", "a", "b", "a"};
+    const char* seconds[] = {"1", "2", "3", "4"};
+    for (int r = 0; r < 4; ++r) {
+        Grid_SetCellText(grid, 1, r, firsts[r]);
+        Grid_SetCellText(grid, 2, r, seconds[r]);
+    }
+    Grid_DeleteRow(grid, 7), Grid_DeleteRow(grid, 6), Grid_DeleteRow(grid, 5),
+        Grid_DeleteRow(grid, 4);
+    auto column2 = [&] {
+        std::string texts;
+        for (int r = 0; r < 4; ++r) texts += Grid_GetCellText(grid, 2, r);
+        return texts;
+    };
+    auto key = [&](int index) {
+        int column = 0, direction = 0;
+        Grid_GetSortKey(grid, index, column, direction);
+        return std::pair{column, direction};
+    };
+    EXPECT_EQ(DoubleClick(view, X(1), HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(column2(), "2413");
+    EXPECT_EQ(DoubleClick(view, X(2), HeaderY(), HOST_MOD_SHIFT), GRID_EVENT_SORTED);
+    EXPECT_EQ(Grid_GetSortKeyCount(grid), 2);
+    EXPECT_EQ(key(1), (std::pair{2, 1}));
+    EXPECT_EQ(column2(), "2413");
+    EXPECT_EQ(DoubleClick(view, X(2), HeaderY(), HOST_MOD_SHIFT), GRID_EVENT_SORTED);
+    EXPECT_EQ(key(1), (std::pair{2, -1}));
+    EXPECT_EQ(column2(), "4231");
+    EXPECT_EQ(DoubleClick(view, X(1), HeaderY(), HOST_MOD_SHIFT), GRID_EVENT_SORTED);
+    EXPECT_EQ(key(0), (std::pair{1, -1}));
+    EXPECT_EQ(column2(), "3142");
+    // Another column keeps the last direction, as plain double clicks always have.
+    EXPECT_EQ(DoubleClick(view, X(2), HeaderY()), GRID_EVENT_SORTED);
+    EXPECT_EQ(Grid_GetSortKeyCount(grid), 1);
+    EXPECT_EQ(key(0), (std::pair{2, -1}));
+    EXPECT_EQ(column2(), "4321");
+}
+
+}  // namespace

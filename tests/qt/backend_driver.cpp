@@ -20,9 +20,9 @@ class HeadlessDriver : public BackendDriver {
   public:
     void Install() override { UseHeadlessHost(); }
     void Click(int x, int y) override { HeadlessClick(GridWindow, x, y); }
-    void DoubleClick(int x, int y) override {
-        HeadlessClick(GridWindow, x, y);
-        HeadlessClick(GridWindow, x, y, true);
+    void DoubleClick(int x, int y, int modifiers) override {
+        HeadlessClick(GridWindow, x, y, false, modifiers);
+        HeadlessClick(GridWindow, x, y, true, modifiers);
     }
     void Key(int key) override { HeadlessPressKey(GridWindow, key); }
     void Type(const std::string& text) override { HeadlessTypeText(text); }
@@ -95,15 +95,18 @@ class QtDriver : public BackendDriver {
     }
     // As a window system delivers one: a click, then a press followed at once by the double
     // click, then the release.
-    void DoubleClick(int x, int y) override {
+    void DoubleClick(int x, int y, int modifiers) override {
         auto [widget, at] = WidgetAt(x, y);
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        Qt::KeyboardModifiers held;
+        if (modifiers & HOST_MOD_SHIFT) held |= Qt::ShiftModifier;
+        if (modifiers & HOST_MOD_CONTROL) held |= Qt::ControlModifier;
+        QTest::mouseClick(widget, Qt::LeftButton, held, at);
+        QTest::mousePress(widget, Qt::LeftButton, held, at);
         QPointF global = widget->mapToGlobal(QPointF(at));
         QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
+                        Qt::LeftButton, held);
         QApplication::sendEvent(widget, &dbl);
-        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, held, at);
     }
     void Key(int key) override {
         Qt::KeyboardModifiers modifiers;

@@ -12,12 +12,13 @@ class BackendDriver {
     virtual ~BackendDriver() = default;
     virtual void Install() = 0;
     virtual void Click(int x, int y) = 0;
-    virtual void DoubleClick(int x, int y) = 0;  // both clicks of it
+    // Both clicks of it, with HOST_MOD_SHIFT and HOST_MOD_CONTROL held.
+    virtual void DoubleClick(int x, int y, int modifiers = 0) = 0;
     virtual void Key(int key) = 0;
     virtual void Type(const std::string& text) = 0;
     virtual size_t Pending() = 0;
     // modifiers: HOST_MOD_SHIFT, HOST_MOD_CONTROL.
-    virtual void Press(int x, int y, int modifiers) = 0;
+    virtual void Press(int x, int y, int modifiers = 0) = 0;
     virtual void Move(int x, int y) = 0;  // the button stays as it is
     virtual void Release(int x, int y) = 0;
     virtual void Wheel(int x, int y, int delta, bool horizontal, int modifiers) = 0;

@@ -19,10 +19,13 @@
 
 namespace {
 
+// A double click ends with a release on the headless host and with the double click on Qt.
+constexpr int kAnyCode = -1000;
+
 struct Step {
     const char* name;
     std::function<void(BackendDriver&)> act;
-    int code;                     // grid event code of the step's last event
+    int code;  // grid event code of the step's last event; kAnyCode where the hosts differ
     std::function<void()> check;  // what the step leaves behind
 };
 
@@ -68,7 +71,10 @@ class Scenario : public testing::TestWithParam<const char*> {
     void Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             step.act(*driver);
-            EXPECT_EQ(Drain(), step.code) << GetParam() << ": " << step.name;
+            int code = Drain();
+            if (step.code != kAnyCode) {
+                EXPECT_EQ(code, step.code) << GetParam() << ": " << step.name;
+            }
             if (step.check) step.check();
         }
     }
@@ -301,6 +307,78 @@ TEST_P(Scenario, RowHeaderClicksExpandAndCollapse) {
          [&] { EXPECT_EQ(Grid_GetActiveGrid(), grid); }},
         {"expand again", [](BackendDriver& d) { d.Click(35, Y(2)); }, GRID_EVENT_ROW_EXPANDED,
          nullptr},
+    });
+}
+
+// The grid, grown to 12 columns and 40 rows in a smaller frame, with two frozen columns and
+// rows: clicks, keys and a drag across the freeze line, and
+// a header sort by two keys through Shift + double click. The scrolling cells start at x 194 and
+// y 66 of the grid's image.
+TEST_P(Scenario, FrozenPanesAcrossTheLine) {
+    int wide = grid;
+    Grid_Resize(wide, 10, 10, 400, 200, 0);
+    while (Grid_GetColumnCount(wide) < 12) Grid_InsertColumn(wide, 1000);
+    while (Grid_GetRowCount(wide) < 40) Grid_InsertRow(wide, 1000);
+    Grid_SetHeaderSort(wide, 1);
+    for (int r = 0; r < 40; ++r) {
+        Grid_SetCellText(wide, 2, r, r % 2 ? "b" : "a");
+        Grid_SetCellText(wide, 3, r, std::to_string(100 + r));
+    }
+    Grid_SetFrozenColumns(wide, 2);
+    Grid_SetFrozenRows(wide, 2);
+    Grid_SetActiveGrid(wide, -1);
+    Drain();
+    auto scrolledX = [](int k) { return 10 + 194 + 72 * k + 36; };  // k-th scrolling column
+    auto scrolledY = [](int k) { return 10 + 66 + 22 * k + 11; };
+    int firstRow = 0;
+    auto selection = [&] {
+        int c1, r1, c2, r2;
+        Grid_GetSelection(wide, c1, r1, c2, r2);
+        return std::vector{c1, r1, c2, r2};
+    };
+    Run({
+        {"click a scrolling cell", [&](BackendDriver& d) { d.Click(scrolledX(0), scrolledY(0)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(selection(), (std::vector{2, 2, 2, 2}));
+         }},
+        {"down the scrolling rows",
+         [](BackendDriver& d) {
+             for (int i = 0; i < 10; ++i) d.Key(HOST_KEY_DOWN);
+         },
+         GRID_EVENT_CURSOR_MOVED,
+         [&] {
+             EXPECT_EQ(Grid_GetCursorRow(wide), 12);
+             firstRow = Grid_GetFirstVisibleRow(wide);
+             EXPECT_GT(firstRow, 2);
+         }},
+        {"click a frozen cell", [](BackendDriver& d) { d.Click(10 + 50 + 36, 10 + 44 + 11); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(selection(), (std::vector{0, 1, 0, 1}));
+             EXPECT_EQ(Grid_GetFirstVisibleRow(wide), firstRow);
+         }},
+        {"down out of the frozen rows", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED,
+         [&] { EXPECT_EQ(Grid_GetFirstVisibleRow(wide), 2); }},
+        {"press on a frozen cell", [&](BackendDriver& d) { d.Press(10 + 50 + 36, 10 + 22 + 11); },
+         GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"release over the line", [&](BackendDriver& d) { d.Release(scrolledX(1), scrolledY(2)); },
+         GRID_EVENT_SELECTION_EXTENDED,
+         [&] {
+             EXPECT_EQ(selection(), (std::vector{0, 0, 3, 4}));
+         }},
+        {"sort by column 2", [&](BackendDriver& d) { d.DoubleClick(scrolledX(0), 10 + 11); },
+         kAnyCode, [&] { EXPECT_EQ(Grid_GetSortKeyCount(wide), 1); }},
+        {"shift: column 3 as the second key",
+         [&](BackendDriver& d) { d.DoubleClick(scrolledX(1), 10 + 11, HOST_MOD_SHIFT); }, kAnyCode,
+         [&] { EXPECT_EQ(Grid_GetSortKeyCount(wide), 2); }},
+        {"shift again: column 3 descending",
+         [&](BackendDriver& d) { d.DoubleClick(scrolledX(1), 10 + 11, HOST_MOD_SHIFT); }, kAnyCode,
+         [&] {
+             EXPECT_EQ(Grid_GetCellText(wide, 2, 0), "a");
+             EXPECT_EQ(Grid_GetCellText(wide, 3, 0), "138");
+             EXPECT_EQ(Grid_GetCellText(wide, 3, 20), "139");
+         }},
     });
 }
 

@@ -34,9 +34,9 @@ inline int Click(int32_t gadget, int x, int y) {
     return Release(x, y);
 }
 
-inline int DoubleClick(int32_t gadget, int x, int y) {
+inline int DoubleClick(int32_t gadget, int x, int y, int32_t modifiers = 0) {
     HeadlessSetMouse(GridWindow, x, y);
-    HeadlessPostEvent(HOST_EVENT_GADGET, gadget, HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK);
+    HeadlessPostEvent(HOST_EVENT_GADGET, gadget, HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK, modifiers);
     return DispatchAll();
 }
 

@@ -191,7 +191,7 @@ std::string MouseEvent(OperationWorld& w, OperationStep& step, const ByteSource&
     int x = 0, y = 0;
     Mouse(next, x, y);
     if (!drag) {
-        HeadlessClick(GridWindow, x, y, next(4) == 0);
+        HeadlessClick(GridWindow, x, y, next(4) == 0, next(4) == 0 ? HOST_MOD_SHIFT : 0);
         Drain(w, step);
         return "Click";
     }
@@ -342,6 +342,20 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
             return "SetCursorText";
         case 40:
             return LoadPicture(w, g, next);
+        case 41:
+            Grid_SetFrozenColumns(g, next(4) == 0 ? Index(next) : static_cast<int>(next(4)));
+            Grid_SetFrozenRows(g, next(4) == 0 ? Index(next) : static_cast<int>(next(4)));
+            return "SetFrozen";
+        case 42: {
+            int columns[GRID_MAX_SORT_KEYS + 1], directions[GRID_MAX_SORT_KEYS + 1];
+            int count = static_cast<int>(next(GRID_MAX_SORT_KEYS + 2));
+            for (int k = 0; k < count; ++k) {
+                columns[k] = Index(next);
+                directions[k] = static_cast<int>(next(4)) - 1;
+            }
+            Grid_SortColumns(g, columns, directions, count);
+            return "SortColumns";
+        }
         default:
             Grid_SetColumnHeader(g, Index(next), Text(next));
             return "SetColumnHeader";
@@ -391,7 +405,7 @@ bool IsEvent(uint32_t choice) {
     return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38;
 }
 
-constexpr uint32_t kChoices = 41;
+constexpr uint32_t kChoices = 43;
 
 }  // namespace
 

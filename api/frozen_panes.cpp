@@ -1,0 +1,45 @@
+// Grid_SetFrozenColumns / Grid_SetFrozenRows and their read-outs: the counts are clamped to the
+// grid's, the scroll position moves past them and the scroll bars are rebuilt for the scrolling
+// part, which repaints once at the apply point.
+#include <algorithm>
+
+#include "api/grid.h"
+#include "api/lookup.h"
+#include "api/public_entry.h"
+#include "layout/frozen_panes.h"
+#include "render/viewport.h"
+
+using namespace gridgadget;
+
+namespace {
+
+template <class Count>
+int SetFrozen(int grid, Count GridView::*field, int n) {
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (!g) return 0;
+    g->*field = static_cast<Count>(std::clamp(n, 0, 32767));
+    KeepFrozenPanesInside(*g);
+    UpdateScrollBars(1);
+    return 0;
+}
+
+}  // namespace
+
+int Grid_SetFrozenColumns(int grid, int n) {
+    PublicEntry entry;
+    return SetFrozen(grid, &GridRecord::frozenColumns, std::min(n, 127));
+}
+int Grid_GetFrozenColumns(int grid) {
+    PublicEntry entry;
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->frozenColumns : 0;
+}
+int Grid_SetFrozenRows(int grid, int n) {
+    PublicEntry entry;
+    return SetFrozen(grid, &GridRecord::frozenRows, n);
+}
+int Grid_GetFrozenRows(int grid) {
+    PublicEntry entry;
+    GridRecord* g = LookUpGrid(grid);
+    return g ? g->frozenRows : 0;
+}
