@@ -98,6 +98,21 @@ TEST_F(Interaction, PageKeysWithoutAReachableRowStay) {
     EXPECT_EQ(Selected(), (Selection{2, 7, 2, 7}));
 }
 
+// Page keys and the wheel move the scrolling rows only: they never start inside the frozen ones.
+TEST_F(Interaction, PagesAndTheWheelStopAtTheFrozenRows) {
+    while (Grid_GetRowCount(grid) < 60) Grid_InsertRow(grid, -1);
+    Grid_SetFrozenRows(grid, 2);
+    Grid_SetCursor(grid, 1, 45);
+    for (int i = 0; i < 6; ++i) {
+        Key(HOST_KEY_PAGE_UP);
+        EXPECT_GE(Grid_GetFirstVisibleRow(grid), 2) << "page " << i;
+    }
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 2);
+    Grid_SetCursor(grid, 1, 45);
+    for (int i = 0; i < 30; ++i) Wheel(X(1), Y(5), HOST_WHEEL_NOTCH);
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 2);
+}
+
 TEST_F(Interaction, TabWithARefusedEditorStays) {
     Grid_SetColumnType(grid, 1, GRID_TYPE_FLOAT);
     Grid_SetCursor(grid, 1, 1);
