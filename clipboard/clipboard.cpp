@@ -2,7 +2,7 @@
 // the mark 7, fields separated by TAB (quoted where they must be), lines by CR LF, none after
 // the last; other programs get the text without the mark and an HTML table. Paste reads each
 // field back by the type of the column it lands in and writes the editable cells from the
-// cursor cell on, with one repaint.
+// cursor cell on, with one repaint, as one undo step.
 //
 //   CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
@@ -22,6 +22,7 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
+#include "model/undo_step.h"
 
 namespace gridgadget {
 
@@ -104,6 +105,7 @@ class RowPaste {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        NoteCellWrite(g_, g_.cursorColumn + k, row_);
         if (!column.converts) return cell->text.Assign(field);
         std::optional<std::string> stored = column.reader.Read(field);
         cell->text.Assign(stored ? std::string_view(*stored) : field);
@@ -169,6 +171,7 @@ void CopySelection(GridRecord& g) {
 
 void PasteClipboard(GridRecord& g) {
     std::string clipboard = HostGetClipboardText();
+    UndoStep step(g);  // one step however many cells
     // Without a cursor cell there is no place to start: nothing is written.
     if (g.cursorColumn >= 0 && g.cursorRow >= 0) {
         ClipboardReader reader = SkipHeaderLine(clipboard);

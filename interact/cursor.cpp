@@ -16,6 +16,7 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
+#include "model/undo_step.h"
 #include "render/viewport.h"
 
 namespace gridgadget {
@@ -178,6 +179,8 @@ int SortByHeaderClick() {
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
     int c = HitTest(g, LayOutGrid(g), mx, my).column;
     if (c < 0) return -1;
+    UndoStep step(g);
+    NoteRowOrder(g);
     if (g.sortColumn == c)
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);
     else

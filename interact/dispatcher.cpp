@@ -3,7 +3,7 @@
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before
 //   menu event   -> ActiveGrid: MoveCursorByKey | EditCursorCell | CollapseRowGadget |
-//                   ExpandRowGadget
+//                   ExpandRowGadget | UndoGridStep | RedoGridStep
 // PerformGridEvent -> the same reactions by code.
 #include "interact/dispatcher.h"
 
@@ -13,6 +13,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
+#include "interact/undo_redo.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/grid_registry.h"
@@ -103,6 +104,11 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
             return GRID_EVENT_EDIT_CANCELLED;
         case GRID_MENU_SPACE:
             return ExpandRowGadget(-1);
+        case GRID_MENU_UNDO:
+            return UndoGridStep(g) == 1 ? GRID_EVENT_UNDONE : GRID_EVENT_NONE;
+        case GRID_MENU_REDO:
+        case GRID_MENU_REDO_SHIFT:
+            return RedoGridStep(g) == 1 ? GRID_EVENT_REDONE : GRID_EVENT_NONE;
         default:
             return result;
     }
@@ -177,6 +183,10 @@ int PerformGridEvent(GridRecord* g, int code) {
         case GRID_EVENT_ROW_EXPANDED:
             ExpandRowGadget(-1);
             return 1;
+        case GRID_EVENT_UNDONE:
+            return UndoGridStep(*g) == 1 ? 1 : -1;
+        case GRID_EVENT_REDONE:
+            return RedoGridStep(*g) == 1 ? 1 : -1;
         case GRID_EVENT_ROW_COLLAPSED:
             if (g->parentGrid == 0 || g->editing > 0) return -1;
             CollapseRowGadget(-1, -1);

@@ -26,12 +26,20 @@ constexpr Binding kNavigation[] = {
     {HOST_KEY_SPACE, GRID_MENU_SPACE},
 };
 
+// Undo and redo, which an open editor keeps for its own text.
+constexpr Binding kHistory[] = {
+    {HOST_MOD_CONTROL + HOST_KEY_Z, GRID_MENU_UNDO},
+    {HOST_MOD_CONTROL + HOST_KEY_Y, GRID_MENU_REDO},
+    {HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z, GRID_MENU_REDO_SHIFT},
+};
+
 }  // namespace
 
 void AddGridShortcuts() {
     HostAddShortcut(GridWindow, HOST_KEY_RETURN, GRID_MENU_ENTER);
     HostRemoveShortcut(GridWindow, HOST_KEY_ESCAPE);
     for (const Binding& b : kNavigation) HostAddShortcut(GridWindow, b.key, b.menu);
+    for (const Binding& b : kHistory) HostAddShortcut(GridWindow, b.key, b.menu);
     HostAddShortcut(GridWindow, HOST_KEY_ESCAPE, GRID_MENU_ESCAPE);
 }
 
@@ -43,6 +51,7 @@ void RemoveGridShortcuts(int keepEscape) {
         HostRemoveShortcut(GridWindow, HOST_KEY_RETURN);
     }
     for (const Binding& b : kNavigation) HostRemoveShortcut(GridWindow, b.key);
+    for (const Binding& b : kHistory) HostRemoveShortcut(GridWindow, b.key);
 }
 
 }  // namespace gridgadget

@@ -7,6 +7,7 @@
 
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/undo_step.h"
 
 namespace gridgadget {
 
@@ -53,9 +54,10 @@ int8_t CellAccessOf(int column, int row) {
 int StoreCellText(int column, int row, std::string_view text) {
     // Only the grid's own cells are written, whatever list position the indexes compute.
     if (Cell* cell = CellAt(column, row)) {
+        GridRecord& g = CurrentGrid();
+        NoteCellWrite(g, column, row);
         Model().currentCell = cell;
         cell->text.Assign(text);
-        GridRecord& g = CurrentGrid();
         uint64_t before = g.columnStamps[column];
         TouchColumns(g, column);
         g.lastWrites[column] = {row, before, g.columnStamps[column]};

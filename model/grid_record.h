@@ -1,6 +1,7 @@
 // One grid's record, in the parts that change for different reasons: the host objects it owns,
 // its cells, its cursor and selection, how it shows, how it behaves, what an open editor or a
-// border drag is doing, and what the painter and the totals row keep between frames.
+// border drag is doing, what the painter and the totals row keep between frames, and the
+// history of changes to undo (model/undo_history.h).
 // GridRecord joins them, so code reads g.cursorRow whatever part holds it; a function that
 // needs one part only can take that part.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
+#include "model/undo_history.h"
 
 namespace gridgadget {
 
@@ -151,6 +153,7 @@ struct GridRecord : GridGadgets,
                     GridView,
                     GridBehaviour,
                     GridEditing,
-                    GridRenderCache {};
+                    GridRenderCache,
+                    GridHistory {};
 
 }  // namespace gridgadget
