@@ -35,8 +35,11 @@ void DropStep(GridRecord& g, size_t index) {
     if (index < g.undoDone) --g.undoDone;
 }
 
+// The oldest step to undo goes first; once none is left, the step to redo last. Either end
+// leaves a history whose every step still follows from the one before it.
 void TrimToLimit(GridRecord& g) {
-    while (!g.undoSteps.empty() && g.undoBytes > g.undoLimit) DropStep(g, 0);
+    while (!g.undoSteps.empty() && g.undoBytes > g.undoLimit)
+        DropStep(g, g.undoDone > 0 ? 0 : g.undoSteps.size() - 1);
 }
 
 void KeepOpenStep(GridRecord& g) {
