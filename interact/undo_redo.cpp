@@ -112,7 +112,7 @@ void SwapTexts(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) 
     if (step.runs.empty()) return;
     RowFinder finder(g);
     std::string swapped;
-    swapped.reserve(step.texts.size());
+    swapped.reserve(step.texts.size() + step.texts.size() / 16);
     auto swap = [&](UndoTextRun& run) {
         int row = finder.Find(run.row, run.rowIndex);
         SwapRun(g, step.texts, run, row, swapped);
@@ -123,8 +123,7 @@ void SwapTexts(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) 
     else
         std::for_each(step.runs.begin(), step.runs.end(), swap);
     step.texts.swap(swapped);
-    if (step.texts.capacity() > step.texts.size() + step.texts.size() / 4)
-        step.texts.shrink_to_fit();
+    TrimUndoTexts(step.texts);
 }
 
 bool SwapStep(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) {

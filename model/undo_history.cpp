@@ -49,7 +49,7 @@ void KeepOpenStep(GridRecord& g) {
     UndoStepRecord& step = g.undoSteps.emplace_back(std::move(g.undoOpen));
     g.undoOpen = UndoStepRecord{};
     step.runs.shrink_to_fit();
-    step.texts.shrink_to_fit();
+    TrimUndoTexts(step.texts);
     g.undoDone = g.undoSteps.size();
     g.undoBytes += step.Bytes();
     TrimToLimit(g);
@@ -80,8 +80,7 @@ void CloseUndoSteps(GridRecord& g) {
     KeepOpenStep(g);
 }
 
-void RecordCellText(GridRecord& g, int column, int row) {
-    const CellRow& cells = g.rows[row];
+void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row) {
     std::string_view text = cells.cells[g.slotOf[column]].text.View();
     UndoStepRecord& step = g.undoOpen;
     UndoTextRun* last = step.runs.empty() ? nullptr : &step.runs.back();
@@ -92,6 +91,16 @@ void RecordCellText(GridRecord& g, int column, int row) {
                              static_cast<int8_t>(column), 1});
     AppendUndoText(step.texts, text);
     CheckOpenStep(g);
+}
+
+void TrimUndoTexts(std::string& texts) {
+    if (texts.capacity() > texts.size() + texts.size() / 64) texts.shrink_to_fit();
+}
+
+void ReserveUndoTexts(GridRecord& g, size_t bytes) {
+    if (g.undoDepth <= 0 || g.undoOverflow) return;
+    size_t room = std::min(bytes + bytes / 16, static_cast<size_t>(g.undoLimit));
+    g.undoOpen.texts.reserve(g.undoOpen.texts.size() + room);
 }
 
 void RecordRowOrder(GridRecord& g) {

@@ -72,5 +72,7 @@ void SetUndoLimit(GridRecord& g, int64_t bytes);
 // The cell texts of a step: appended one after another, read back from a position.
 void AppendUndoText(std::string& texts, std::string_view text);
 std::string_view ReadUndoText(const std::string& texts, size_t& at);
+// Gives back spare room of more than a 64th, which would count against the bound.
+void TrimUndoTexts(std::string& texts);
 
 }  // namespace gridgadget
