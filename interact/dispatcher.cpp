@@ -74,6 +74,13 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
     return GRID_EVENT_NONE;
 }
 
+// Ctrl+Z and Ctrl+Y write cells: by key only on a grid that takes edits.
+int HistoryKey(GridRecord& g, bool undo) {
+    if (!GridAllowsEdits(g.gridAccess)) return GRID_EVENT_NONE;
+    if (undo) return UndoGridStep(g) == 1 ? GRID_EVENT_UNDONE : GRID_EVENT_NONE;
+    return RedoGridStep(g) == 1 ? GRID_EVENT_REDONE : GRID_EVENT_NONE;
+}
+
 int MenuEvent(GridRecord& g, int32_t menu, int result) {
     struct Step {
         int dx, dy;
@@ -105,10 +112,10 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         case GRID_MENU_SPACE:
             return ExpandRowGadget(-1);
         case GRID_MENU_UNDO:
-            return UndoGridStep(g) == 1 ? GRID_EVENT_UNDONE : GRID_EVENT_NONE;
+            return HistoryKey(g, true);
         case GRID_MENU_REDO:
         case GRID_MENU_REDO_SHIFT:
-            return RedoGridStep(g) == 1 ? GRID_EVENT_REDONE : GRID_EVENT_NONE;
+            return HistoryKey(g, false);
         default:
             return result;
     }

@@ -463,6 +463,21 @@ TEST_F(Undo, EachGridItsOwnHistory) {
     EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "0/0main");
 }
 
+// The keys write cells only where a person may edit; the application's call still undoes.
+TEST_F(Undo, KeysNeedAGridThatTakesEdits) {
+    EditCell(0, 0, "a");
+    for (int access : {GRID_ACCESS_READONLY, 5}) {
+        Grid_SetGridAccess(grid, access);
+        EXPECT_EQ(Key(kCtrlZ), GRID_EVENT_NONE) << access;
+        EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "0/0a") << access;
+    }
+    EXPECT_EQ(Grid_Undo(grid), 1);
+    EXPECT_EQ(Key(kCtrlY), GRID_EVENT_NONE);
+    Grid_SetGridAccess(grid, GRID_ACCESS_FULL);
+    EXPECT_EQ(Key(kCtrlY), GRID_EVENT_REDONE);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 0), "0/0a");
+}
+
 TEST_F(Undo, CallsOnUnknownOrFreedGridsDoNothing) {
     for (int number : {0, 12345}) {
         EXPECT_EQ(Grid_BeginUndoStep(number), 0);
