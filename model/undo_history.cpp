@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/grid_assert.h"
 #include "model/grid_record.h"
 #include "model/undo_step.h"
 
@@ -81,6 +82,8 @@ void CloseUndoSteps(GridRecord& g) {
 }
 
 void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row) {
+    GRID_ASSERT(column >= 0 && column < g.columnCount && row >= 0 && row < g.rowCount,
+                "writers note cells inside the grid");
     std::string_view text = cells.cells[g.slotOf[column]].text.View();
     UndoStepRecord& step = g.undoOpen;
     UndoTextRun* last = step.runs.empty() ? nullptr : &step.runs.back();
