@@ -1,7 +1,8 @@
 // UndoGridStep | RedoGridStep -> CloseUndoSteps -> StepToUndo | StepToRedo -> SwapStep
 //   (StepFits: every row still there; then SwapRowOrder per sort and SwapRun per run of cells,
 //   last first for an undo, first first for a redo) -> StepUndone | StepRedone (bytes counted
-//   anew) -> TouchChanged -> SelectChanged (SetCursorCell scrolls the top-left cell into view)
+//   anew) -> TouchChanged -> SelectChanged (SetCursorCell, or ScrollGridTo where the cursor
+//   stayed, brings the top-left cell into view)
 //
 // Swapping leaves in the step what the grid held, so the same step redoes what it undid.
 // Texts and row orders can be swapped in either order: cells are found by their row's id.
@@ -19,6 +20,7 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
+#include "render/viewport.h"
 
 namespace gridgadget {
 
@@ -150,6 +152,11 @@ void TouchChanged(GridRecord& g, const ChangedBox& box) {
 void SelectChanged(GridRecord& g, const ChangedBox& box) {
     Model().currentGrid = &g;
     SetCursorCell(0, box.left, box.top);
+    // SetCursorCell scrolls only when the cursor moves; one already on the cell may have been
+    // scrolled away from with the bars.
+    if (box.top < g.firstVisibleRow || box.top > g.lastVisibleRow) ScrollGridTo(box.top, 1);
+    if (box.left < g.firstVisibleColumn || box.left > g.lastVisibleColumn)
+        ScrollGridTo(box.left, 0);
     g.cursorColumn = static_cast<int8_t>(box.right);
     g.cursorRow = static_cast<int16_t>(box.bottom);
 }

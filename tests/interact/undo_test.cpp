@@ -352,6 +352,15 @@ TEST_F(Undo, UndoFarAwayScrollsTheChangedCellsIntoView) {
     EXPECT_EQ(Grid_GetCursorRow(grid), 400);
     EXPECT_GT(Grid_GetFirstVisibleRow(grid), 300);
     EXPECT_LE(Grid_GetFirstVisibleRow(grid), 400);
+    // The cursor stays on the cell while the scroll bar moves away from it.
+    EXPECT_EQ(Key(kCtrlY), GRID_EVENT_REDONE);
+    HostSetState(Record(grid).vScrollBar, 0);
+    ASSERT_EQ(Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL), 1);
+    ASSERT_EQ(Grid_GetFirstVisibleRow(grid), 0);
+    EXPECT_EQ(Key(kCtrlZ), GRID_EVENT_UNDONE);
+    EXPECT_EQ(Grid_GetCursorRow(grid), 400);
+    EXPECT_GT(Grid_GetFirstVisibleRow(grid), 300);
+    EXPECT_LE(Grid_GetFirstVisibleRow(grid), 400);
 }
 
 struct ClearCase {
