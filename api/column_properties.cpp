@@ -5,6 +5,7 @@
 #include "interact/auto_fit.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
+#include "model/undo_history.h"
 #include "render/painter.h"
 
 using namespace gridgadget;
@@ -33,8 +34,11 @@ int SetColumnField(int grid, int column, bool repaint, Write write) {
 int Grid_SetColumnType(int grid, int column, int type) {
     PublicEntry entry;
     int8_t c;
-    if (GridRecord* g = ColumnTarget(grid, column, c))
+    if (GridRecord* g = ColumnTarget(grid, column, c)) {
+        // Texts read by the old type would come back under the new one.
+        if (ColumnTypeOf(*g, c) != static_cast<int8_t>(type)) ClearUndoHistory(*g);
         StoreColumnType(*g, c, static_cast<int8_t>(type));
+    }
     return 0;
 }
 int Grid_GetColumnType(int grid, int column) {

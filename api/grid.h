@@ -258,6 +258,27 @@ int Grid_HandleEvent(int event, int value);
 // Does by code what a user would (GRID_EVENT_EDIT_STARTED opens the editor, ...): 1 done, -1
 // not; a commit answers 1 only when it stored the text in the edited cell.
 int Grid_PerformEvent(int grid, int code);
+// Undo and redo. Each grid keeps the changes a person makes through it (an editor commit, a
+// check box toggle, a paste, a header sort) as steps; Ctrl+Z undoes the last, Ctrl+Y and
+// Ctrl+Shift+Z redo it (menu ids 125 to 127), while no editor is open. The application's own
+// calls are not kept unless it groups them into one step between Grid_BeginUndoStep and
+// Grid_EndUndoStep (steps nest; the outermost end keeps one step). Inserting, deleting or
+// clearing rows or columns, a column type change and Grid_Free forget a grid's steps.
+int Grid_BeginUndoStep(int grid);
+int Grid_EndUndoStep(int grid);
+// Restores the texts the last step changed (and a sort's row order, sort marker and selection),
+// selects the changed cells and scrolls them into view; Grid_Redo does the step again. A new
+// step drops the steps left to redo. 1 done, 0 nothing to do or an editor is open.
+int Grid_Undo(int grid);
+int Grid_Redo(int grid);
+// 1 when there is a step to undo or redo, else 0.
+int Grid_CanUndo(int grid);
+int Grid_CanRedo(int grid);
+int Grid_ClearUndo(int grid);
+// What a grid's steps may hold in memory, 64 MB (2^26 bytes) unless set; the oldest steps go
+// first, and a step larger than the bound clears the history. 0 or less keeps nothing.
+int Grid_SetUndoLimit(int grid, int64_t bytes);
+
 // Puts the selection on the clipboard as tab-separated display texts with a header line.
 int Grid_CopySelection(int grid);
 // Writes the clipboard's tab-separated text into the editable cells from the cursor on, each

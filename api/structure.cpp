@@ -1,6 +1,7 @@
 // Inserting, deleting and clearing rows and columns, activating, and freeing grids. Every
 // change of a grid's cell count recomputes the runs of all grids, and row and column records
-// are renumbered to follow their rows and columns.
+// are renumbered to follow their rows and columns. Each of them clears the grid's undo history,
+// whose steps find their cells by row and column.
 #include <algorithm>
 #include <type_traits>
 
@@ -14,6 +15,7 @@
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
+#include "model/undo_history.h"
 #include "render/viewport.h"
 
 using namespace gridgadget;
@@ -77,6 +79,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
+    ClearUndoHistory(*g);
     int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
     CellRow cells;
     cells.cells.resize(static_cast<size_t>(g->slotCount));
@@ -102,6 +105,7 @@ int Grid_DeleteRow(int grid, int row) {
     int16_t r = static_cast<int16_t>(row);
     if (r >= g->rowCount) r = static_cast<int16_t>(g->rowCount - 1);
     if (r < 0) return 0;
+    ClearUndoHistory(*g);
     g->rows.erase(g->rows.begin() + r);
     --g->rowCount;
     g->frozenRows = static_cast<int16_t>(FrozenAfterDelete(g->frozenRows, r));
@@ -124,6 +128,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
+    ClearUndoHistory(*g);
     int after = InsertAfter(static_cast<int8_t>(static_cast<int8_t>(column) - 1), g->columnCount);
     int slot;
     if (g->freeSlots.empty()) {
@@ -155,6 +160,7 @@ int Grid_DeleteColumn(int grid, int column) {
     int8_t c = static_cast<int8_t>(column);
     if (c >= g->columnCount) c = static_cast<int8_t>(g->columnCount - 1);
     if (g->columnCount == 0 || c < 0) return 0;
+    ClearUndoHistory(*g);
     int8_t slot = g->slotOf[c];
     if (g->editSlot == slot) g->editSlot = -1;  // an open edit of this column has no cell left
     for (CellRow& row : g->rows) row.cells[slot] = Cell{};
@@ -175,6 +181,7 @@ namespace {
 int ClearCells(int grid, bool columnsToo) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
+    ClearUndoHistory(*g);
     g->rows.clear();
     g->rowCount = 0;
     Model().linksStale = true;

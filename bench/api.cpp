@@ -145,6 +145,56 @@ void BM_PasteAll(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteAll)->Unit(benchmark::kMillisecond);
 
+// The paste above is one undo step; undoing it and redoing it swap every cell's text with the
+// step's, and should take no longer than the paste.
+void CopyAllForPaste(int grid) {
+    Grid_SelectRange(grid, 0, 0, kBigColumns - 1, kBigRows - 1);
+    Grid_CopySelection(grid);
+}
+
+void PasteAllAtTheTop(int grid) {
+    Grid_SetCursor(grid, 0, 0);  // an undo leaves the cursor on the last cell it restored
+    Grid_PasteClipboard(grid);
+}
+
+void BM_UndoPasteAll(benchmark::State& state) {
+    int grid = SharedGrid();
+    CopyAllForPaste(grid);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PasteAllAtTheTop(grid);
+        state.ResumeTiming();
+        if (Grid_Undo(grid) != 1) state.SkipWithError("the paste was not undoable");
+    }
+    FindGrid(grid);
+    state.counters["history_MB"] = static_cast<double>(CurrentGrid().undoBytes) / 1e6;
+}
+BENCHMARK(BM_UndoPasteAll)->Unit(benchmark::kMillisecond);
+
+// The same paste with the grid's history off: what recording the step costs.
+void BM_PasteAllWithoutHistory(benchmark::State& state) {
+    int grid = SharedGrid();
+    CopyAllForPaste(grid);
+    Grid_SetUndoLimit(grid, 0);
+    for (auto _ : state) PasteAllAtTheTop(grid);
+    Grid_SetUndoLimit(grid, int64_t{64} << 20);
+}
+BENCHMARK(BM_PasteAllWithoutHistory)->Unit(benchmark::kMillisecond);
+
+void BM_RedoPasteAll(benchmark::State& state) {
+    int grid = SharedGrid();
+    CopyAllForPaste(grid);
+    PasteAllAtTheTop(grid);
+    Grid_Undo(grid);
+    for (auto _ : state) {
+        if (Grid_Redo(grid) != 1) state.SkipWithError("nothing to redo");
+        state.PauseTiming();
+        Grid_Undo(grid);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RedoPasteAll)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

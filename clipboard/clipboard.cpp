@@ -2,7 +2,7 @@
 // the mark 7, fields separated by TAB (quoted where they must be), lines by CR LF, none after
 // the last; other programs get the text without the mark and an HTML table. Paste reads each
 // field back by the type of the column it lands in and writes the editable cells from the
-// cursor cell on, with one repaint.
+// cursor cell on, with one repaint, as one undo step.
 //
 //   CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
@@ -22,6 +22,7 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
+#include "model/undo_step.h"
 
 namespace gridgadget {
 
@@ -95,15 +96,17 @@ std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
 class RowPaste {
   public:
     RowPaste(GridRecord& g, const std::vector<PasteColumn>& columns, int row)
-        : g_(g), columns_(columns), row_(row) {}
+        : g_(g), columns_(columns), row_(row), cells_(g.rows[row]) {}
     // Whether field k still lands inside the grid.
     bool Fits(int k) const { return g_.cursorColumn + k < g_.columnCount; }
     void Store(int k, std::string_view field) const {
-        Cell* cell = CellAt(g_, g_.cursorColumn + k, row_);
-        if (g_.gridAccess != 0 || !cell || cell->access < 0) return;
+        int c = g_.cursorColumn + k;
+        Cell* cell = &cells_.cells[g_.slotOf[c]];
+        if (g_.gridAccess != 0 || cell->access < 0) return;
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        NoteCellWrite(g_, cells_, c, row_);
         if (!column.converts) return cell->text.Assign(field);
         std::optional<std::string> stored = column.reader.Read(field);
         cell->text.Assign(stored ? std::string_view(*stored) : field);
@@ -113,6 +116,7 @@ class RowPaste {
     GridRecord& g_;
     const std::vector<PasteColumn>& columns_;
     int row_;
+    CellRow& cells_;  // the row's cells, found once for all its fields
 };
 
 // A line without quotes splits at its TABs alone, the way most pasted text comes.
@@ -169,6 +173,8 @@ void CopySelection(GridRecord& g) {
 
 void PasteClipboard(GridRecord& g) {
     std::string clipboard = HostGetClipboardText();
+    UndoStep step(g);  // one step however many cells
+    ReserveUndoTexts(g, clipboard.size());
     // Without a cursor cell there is no place to start: nothing is written.
     if (g.cursorColumn >= 0 && g.cursorRow >= 0) {
         ClipboardReader reader = SkipHeaderLine(clipboard);

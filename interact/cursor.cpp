@@ -20,6 +20,7 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
+#include "model/undo_step.h"
 #include "render/viewport.h"
 
 namespace gridgadget {
@@ -278,6 +279,8 @@ int SortByHeaderClick(GridRecord& g, bool addKey) {
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
     int c = ClickHit(g, LayOutGrid(g), mx, my).column;  // the column its first press hit
     if (c < 0) return -1;
+    UndoStep step(g);
+    NoteRowOrder(g);
     if (addKey) {
         SortKey keys[GRID_MAX_SORT_KEYS];
         int count = 0;

@@ -7,7 +7,7 @@
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
 //   wheel        -> ScrollByWheel on the grid under the mouse
 //   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
-//                   ExpandRowGadget | ClearSelectedTexts
+//                   ExpandRowGadget | ClearSelectedTexts | UndoGridStep | RedoGridStep
 //   character    -> ActiveGrid: TypeIntoCell
 // PerformGridEvent -> the same reactions by code.
 #include "interact/dispatcher.h"
@@ -23,6 +23,7 @@
 #include "interact/row_gadgets.h"
 #include "interact/shortcuts.h"
 #include "interact/type_to_edit.h"
+#include "interact/undo_redo.h"
 #include "interact/wheel.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
@@ -152,6 +153,13 @@ int TabStep(GridRecord& g, bool backward) {
     return result;
 }
 
+// Ctrl+Z and Ctrl+Y write cells: by key only on a grid that takes edits.
+int HistoryKey(GridRecord& g, bool undo) {
+    if (!GridAllowsEdits(g.gridAccess)) return GRID_EVENT_NONE;
+    if (undo) return UndoGridStep(g) == 1 ? GRID_EVENT_UNDONE : GRID_EVENT_NONE;
+    return RedoGridStep(g) == 1 ? GRID_EVENT_REDONE : GRID_EVENT_NONE;
+}
+
 int MenuEvent(GridRecord& g, int32_t menu, int result) {
     struct Step {
         int dx, dy;
@@ -191,6 +199,11 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
             return GRID_EVENT_EDIT_CANCELLED;
         case GRID_MENU_SPACE:
             return ExpandRowGadget(-1);
+        case GRID_MENU_UNDO:
+            return HistoryKey(g, true);
+        case GRID_MENU_REDO:
+        case GRID_MENU_REDO_SHIFT:
+            return HistoryKey(g, false);
         default:
             return result;
     }
@@ -288,6 +301,10 @@ int PerformGridEvent(GridRecord* g, int code) {
         case GRID_EVENT_ROW_EXPANDED:
             ExpandRowGadget(-1);
             return 1;
+        case GRID_EVENT_UNDONE:
+            return UndoGridStep(*g) == 1 ? 1 : -1;
+        case GRID_EVENT_REDONE:
+            return RedoGridStep(*g) == 1 ? 1 : -1;
         case GRID_EVENT_ROW_COLLAPSED:
             if (g->parentGrid == 0 || g->editing > 0) return -1;
             CollapseRowGadget(-1, -1);

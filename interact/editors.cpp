@@ -2,7 +2,7 @@
 //                   the number with the shown decimal character, create by kind,
 //                   FillEditorItems, focus, remember the cell) | (close: FindEditedCell, read
 //                   a typed number (refused: the editor stays open), AddGridShortcuts,
-//                   StoreCellText, re-sort, free the gadget)
+//                   StoreCellText, re-sort (one undo step), free the gadget)
 #include "interact/editors.h"
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "model/grid_assert.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
+#include "model/undo_step.h"
 
 namespace gridgadget {
 
@@ -40,6 +41,7 @@ void ToggleCheckBox(GridRecord& g, int request) {
         return;
     int value = IntegerValueOf(cell->text.View());
     if (value != 1) value = -1;
+    UndoStep step(g);
     StoreCellText(g, g.cursorColumn, g.cursorRow, std::to_string(-value));
 }
 
@@ -98,8 +100,10 @@ int CloseEditor(GridRecord& g, int request) {
     g.editing = 0;
     bool stored = value.has_value();
     if (stored) {
+        UndoStep step(g);  // the text and the re-sort it causes undo as one
         StoreCellText(g, column, row, *value);
         if (g.autoSort >= 0 && IsSortKeyColumn(g, column)) {
+            NoteRowOrder(g);
             ResortRows(g);
             MarkCurrentPictureStale();
         }

@@ -99,8 +99,8 @@ void ShowMouseHover(int mx, int my) {
         Cell* cell = CellAt(g, hit.column, hit.row);
         if (cell)
             tip = HiddenCellText(cell->text.View(), ColumnWidthOf(g, hit.column),
-                                 ColumnTypeOf(g, hit.column), std::string(ColumnMaskView(g, hit.column)),
-                                 UsesPointDecimal(g));
+                                 ColumnTypeOf(g, hit.column),
+                                 std::string(ColumnMaskView(g, hit.column)), UsesPointDecimal(g));
     }
     SetToolTip(g, tip);
 }

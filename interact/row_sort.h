@@ -6,8 +6,6 @@
 
 namespace gridgadget {
 
-using SortKey = GridBehaviour::SortKey;
-
 // Sorts the current grid, stable, and remembers column and direction (1 or -1). No repaint.
 void SortRowsByColumn(int column, int direction);
 // Sorts g, the current grid, stably by keys[0 .. count): the first key decides first, each

@@ -50,6 +50,13 @@ constexpr Binding kCellSteps[] = {
     {kShift + HOST_KEY_TAB, GRID_MENU_SHIFT_TAB},
 };
 
+// Undo and redo, which an open editor keeps for its own text.
+constexpr Binding kHistory[] = {
+    {HOST_MOD_CONTROL + HOST_KEY_Z, GRID_MENU_UNDO},
+    {HOST_MOD_CONTROL + HOST_KEY_Y, GRID_MENU_REDO},
+    {HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z, GRID_MENU_REDO_SHIFT},
+};
+
 }  // namespace
 
 void AddGridShortcuts() {
@@ -57,6 +64,7 @@ void AddGridShortcuts() {
     HostRemoveShortcut(GridWindow, HOST_KEY_ESCAPE);
     for (const Binding& b : kNavigation) HostAddShortcut(GridWindow, b.key, b.menu);
     for (const Binding& b : kCellSteps) HostAddShortcut(GridWindow, b.key, b.menu);
+    for (const Binding& b : kHistory) HostAddShortcut(GridWindow, b.key, b.menu);
     HostAddShortcut(GridWindow, HOST_KEY_ESCAPE, GRID_MENU_ESCAPE);
 }
 
@@ -69,6 +77,7 @@ void RemoveGridShortcuts(int keepEscape) {
         for (const Binding& b : kCellSteps) HostRemoveShortcut(GridWindow, b.key);
     }
     for (const Binding& b : kNavigation) HostRemoveShortcut(GridWindow, b.key);
+    for (const Binding& b : kHistory) HostRemoveShortcut(GridWindow, b.key);
 }
 
 }  // namespace gridgadget

@@ -1,6 +1,6 @@
 // The grid's window-wide keyboard shortcuts: keys bound on GridWindow to menu ids 98..124 (F2
-// shares Return's id). While an editor or a row gadget that is no grid has the keys, only
-// Return, Escape, Tab and Shift+Tab stay bound.
+// shares Return's id), and undo and redo on 125..127. While an editor or a row gadget that is
+// no grid has the keys, only Return, Escape, Tab and Shift+Tab stay bound.
 #pragma once
 
 #include <cstdint>
@@ -35,10 +35,14 @@ inline constexpr int32_t GRID_MENU_SHIFT_TAB = 122;
 inline constexpr int32_t GRID_MENU_DELETE = 123;
 inline constexpr int32_t GRID_MENU_SELECT_ALL = 124;
 
+inline constexpr int32_t GRID_MENU_UNDO = 125;        // Ctrl+Z
+inline constexpr int32_t GRID_MENU_REDO = 126;        // Ctrl+Y
+inline constexpr int32_t GRID_MENU_REDO_SHIFT = 127;  // Ctrl+Shift+Z
+
 // Registers all shortcuts.
 void AddGridShortcuts();
-// Removes the navigation and editing keys; keepEscape 1 keeps Return, Escape, Tab and
-// Shift+Tab, any other value removes them too.
+// Removes the navigation and editing keys and undo and redo (an open editor keeps its own);
+// keepEscape 1 keeps Return, Escape, Tab and Shift+Tab, any other value removes them too.
 void RemoveGridShortcuts(int keepEscape);
 
 }  // namespace gridgadget

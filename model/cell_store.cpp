@@ -7,6 +7,7 @@
 
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/undo_step.h"
 
 namespace gridgadget {
 
@@ -55,6 +56,7 @@ int8_t CellAccessOf(GridRecord& g, int column, int row) {
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
     // Only the grid's own cells are written, whatever list position the indexes compute.
     if (Cell* cell = CellAt(g, column, row)) {
+        NoteCellWrite(g, column, row);
         Model().currentCell = cell;
         cell->text.Assign(text);
         uint64_t before = g.columnStamps[column];

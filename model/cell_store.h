@@ -17,7 +17,8 @@ namespace gridgadget {
 int32_t SelectCell(GridRecord& g, int column, int row);
 std::string CellTextOf(GridRecord& g, int column, int row);
 int8_t CellAccessOf(GridRecord& g, int column, int row);
-// Stores a copy of text and repaints (not forced); returns 0.
+// Stores a copy of text and repaints (not forced), noting the old text in an open undo step;
+// returns 0.
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
 
 // The cell of the grid, for callers that have checked the indexes; nullptr outside.

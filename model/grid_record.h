@@ -1,6 +1,7 @@
 // One grid's record, in the parts that change for different reasons: the host objects it owns,
 // its cells, its cursor and selection, how it shows, how it behaves, what an open editor or a
-// border drag is doing, and what the painter and the totals row keep between frames.
+// border drag is doing, what the painter and the totals row keep between frames, and the
+// history of changes to undo (model/undo_history.h).
 // GridRecord joins them, so code reads g.cursorRow whatever part holds it; a function that
 // needs one part only can take that part.
 #pragma once
@@ -14,6 +15,8 @@
 #include "api/grid_constants.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
+#include "model/sort_key.h"
+#include "model/undo_history.h"
 
 namespace gridgadget {
 
@@ -121,10 +124,6 @@ struct GridBehaviour {
     int8_t sortColumn = -1;
     int8_t sortDirection = 1;
     // The keys of the last sort, first key first; sortColumn and sortDirection are key 0.
-    static constexpr int kMaxSortKeys = GRID_MAX_SORT_KEYS;
-    struct SortKey {
-        int8_t column = -1, direction = 1;
-    };
     std::array<SortKey, kMaxSortKeys> sortKeys{};
     int8_t sortKeyCount = 0;
     int8_t headerSort = -1;
@@ -190,6 +189,7 @@ struct GridRecord : GridGadgets,
                     GridView,
                     GridBehaviour,
                     GridEditing,
-                    GridRenderCache {};
+                    GridRenderCache,
+                    GridHistory {};
 
 }  // namespace gridgadget

@@ -91,4 +91,26 @@ TEST_F(Shortcuts, UnboundKeysReachTheFocusedEditor) {
     EXPECT_EQ(HostGetState(spin), 6);
 }
 
+// Undo and redo follow the navigation keys: bound with the grid, left to an open editor.
+TEST_F(Shortcuts, UndoAndRedoKeysComeAndGoWithTheNavigation) {
+    Grid_Create(-1, 0, 0, 300, 200, 3, 3);
+    struct Case {
+        int32_t key;
+        int menu;
+    };
+    const Case table[] = {{HOST_MOD_CONTROL + HOST_KEY_Z, GRID_MENU_UNDO},
+                          {HOST_MOD_CONTROL + HOST_KEY_Y, GRID_MENU_REDO},
+                          {HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z, GRID_MENU_REDO_SHIFT}};
+    for (const Case& c : table) {
+        EXPECT_EQ(MenuOf(c.key), c.menu) << c.key;
+        RemoveGridShortcuts(1);
+        EXPECT_EQ(MenuOf(c.key), 0) << c.key;
+        AddGridShortcuts();
+        EXPECT_EQ(MenuOf(c.key), c.menu) << c.key;
+    }
+    EXPECT_EQ(GRID_MENU_UNDO, 125);
+    EXPECT_EQ(GRID_MENU_REDO, 126);
+    EXPECT_EQ(GRID_MENU_REDO_SHIFT, 127);
+}
+
 }  // namespace

@@ -382,6 +382,63 @@ TEST_P(Scenario, FrozenPanesAcrossTheLine) {
     });
 }
 
+// Ctrl+Z and Ctrl+Y over a commit through the real line edit, a check box and a paste; inside
+// an open editor the keys are the editor's, and the grid's history stays as it was.
+TEST_P(Scenario, UndoAndRedoByKey) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_CHECKBOX);
+    auto text = [&](int c, int r) { return Grid_GetCellText(grid, c, r); };
+    Run({
+        {"open line edit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED, nullptr},
+        {"type", [](BackendDriver& d) { d.Type("ING"); }, GRID_EVENT_NONE, nullptr},
+        {"commit", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED,
+         [&] { EXPECT_EQ(text(0, 0), "TESTING"); }},
+        {"down", KeyStep(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"ctrl+z", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_UNDONE,
+         [&] {
+             EXPECT_EQ(text(0, 0), "TEST");
+             EXPECT_EQ(Grid_GetCursorRow(grid), 0);
+         }},
+        {"ctrl+y", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Y), GRID_EVENT_REDONE,
+         [&] { EXPECT_EQ(text(0, 0), "TESTING"); }},
+        {"to the check box", KeyStep(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"right", KeyStep(HOST_KEY_RIGHT), GRID_EVENT_CURSOR_MOVED, nullptr},
+        {"toggle", KeyStep(HOST_KEY_RETURN), GRID_EVENT_EDIT_STARTED,
+         [&] { EXPECT_EQ(text(2, 0), "1"); }},
+        {"paste",
+         [&](BackendDriver&) {
+             HostSetClipboardText("a\tb\r\nc\td");
+             Grid_SetCursor(grid, 0, 3);
+             Grid_PasteClipboard(grid);
+         },
+         GRID_EVENT_NONE, [&] { EXPECT_EQ(text(1, 4), "d"); }},
+        {"undo the paste", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_UNDONE,
+         [&] {
+             EXPECT_EQ(text(0, 3), "");
+             EXPECT_EQ(text(1, 4), "");
+             EXPECT_EQ(Grid_GetCursorColumn(grid), 1);
+             EXPECT_EQ(Grid_GetCursorRow(grid), 4);
+         }},
+        {"undo the toggle", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_UNDONE,
+         [&] { EXPECT_EQ(text(2, 0), ""); }},
+        {"ctrl+shift+z", KeyStep(HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z), GRID_EVENT_REDONE,
+         [&] { EXPECT_EQ(text(2, 0), "1"); }},
+        {"open line edit",
+         [&](BackendDriver& d) {
+             Grid_SetCursor(grid, 0, 0);
+             d.Key(HOST_KEY_RETURN);
+         },
+         GRID_EVENT_EDIT_STARTED, nullptr},
+        {"ctrl+z in the editor", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_NONE,
+         [&] {
+             EXPECT_EQ(text(0, 0), "TESTING");
+             EXPECT_EQ(Grid_CanRedo(grid), 1);
+         }},
+        {"escape", KeyStep(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED, nullptr},
+        {"ctrl+y after the editor", KeyStep(HOST_MOD_CONTROL + HOST_KEY_Y), GRID_EVENT_REDONE,
+         [&] { EXPECT_EQ(text(0, 3), "a"); }},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Scenario, testing::Values("headless", "qt"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -87,6 +87,31 @@ TEST_F(FrameCount, EachCallPaintsEachChangedGridOnce) {
              Grid_SetCursor(t.grid, 0, 3);
          },
          [](FrameCount& t) { Grid_PasteClipboard(t.grid); }},
+        {"Ctrl+Z undoes a paste and selects its cells",
+         [](FrameCount& t) {
+             HostSetClipboardText("a\tb\r\nc\td");
+             Grid_SetCursor(t.grid, 1, 5);
+             Grid_PasteClipboard(t.grid);
+             Grid_SetCursor(t.grid, 0, 0);
+         },
+         key(HOST_MOD_CONTROL + HOST_KEY_Z)},
+        {"Ctrl+Z scrolls to the cells it restores",
+         [](FrameCount& t) {
+             for (int r = 0; r < 8; ++r) Grid_SetRowHeight(t.grid, r, 120);
+             HostSetClipboardText("far");
+             Grid_SetCursor(t.grid, 1, 7);
+             Grid_PasteClipboard(t.grid);
+             Grid_SetCursor(t.grid, 0, 0);
+         },
+         key(HOST_MOD_CONTROL + HOST_KEY_Z)},
+        {"Ctrl+Y redoes it",
+         [](FrameCount& t) {
+             HostSetClipboardText("a\tb\r\nc\td");
+             Grid_SetCursor(t.grid, 1, 5);
+             Grid_PasteClipboard(t.grid);
+             Grid_Undo(t.grid);
+         },
+         key(HOST_MOD_CONTROL + HOST_KEY_Y)},
         {"insert a row", {}, [](FrameCount& t) { Grid_InsertRow(t.grid, 1); }},
         {"sort", {}, [](FrameCount& t) { Grid_SortColumn(t.grid, 1, GRID_SORT_ASCENDING); }},
         {"a setter", {}, [](FrameCount& t) { Grid_SetColumnWidth(t.grid, 0, 90); }},

@@ -52,7 +52,10 @@ constexpr int kKeys[] = {HOST_KEY_RETURN,
                          HOST_MOD_SHIFT + HOST_KEY_TAB,
                          HOST_KEY_F2,
                          HOST_KEY_DELETE,
-                         HOST_MOD_CONTROL + HOST_KEY_A};
+                         HOST_MOD_CONTROL + HOST_KEY_A,
+                         HOST_MOD_CONTROL + HOST_KEY_Z,
+                         HOST_MOD_CONTROL + HOST_KEY_Y,
+                         HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z};
 const char* const kTexts[] = {"",
                               "1",
                               "-1",
@@ -234,6 +237,26 @@ std::string Edit(OperationWorld& w, OperationStep& step, const ByteSource& next)
 }
 
 // The public calls that name one grid.
+// The application's side of a grid's undo history: undo, redo, a step of its own left open
+// for the operations after it, and now and then a bound that little fits in.
+std::string History(int g, const ByteSource& next) {
+    if (next(16) == 0) Grid_SetUndoLimit(g, next(2) ? 4096 : int64_t{64} << 20);
+    switch (next(4)) {
+        case 0:
+            Grid_Undo(g);
+            return "Undo";
+        case 1:
+            Grid_Redo(g);
+            return "Redo";
+        case 2:
+            Grid_BeginUndoStep(g);
+            return "BeginUndoStep";
+        default:
+            Grid_EndUndoStep(g);
+            return "EndUndoStep";
+    }
+}
+
 std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSource& next) {
     switch (choice) {
         case 0:
@@ -356,6 +379,8 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
             Grid_SortColumns(g, columns, directions, count);
             return "SortColumns";
         }
+        case 43:
+            return History(g, next);
         default:
             Grid_SetColumnHeader(g, Index(next), Text(next));
             return "SetColumnHeader";
@@ -405,7 +430,7 @@ bool IsEvent(uint32_t choice) {
     return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38;
 }
 
-constexpr uint32_t kChoices = 43;
+constexpr uint32_t kChoices = 44;
 
 }  // namespace
 

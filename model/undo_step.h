@@ -1,0 +1,55 @@
+// Recording a step of a grid's history: the places a person changes cells open a step, and the
+// writes and sorts inside it note what they replace.
+//
+//   UndoStep (BeginUndoStep) -> (NoteCellWrite before each cell write | NoteRowOrder before a
+//   sort)* -> ~UndoStep (EndUndoStep; the outermost: the redo steps go, the step is kept, the
+//   oldest steps go while the history is over its limit)
+//
+// StoreCellText notes its own writes; code that writes cell texts directly calls NoteCellWrite
+// before each write.
+#pragma once
+
+#include "model/grid_record.h"
+
+namespace gridgadget {
+
+void BeginUndoStep(GridRecord& g);
+void EndUndoStep(GridRecord& g);
+// The open steps of g close, as the outermost one would.
+void CloseUndoSteps(GridRecord& g);
+
+void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row);
+void RecordRowOrder(GridRecord& g);
+
+// Before the cell (column, row) of g, inside the grid, is written: its text goes to the open
+// step. Nothing without one.
+inline void NoteCellWrite(GridRecord& g, int column, int row) {
+    if (g.undoDepth > 0 && !g.undoOverflow) RecordCellText(g, g.rows[row], column, row);
+}
+// The same for a writer that holds the row's cells, g.rows[row].
+inline void NoteCellWrite(GridRecord& g, const CellRow& cells, int column, int row) {
+    if (g.undoDepth > 0 && !g.undoOverflow) RecordCellText(g, cells, column, row);
+}
+// Before g's rows are sorted: their order, the sort marker and the selection go to the open
+// step.
+inline void NoteRowOrder(GridRecord& g) {
+    if (g.undoDepth > 0 && !g.undoOverflow) RecordRowOrder(g);
+}
+
+// A writer about to replace about this many bytes of text (a paste: its clipboard text) lets
+// the open step take room for them at once, within the history's bound.
+void ReserveUndoTexts(GridRecord& g, size_t bytes);
+
+// Keeps a step open for its scope.
+class UndoStep {
+  public:
+    explicit UndoStep(GridRecord& g) : g_(g) { BeginUndoStep(g_); }
+    ~UndoStep() { EndUndoStep(g_); }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+  private:
+    GridRecord& g_;
+};
+
+}  // namespace gridgadget
