@@ -19,7 +19,7 @@ int SetFrozen(int grid, Count GridView::*field, int n) {
     if (!g) return 0;
     g->*field = static_cast<Count>(std::clamp(n, 0, 32767));
     KeepFrozenPanesInside(*g);
-    UpdateScrollBars(1);
+    UpdateScrollBars(*g, 1);
     return 0;
 }
 

@@ -97,6 +97,6 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
                                        g.columnCount, 1, false);
     HostCloseGadgetList();
     MarkPictureStale(g);
-    UpdateScrollBars(1);
+    UpdateScrollBars(g, 1);
     return g.gadget;
 }

@@ -30,7 +30,7 @@ void DetachFromHolders(int32_t number) {
         holders.push_back(r.grid);
     });
     for (int32_t holder : holders)
-        if (FindGrid(holder) == 1) UpdateScrollBars(1);
+        if (FindGrid(holder) == 1) UpdateScrollBars(CurrentGrid(), 1);
 }
 
 // Grids held by this grid's rows become ordinary grids again, which a click can activate.

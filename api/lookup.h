@@ -9,7 +9,7 @@ namespace gridgadget {
 
 // The grid with this gadget number, made current; nullptr when there is none.
 inline GridRecord* LookUpGrid(int gadget) {
-    return FindGrid(gadget) == 1 ? &CurrentGrid() : nullptr;
+    return FoundGrid(gadget);
 }
 // The same, refusing a freed grid.
 inline GridRecord* LookUpLiveGrid(int gadget) {

@@ -199,7 +199,7 @@ int Grid_SetCursor(int grid, int column, int row) {
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
-    if (g && !IsNoAccess(CellAccessOf(*g, c, r))) SetCursorCell(0, c, r);
+    if (g && !IsNoAccess(CellAccessOf(*g, c, r))) SetCursorCell(*g, 0, c, r);
     return 0;
 }
 
@@ -209,7 +209,7 @@ int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
     int16_t r1, r2;
     GridRecord* g = CellTarget(grid, column1, row1, c1, r1);
     if (!g || !CellTarget(grid, column2, row2, c2, r2)) return 0;
-    if (!IsNoAccess(CellAccessOf(*g, c1, r1))) SetCursorCell(0, c1, r1);
-    if (!IsNoAccess(CellAccessOf(*g, c2, r2))) SetCursorCell(2, c2, r2);
+    if (!IsNoAccess(CellAccessOf(*g, c1, r1))) SetCursorCell(*g, 0, c1, r1);
+    if (!IsNoAccess(CellAccessOf(*g, c2, r2))) SetCursorCell(*g, 2, c2, r2);
     return 0;
 }

@@ -17,7 +17,7 @@ int Grid_SortColumn(int grid, int column, int direction) {
     int8_t c = static_cast<int8_t>(column), d = static_cast<int8_t>(direction);
     if (!g || !ColumnInside(*g, c) || (d != 1 && d != -1)) return 0;
     NoteRowOrder(*g);  // kept only inside the application's own undo step
-    SortRowsByColumn(c, d);
+    SortRowsByColumn(*g, c, d);
     MarkPictureStale(*g);
     return 0;
 }

@@ -94,7 +94,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     int32_t gadget = g->gadget;
     Model().rows.Shift(
         gadget, [after](int32_t r) { return r > after; }, 1);
-    UpdateScrollBars(-1);
+    UpdateScrollBars(*g, -1);
     return 0;
 }
 
@@ -149,7 +149,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     RowsChanged(*g);
     Model().columns.Shift(
         g->gadget, [after](int32_t c) { return c > after; }, 1);
-    UpdateScrollBars(-1);
+    UpdateScrollBars(*g, -1);
     return 0;
 }
 

@@ -110,7 +110,7 @@ void BM_SortNumericTextNoRepaint(benchmark::State& state) {
     int direction = 1;
     for (auto _ : state) {
         FindGrid(grid);
-        SortRowsByColumn(5, direction);
+        SortRowsByColumn(CurrentGrid(), 5, direction);
         direction = -direction;
     }
 }

@@ -267,7 +267,7 @@ Implementation MeasureOurs(const std::string& name) {
     // view, from where every step scrolls.
     Grid_SetCursor(grid, 3, 16000);
     FindGrid(grid);
-    ScrollGridTo(16000, 1);
+    ScrollGridTo(CurrentGrid(), 16000, 1);
     impl.results["Down step in view, with repaint (ms)"] =
         Median([&] { Grid_HandleEvent(HOST_EVENT_MENU, 103); });
     for (int step = 0; step < 200 && FindGrid(grid) == 1 && CurrentGrid().firstVisibleRow == 16000;
@@ -282,7 +282,7 @@ Implementation MeasureOurs(const std::string& name) {
     }
     Grid_SetCursor(grid, 3, kRows - 1);
     FindGrid(grid);
-    ScrollGridTo(kRows - 40, 1);
+    ScrollGridTo(CurrentGrid(), kRows - 40, 1);
     impl.results["totals, all visible summed (ms)"] = Median([&] { RepaintEveryBand(grid); });
     int k = 0;
     impl.results["edit a summed cell, with repaint (ms)"] =

@@ -31,7 +31,7 @@ int SummedGrid(int summedColumns, int rows, bool atEnd = false) {
     if (atEnd) {
         Grid_SetCursor(grid, 0, rows - 1);
         FindGrid(grid);
-        ScrollGridTo(rows - 40, 1);
+        ScrollGridTo(CurrentGrid(), rows - 40, 1);
     }
     Grid_Redraw(grid);
     return grid;

@@ -38,7 +38,7 @@ void BM_SortByKeys(benchmark::State& state) {
         GridRecord& g = *LiveGridOf(grid);
         FindGrid(grid);
         if (count == 1) {
-            SortRowsByColumn(first, direction);
+            SortRowsByColumn(CurrentGrid(), first, direction);
         } else {
             SortKey keys[] = {{static_cast<int8_t>(first), direction},
                               {static_cast<int8_t>(second), 1}};

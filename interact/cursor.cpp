@@ -3,7 +3,7 @@
 //               | (a release: SpanFromOrigin)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
-//               -> UpdateScrollBars(-1) | MarkCurrentPictureStale()
+//               -> UpdateScrollBars(g, -1) | MarkPictureStale(g)
 #include "interact/cursor.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
 void StartColumnDrag(GridRecord& g, int border) {
     g.dragColumn = static_cast<int8_t>(border);
     g.columnResize = static_cast<int8_t>(std::min(border + 10, 127));
-    CollapseOpenRowGadget();
+    CollapseOpenRowGadget(g);
     Model().currentGrid = &g;
 }
 
@@ -113,7 +113,7 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
         RowGadgetOf(g, hit.row) == 0)
         return 0;
     RowRecord* record = RowRecordOf(g, hit.row);
-    int result = record->gadgetState == -1 ? ExpandRowGadget(-1) : CollapseRowGadget(-1, 1);
+    int result = record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1);
     Model().currentGrid = &g;
     return result;
 }
@@ -142,14 +142,13 @@ GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
     return hit;
 }
 
-void SetCursorCell(int mode, int column, int row) {
-    GridRecord& g = CurrentGrid();
+void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     if (column < -1 || row < -1 || column >= g.columnCount || row >= g.rowCount) return;
     if ((column != g.cursorColumn || row != g.cursorRow) && column >= 0) {
-        CollapseOpenRowGadget();
+        CollapseOpenRowGadget(g);
         Model().currentGrid = &g;
     }
-    if (g.editing > 0) EditCursorCell(-1);
+    if (g.editing > 0) EditCursorCell(g, -1);
     static GridLayout layout;  // its lists keep their room: every cursor step reads it
     LayOutGridInto(g, layout);
     bool scrolled = ScrollColumnIntoView(g, layout, column);
@@ -165,13 +164,12 @@ void SetCursorCell(int mode, int column, int row) {
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
     // One paint either way: the scroll bar update repaints with the new corners already set.
     if (scrolled)
-        UpdateScrollBars(-1);
+        UpdateScrollBars(g, -1);
     else
-        MarkCurrentPictureStale();
+        MarkPictureStale(g);
 }
 
-void MoveCursorByKey(int mode, int dx, int dy) {
-    GridRecord& g = CurrentGrid();
+void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy) {
     int column = mode == 2 ? g.cursorColumn : g.anchorColumn;
     int row = mode == 2 ? g.cursorRow : g.anchorRow;
     if (column + dx >= 0 && column + dx < g.columnCount) column += dx;
@@ -183,11 +181,10 @@ void MoveCursorByKey(int mode, int dx, int dy) {
             row += dy;
         }
     }
-    if (Inside(g, column, row)) SetCursorCell(mode, column, row);
+    if (Inside(g, column, row)) SetCursorCell(g, mode, column, row);
 }
 
-int SelectByMouse(int kind, int mx, int my) {
-    GridRecord& g = CurrentGrid();
+int SelectByMouse(GridRecord& g, int kind, int mx, int my) {
     GridLayout layout = LayOutGrid(g);
     GridHit hit = kind == 0 ? HitTest(g, layout, mx, my) : ClickHit(g, layout, mx, my);
     if (kind == 0) {
@@ -219,7 +216,7 @@ int SelectByMouse(int kind, int mx, int my) {
         SpanFromOrigin(g, column, row, true);
     } else {
         int firstColumn = g.firstVisibleColumn, firstRow = g.firstVisibleRow;
-        SetCursorCell(kind, column, row);
+        SetCursorCell(g, kind, column, row);
         if (kind == 0)
             g.pressScrolled = firstColumn != g.firstVisibleColumn || firstRow != g.firstVisibleRow;
         g.selectingByMouse = column >= -1 && row >= -1 ? 1 : 0;
@@ -238,14 +235,14 @@ void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {
     SetCorner(oc, g.columnCount, &g.anchorColumn, g.cursorColumn);
     SetCorner(orow, g.rowCount, &g.anchorRow, g.cursorRow);
     if (scroll) {
-        SetCursorCell(2, column, row);
+        SetCursorCell(g, 2, column, row);
         return;
     }
     SetCorner(column, g.columnCount, nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, nullptr, g.cursorRow);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
-    MarkCurrentPictureStale();
+    MarkPictureStale(g);
 }
 
 void DragColumnWidth(GridRecord& g, int mx) {
@@ -292,7 +289,7 @@ int SortByHeaderClick(GridRecord& g, bool addKey) {
         g.sortDirection = static_cast<int8_t>(-g.sortDirection);
     else
         g.sortColumn = static_cast<int8_t>(c);
-    SortRowsByColumn(c, g.sortDirection);
+    SortRowsByColumn(g, c, g.sortDirection);
     return 1;
 }
 

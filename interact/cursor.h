@@ -11,8 +11,8 @@ namespace gridgadget {
 
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
 // Column -1 stands for every column and row -1 for every row.
-void SetCursorCell(int mode, int column, int row);
-void MoveCursorByKey(int mode, int dx, int dy);
+void SetCursorCell(GridRecord& g, int mode, int column, int row);
+void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy);
 // The selection spans from its origin (the cell the last single selection started from) to
 // (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell
 // into view (else the caller has scrolled). g is the current grid.
@@ -21,7 +21,7 @@ void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll);
 // mx, by the rule that ends the drag.
 void DragColumnWidth(GridRecord& g, int mx);
 // kind 0 press, 2 release; mx, my in window coordinates. Returns a grid event code.
-int SelectByMouse(int kind, int mx, int my);
+int SelectByMouse(GridRecord& g, int kind, int mx, int my);
 // What a release or double click at (mx, my) acts on: what the press before it hit when that
 // press scrolled the view and the mouse is still where it pressed, else what lies there now.
 GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my);

@@ -66,22 +66,22 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         }
         bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
         if (SortByHeaderClick(g, shift) == 1) {
-            MarkCurrentPictureStale();
+            MarkPictureStale(g);
             result = GRID_EVENT_SORTED;
         } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {
-            result = EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
+            result = EditCursorCell(g, 1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         }
     } else {
         g.endedDragColumn = -1;
         bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
         result = shift ? ExtendByShiftClick(g, mx, MouseY()) : GRID_EVENT_NONE;
-        if (!shift || result == GRID_EVENT_NONE) result = SelectByMouse(0, mx, MouseY());
+        if (!shift || result == GRID_EVENT_NONE) result = SelectByMouse(g, 0, mx, MouseY());
         g.editing = 0;
     }
     Model().currentGrid = &g;
     // The release of a double click ends the click, not a drag: it extends nothing.
     Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
-    if (g.parentGrid != 0) UpdateScrollBars(1);
+    if (g.parentGrid != 0) UpdateScrollBars(g, 1);
     return result;
 }
 
@@ -93,7 +93,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
         if (gadget == g.hScrollBar || gadget == g.vScrollBar) {
             if (g.editing > 0) continue;
             bool vertical = gadget == g.vScrollBar;
-            ScrollGridTo(static_cast<int>(HostGetState(gadget)), vertical ? 1 : 0);
+            ScrollGridTo(g, static_cast<int>(HostGetState(gadget)), vertical ? 1 : 0);
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
         // Presses reach a grid through its image view; events of other gadgets are not its.
@@ -101,7 +101,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
         if (g.editing > 0 && (gadget == g.editorGadget || gadget == g.imageView)) {
-            TrackListEditorMouse(subType);
+            TrackListEditorMouse(g, subType);
             return GRID_EVENT_NONE;
         }
     }
@@ -145,7 +145,7 @@ bool KeyMove(GridRecord& g, int32_t menu) {
 int TabStep(GridRecord& g, bool backward) {
     int result = GRID_EVENT_CURSOR_MOVED;
     if (g.editing > 0) {
-        int closed = EditCursorCell(0);
+        int closed = EditCursorCell(g, 0);
         if (closed == 0) return GRID_EVENT_EDIT_REFUSED;
         result = closed == 1 ? GRID_EVENT_EDIT_COMMITTED : GRID_EVENT_EDIT_CANCELLED;
     }
@@ -167,12 +167,12 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     static constexpr Step kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     if (menu >= GRID_MENU_LEFT && menu <= GRID_MENU_DOWN) {
         Step s = kSteps[menu - GRID_MENU_LEFT];
-        MoveCursorByKey(0, s.dx, s.dy);
+        MoveCursorByKey(g, 0, s.dx, s.dy);
         return GRID_EVENT_CURSOR_MOVED;
     }
     if (menu >= GRID_MENU_SHIFT_LEFT && menu <= GRID_MENU_SHIFT_DOWN) {
         Step s = kSteps[menu - GRID_MENU_SHIFT_LEFT];
-        MoveCursorByKey(2, s.dx, s.dy);
+        MoveCursorByKey(g, 2, s.dx, s.dy);
         return GRID_EVENT_CURSOR_MOVED;
     }
     if (KeyMove(g, menu)) return GRID_EVENT_CURSOR_MOVED;
@@ -183,22 +183,22 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         case GRID_MENU_DELETE:
             return ClearSelectedTexts(g) > 0 ? GRID_EVENT_CELLS_CLEARED : GRID_EVENT_NONE;
         case GRID_MENU_SELECT_ALL:
-            SetCursorCell(0, -1, -1);
+            SetCursorCell(g, 0, -1, -1);
             return GRID_EVENT_CURSOR_MOVED;
         case GRID_MENU_ENTER:
             if (g.editing > 0) {
-                int closed = EditCursorCell(0);  // 0: refused, the editor stays open
+                int closed = EditCursorCell(g, 0);  // 0: refused, the editor stays open
                 return closed == 1   ? GRID_EVENT_EDIT_COMMITTED
                        : closed == 0 ? GRID_EVENT_EDIT_REFUSED
                                      : GRID_EVENT_EDIT_CANCELLED;
             }
-            return EditCursorCell(1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
+            return EditCursorCell(g, 1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         case GRID_MENU_ESCAPE:
-            if (g.parentGrid != 0 && g.editing <= 0) return CollapseRowGadget(-1, -1);
-            EditCursorCell(-1);
+            if (g.parentGrid != 0 && g.editing <= 0) return CollapseRowGadget(g, -1, -1);
+            EditCursorCell(g, -1);
             return GRID_EVENT_EDIT_CANCELLED;
         case GRID_MENU_SPACE:
-            return ExpandRowGadget(-1);
+            return ExpandRowGadget(g, -1);
         case GRID_MENU_UNDO:
             return HistoryKey(g, true);
         case GRID_MENU_REDO:
@@ -224,10 +224,7 @@ int TrackActiveGrid() {
         }
     }
     if (changed) {
-        for (auto& each : Model().grids) {
-            Model().currentGrid = each.get();
-            MarkCurrentPictureStale();
-        }
+        for (auto& each : Model().grids) MarkPictureStale(*each);
         FindGrid(ActiveGrid);
     }
     return hit ? 1 : -1;
@@ -241,8 +238,9 @@ int MouseMoved(int mx, int my) {
         ShowMouseHover(mx, my);
         return GRID_EVENT_NONE;
     }
-    if (FindGrid(pressed) != 1) return GRID_EVENT_NONE;
-    GridRecord& g = CurrentGrid();
+    GridRecord* found = FoundGrid(pressed);
+    if (!found) return GRID_EVENT_NONE;
+    GridRecord& g = *found;
     if (g.gadget == 0 || g.editing > 0 || !TakesInput(g.gridAccess)) return GRID_EVENT_NONE;
     return FollowMouseDrag(g, mx, my);
 }
@@ -261,7 +259,7 @@ int DispatchHostEvent(int event, int value) {
         bool pressedHere = g && g->gadget != 0 && g->gadget == Model().pressedGrid;
         Model().pressedGrid = 0;
         if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
-            result = SelectByMouse(2, mx, MouseY());
+            result = SelectByMouse(*g, 2, mx, MouseY());
         if (g) g->selectingByMouse = 0;
     } else if (event == HOST_EVENT_MOUSE_MOVE) {
         result = MouseMoved(mx, MouseY());
@@ -271,8 +269,8 @@ int DispatchHostEvent(int event, int value) {
         result = ScrollByWheel(mx, MouseY(), HostEventWheelDelta(), sideways);
     }
     // Looked up as a public call would: a miss leaves the last record current.
-    GridRecord* active =
-        FindGrid(ActiveGrid) == 1 && CurrentGrid().gadget != 0 ? &CurrentGrid() : nullptr;
+    GridRecord* active = FoundGrid(ActiveGrid);
+    if (active && active->gadget == 0) active = nullptr;
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_CHARACTER)
@@ -286,20 +284,21 @@ int PerformGridEvent(GridRecord* g, int code) {
         case GRID_EVENT_SCROLL_VERTICAL: {
             if (g->editing > 0) return -1;
             bool vertical = static_cast<int8_t>(code) == GRID_EVENT_SCROLL_VERTICAL;
-            ScrollGridTo(static_cast<int>(HostGetState(vertical ? g->vScrollBar : g->hScrollBar)),
+            ScrollGridTo(*g,
+                         static_cast<int>(HostGetState(vertical ? g->vScrollBar : g->hScrollBar)),
                          vertical ? 1 : 0);
             return 1;
         }
         case GRID_EVENT_EDIT_STARTED:
-            return EditCursorCell(1) == 1 ? 1 : -1;
+            return EditCursorCell(*g, 1) == 1 ? 1 : -1;
         case GRID_EVENT_EDIT_COMMITTED:
             if (g->editing <= 0) return -1;
-            return EditCursorCell(0) == 1 ? 1 : -1;
+            return EditCursorCell(*g, 0) == 1 ? 1 : -1;
         case GRID_EVENT_EDIT_CANCELLED:
-            EditCursorCell(-1);
+            EditCursorCell(*g, -1);
             return g->parentGrid != 0 && g->editing <= 0 ? 1 : -1;
         case GRID_EVENT_ROW_EXPANDED:
-            ExpandRowGadget(-1);
+            ExpandRowGadget(*g, -1);
             return 1;
         case GRID_EVENT_UNDONE:
             return UndoGridStep(*g) == 1 ? 1 : -1;
@@ -307,7 +306,7 @@ int PerformGridEvent(GridRecord* g, int code) {
             return RedoGridStep(*g) == 1 ? 1 : -1;
         case GRID_EVENT_ROW_COLLAPSED:
             if (g->parentGrid == 0 || g->editing > 0) return -1;
-            CollapseRowGadget(-1, -1);
+            CollapseRowGadget(*g, -1, -1);
             return 1;
         default:
             return -1;

@@ -105,7 +105,7 @@ int CloseEditor(GridRecord& g, int request) {
         if (g.autoSort >= 0 && IsSortKeyColumn(g, column)) {
             NoteRowOrder(g);
             ResortRows(g);
-            MarkCurrentPictureStale();
+            MarkPictureStale(g);
         }
     }
     FreeEditorGadget(g);
@@ -150,7 +150,7 @@ int32_t CreateListEditor(GridRecord& g, const EditorBox& box, int kind, const st
         gadget = HostCreateListView(HOST_ANY, box.x, box.y, box.w, g.defaultRowHeight * 4 - 1);
     }
     g.editorGadget = gadget;
-    FillEditorItems(items, kind, cellText);
+    FillEditorItems(g, items, kind, cellText);
     int count = HostCountItems(gadget);
     if (kind != GRID_EDITOR_COMBO && count <= 4) {
         // At least one row high, also for one item or none.
@@ -223,8 +223,7 @@ int OpenEditor(GridRecord& g, int request) {
 
 }  // namespace
 
-int EditCursorCell(int request) {
-    GridRecord& g = CurrentGrid();
+int EditCursorCell(GridRecord& g, int request) {
     request = static_cast<int8_t>(request);
     // An open editor closes first, whatever its column has become since it opened.
     if (request <= 0 && g.editing >= 1) return CloseEditor(g, request);
@@ -237,9 +236,9 @@ int EditCursorCell(int request) {
     return 1;
 }
 
-void FillEditorItems(const std::string& items, int kind, const std::string& cellText) {
+void FillEditorItems(GridRecord& g, const std::string& items, int kind,
+                     const std::string& cellText) {
     if (kind != GRID_EDITOR_LIST && kind != GRID_EDITOR_COMBO) return;
-    GridRecord& g = CurrentGrid();
     int matched = 0, count = 0;
     TextPieces pieces(items, "\r\n");
     while (!pieces.Empty()) {
@@ -252,8 +251,7 @@ void FillEditorItems(const std::string& items, int kind, const std::string& cell
     if (matched > 0) HostSetState(g.editorGadget, matched - 1);
 }
 
-void TrackListEditorMouse(int subType) {
-    GridRecord& g = CurrentGrid();
+void TrackListEditorMouse(GridRecord& g, int subType) {
     int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
     int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
     GridOrigin o = OriginOf(g);
@@ -276,7 +274,7 @@ void TrackListEditorMouse(int subType) {
     for (int k = 0; k <= n; ++k) {
         if (y + ih * k <= my && my <= y + ih * (k + 1)) {
             HostSetState(g.editorGadget, k);
-            if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) EditCursorCell(0);
+            if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) EditCursorCell(g, 0);
             return;
         }
     }

@@ -67,12 +67,12 @@ int FullyVisibleRows(const GridRecord& g) {
 void MoveToRowEdge(GridRecord& g, int mode, bool toEnd) {
     int r = g.cursorRow;
     int c = toEnd ? ReachableColumn(g, r, g.columnCount - 1, -1) : ReachableColumn(g, r, 0, 1);
-    if (c >= 0) SetCursorCell(mode, c, r);
+    if (c >= 0) SetCursorCell(g, mode, c, r);
 }
 
 void MoveToGridEdge(GridRecord& g, int mode, bool toEnd) {
     int c = toEnd ? g.columnCount - 1 : 0, r = toEnd ? g.rowCount - 1 : 0;
-    if (ReachableCell(g, c, r, toEnd)) SetCursorCell(mode, c, r);
+    if (ReachableCell(g, c, r, toEnd)) SetCursorCell(g, mode, c, r);
 }
 
 void MoveByPage(GridRecord& g, int mode, int direction) {
@@ -90,10 +90,10 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
     bool scrolled = first != g.firstVisibleRow;
     if (scrolled) {
         g.firstVisibleRow = static_cast<int16_t>(first);
-        ComputeLastVisible();
+        ComputeLastVisible(g);
     }
-    SetCursorCell(mode, c, row);
-    if (scrolled) UpdateScrollBars(-1);
+    SetCursorCell(g, mode, c, row);
+    if (scrolled) UpdateScrollBars(g, -1);
 }
 
 void MoveByTab(GridRecord& g, bool backward) {
@@ -105,9 +105,9 @@ void MoveByTab(GridRecord& g, bool backward) {
         r += step;
     }
     if (ReachableCell(g, c, r, backward))
-        SetCursorCell(0, c, r);
+        SetCursorCell(g, 0, c, r);
     else
-        SetCursorCell(0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
+        SetCursorCell(g, 0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
 }
 
 }  // namespace gridgadget

@@ -207,7 +207,7 @@ bool SortRowsByKeys(GridRecord& g, const SortKey* keys, int count) {
     GRID_ASSERT(&g == Model().currentGrid, "the column types answer for the current grid");
     if (!ValidKeys(g, keys, count)) return false;
     if (count == 1) {  // one key sorts as the single-key sort does, NaN rows included
-        SortRowsByColumn(keys[0].column, keys[0].direction);
+        SortRowsByColumn(g, keys[0].column, keys[0].direction);
         return true;
     }
     std::copy(keys, keys + count, g.sortKeys.begin());

@@ -33,7 +33,7 @@ RowRecord* AnchorRowGadget(GridRecord& g) {
 }
 
 GridRecord* GridOfGadget(int32_t gadget) {
-    return gadget != 0 && FindGrid(gadget) == 1 ? &CurrentGrid() : nullptr;
+    return gadget != 0 ? FoundGrid(gadget) : nullptr;
 }
 
 // Hands the keyboard from an entered child grid back to its parent, which becomes current.
@@ -45,7 +45,8 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
     child.parentGrid = 0;
     child.subGridState = 1;
     ActivateGrid(parent, false);
-    if (FindGrid(parent) == 1 && redraw < 1) MarkPictureStaleForced(CurrentGrid());
+    GridRecord* found = FoundGrid(parent);
+    if (found && redraw < 1) MarkPictureStaleForced(*found);
 }
 
 // Whether the parent has an existing, expanded row whose gadget is this child grid.
@@ -83,7 +84,7 @@ void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
     }
     AddGridShortcuts();
     Model().currentGrid = &g;
-    UpdateScrollBars(1);
+    UpdateScrollBars(g, 1);
 }
 
 }  // namespace
@@ -102,8 +103,7 @@ void ReleaseOrphanedChildGrids() {
     Model().currentGrid = current;
 }
 
-int ExpandRowGadget(int redraw) {
-    GridRecord& g = CurrentGrid();
+int ExpandRowGadget(GridRecord& g, int redraw) {
     RowRecord* record = AnchorRowGadget(g);
     if (!record) return 0;
     int8_t before = record->gadgetState;
@@ -117,8 +117,8 @@ int ExpandRowGadget(int redraw) {
         return GRID_EVENT_ROW_EXPANDED;
     }
     record->gadgetState = 1;
-    UpdateScrollBars(1);
-    if (redraw < 1) MarkCurrentPictureStale();
+    UpdateScrollBars(g, 1);
+    if (redraw < 1) MarkPictureStale(g);
     GridRecord* child = isGrid ? GridOfGadget(gadget) : nullptr;
     if (child && child != &g) {
         // The keyboard comes back to this grid, whose row holds the child.
@@ -134,8 +134,8 @@ int ExpandRowGadget(int redraw) {
     return GRID_EVENT_ROW_EXPANDED;
 }
 
-int CollapseRowGadget(int redraw, int fromRow) {
-    GridRecord* current = &CurrentGrid();
+int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
+    GridRecord* current = &g;
     if (fromRow == 1) {
         // The row's own child grid, when it still is one; else this grid stays the one acted on.
         RowRecord* looked = Model().rows.Current();
@@ -147,21 +147,20 @@ int CollapseRowGadget(int redraw, int fromRow) {
     if (current->parentGrid > 0) {
         CollapseGadgetsInside(*current);
         LeaveChildGrid(*current, redraw);
-        if (FindGrid(ActiveGrid) != 1) return 0;
-        current = &CurrentGrid();
+        current = FoundGrid(ActiveGrid);
+        if (!current) return 0;
     }
     RowRecord* record = AnchorRowGadget(*current);
     if (!record || record->gadgetState != 1) return 0;
     record->gadgetState = -1;
     HostHide(record->gadget, true);
     AddGridShortcuts();
-    UpdateScrollBars(1);
-    if (redraw < 1) MarkCurrentPictureStale();
+    UpdateScrollBars(*current, 1);
+    if (redraw < 1) MarkPictureStale(*current);
     return GRID_EVENT_ROW_COLLAPSED;
 }
 
-void CollapseOpenRowGadget() {
-    GridRecord& g = CurrentGrid();
+void CollapseOpenRowGadget(GridRecord& g) {
     RowRecord* open = nullptr;
     Model().rows.ForEach([&](RowRecord& r) {
         if (!open && r.grid == g.gadget && r.gadgetState == 1) open = &r;
@@ -180,16 +179,15 @@ void CollapseOpenRowGadget() {
     open->gadgetState = -1;
     HostHide(open->gadget, true);
     AddGridShortcuts();
-    UpdateScrollBars(1);
+    UpdateScrollBars(g, 1);
 }
 
-void PlaceRowGadget(int xRef, int top, int height, int state, int32_t gadget) {
+void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int32_t gadget) {
     if (!HostIsGadget(gadget)) return;
     if (state != 1) {
         HostHide(gadget, true);
         return;
     }
-    GridRecord& g = CurrentGrid();
     int e = xRef - g.defaultRowHeight / 2 - 4;
     int w = HostGadgetWidth(gadget);
     int widest = g.imageWidth - e - g.rowHeaderWidth - 2;
@@ -218,7 +216,7 @@ void PlaceDetailGadgets(GridRecord& g) {
     if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return;  // no detail areas are drawn
     for (const RowSpan& span : LayOutGrid(g).rows)
         if (span.detail > 0)
-            PlaceRowGadget(0, span.y + span.height, span.detail, 1, RowGadgetOf(g, span.row));
+            PlaceRowGadget(g, 0, span.y + span.height, span.detail, 1, RowGadgetOf(g, span.row));
 }
 
 }  // namespace gridgadget

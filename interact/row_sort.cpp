@@ -85,8 +85,7 @@ std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool nume
 
 }  // namespace
 
-void SortRowsByColumn(int column, int direction) {
-    GridRecord& g = CurrentGrid();
+void SortRowsByColumn(GridRecord& g, int column, int direction) {
     direction = static_cast<int8_t>(direction);
     column = static_cast<int8_t>(column);
     if ((direction != 1 && direction != -1) || column < 0 || column > g.columnCount - 1) return;
@@ -105,7 +104,7 @@ void ResortRows(GridRecord& g) {
     if (g.sortKeyCount > 1)
         SortRowsByKeys(g, g.sortKeys.data(), g.sortKeyCount);
     else
-        SortRowsByColumn(g.sortColumn, g.sortDirection);
+        SortRowsByColumn(g, g.sortColumn, g.sortDirection);
 }
 
 bool IsSortKeyColumn(const GridRecord& g, int column) {

@@ -7,7 +7,7 @@
 namespace gridgadget {
 
 // Sorts the current grid, stable, and remembers column and direction (1 or -1). No repaint.
-void SortRowsByColumn(int column, int direction);
+void SortRowsByColumn(GridRecord& g, int column, int direction);
 // Sorts g, the current grid, stably by keys[0 .. count): the first key decides first, each
 // compares as its column's type, and a numeric key that is NaN comes after every number in
 // both directions; one key alone sorts as SortRowsByColumn. Remembers the keys (key 0 as sortColumn

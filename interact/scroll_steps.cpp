@@ -35,7 +35,7 @@ void ScrollRowsBy(GridRecord& g, int steps) {
     int first = g.firstVisibleRow;
     int target = steps > 0 ? std::min(first + steps, std::max(LastFirstRow(g), first))
                            : std::max(first + steps, 0);
-    if (target != first) ScrollGridTo(target, 1);
+    if (target != first) ScrollGridTo(g, target, 1);
 }
 
 void ScrollColumnsBy(GridRecord& g, int steps) {
@@ -43,7 +43,7 @@ void ScrollColumnsBy(GridRecord& g, int steps) {
     for (int n = 0; n != steps && CanScrollColumns(g, direction); n += direction) {
         int c = g.firstVisibleColumn + direction;
         while (c > 0 && c < g.columnCount - 1 && ColumnWidthOf(g, c) <= 0) c += direction;
-        ScrollGridTo(c, 0);
+        ScrollGridTo(g, c, 0);
     }
 }
 

@@ -60,7 +60,7 @@ int TypeIntoCell(GridRecord& g, char32_t code) {
     }
     if (g.cursorColumn < 0 || g.cursorRow < 0 || !ColumnTakes(g, g.cursorColumn, code))
         return GRID_EVENT_NONE;
-    if (EditCursorCell(1) != 1) return GRID_EVENT_EDIT_REFUSED;
+    if (EditCursorCell(g, 1) != 1) return GRID_EVENT_EDIT_REFUSED;
     HostSetText(g.editorGadget, Utf8Of(code));
     return GRID_EVENT_EDIT_STARTED;
 }

@@ -153,12 +153,12 @@ void TouchChanged(GridRecord& g, const ChangedBox& box) {
 
 void SelectChanged(GridRecord& g, const ChangedBox& box) {
     Model().currentGrid = &g;
-    SetCursorCell(0, box.left, box.top);
+    SetCursorCell(g, 0, box.left, box.top);
     // SetCursorCell scrolls only when the cursor moves; one already on the cell may have been
     // scrolled away from with the bars.
-    if (box.top < g.firstVisibleRow || box.top > g.lastVisibleRow) ScrollGridTo(box.top, 1);
+    if (box.top < g.firstVisibleRow || box.top > g.lastVisibleRow) ScrollGridTo(g, box.top, 1);
     if (box.left < g.firstVisibleColumn || box.left > g.lastVisibleColumn)
-        ScrollGridTo(box.left, 0);
+        ScrollGridTo(g, box.left, 0);
     g.cursorColumn = static_cast<int8_t>(box.right);
     g.cursorRow = static_cast<int16_t>(box.bottom);
 }

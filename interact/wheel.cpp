@@ -51,8 +51,8 @@ int ScrollByWheel(int mx, int my, int32_t delta, bool sideways) {
         int scrolled = Scroll(*g, delta, sideways);
         if (scrolled == 1)
             return sideways ? GRID_EVENT_SCROLL_HORIZONTAL : GRID_EVENT_SCROLL_VERTICAL;
-        if (scrolled == 0 || g->parentGrid == 0 || FindGrid(g->parentGrid) != 1) break;
-        g = &CurrentGrid();
+        if (scrolled == 0 || g->parentGrid == 0) break;
+        g = FoundGrid(g->parentGrid);
     }
     return GRID_EVENT_NONE;
 }

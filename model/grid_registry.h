@@ -14,6 +14,11 @@ void InitModel();
 // 1 and CurrentGrid = the grid with this gadget (0: the freed record); -1 when none, and then
 // the last record of the list is current.
 int FindGrid(int32_t gadget);
+// FindGrid's record: the grid with this gadget number made current (a freed one included), or
+// nullptr when there is none, as a public call looks a grid up.
+inline GridRecord* FoundGrid(int32_t gadget) {
+    return FindGrid(gadget) == 1 ? Model().currentGrid : nullptr;
+}
 // The live grid with this gadget number, or nullptr; the current grid stays as it is.
 GridRecord* LiveGridOf(int32_t gadget);
 // A new record at the front of the list, current; IndexGrid files it once its gadget is known.

@@ -22,9 +22,5 @@ inline void MarkPictureStaleForced(GridRecord& g) {
     g.stale |= kStalePictureForced;
     Model().anyStale = true;
 }
-// The same for the current grid, for callers that work on it.
-inline void MarkCurrentPictureStale() {
-    if (Model().currentGrid) MarkPictureStale(*Model().currentGrid);
-}
 
 }  // namespace gridgadget

@@ -16,8 +16,7 @@
 
 namespace gridgadget {
 
-void ComputeLastVisible() {
-    GridRecord& g = CurrentGrid();
+void ComputeLastVisible(GridRecord& g) {
     static GridLayout layout;  // its lists keep their room: this runs on every structural change
     LayOutGridInto(g, layout);
     g.lastVisibleColumn = static_cast<int8_t>(layout.lastVisibleColumn);
@@ -51,15 +50,14 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     HostResize(g.gadget, g.x, g.y, g.width, g.height);
     GridRecord* current = Model().currentGrid;
     Model().currentGrid = &g;
-    if (static_cast<int8_t>(flag) <= 0) UpdateScrollBars(1);
-    ComputeLastVisible();
+    if (static_cast<int8_t>(flag) <= 0) UpdateScrollBars(g, 1);
+    ComputeLastVisible(g);
     Model().currentGrid = current;
 }
 
 // A position inside the frozen part scrolls to the first scrolling column or row; a negative one
 // or the last index is refused.
-void ScrollGridTo(int position, int vertical) {
-    GridRecord& g = CurrentGrid();
+void ScrollGridTo(GridRecord& g, int position, int vertical) {
     position = static_cast<int16_t>(position);
     if (static_cast<int8_t>(vertical) == 1) {
         if (position >= 0) position = std::max(position, FirstScrollableRow(g));
@@ -71,8 +69,8 @@ void ScrollGridTo(int position, int vertical) {
         if (g.lastVisibleColumn < g.columnCount && position < g.columnCount - 1 && position >= 0)
             g.firstVisibleColumn = static_cast<int8_t>(position);
     }
-    ComputeLastVisible();
-    UpdateScrollBars(-1);
+    ComputeLastVisible(g);
+    UpdateScrollBars(g, -1);
 }
 
 namespace {
@@ -135,22 +133,20 @@ int16_t ImageSide(int outer, bool barShown) {
 
 }  // namespace
 
-void UpdateScrollBars(int rebuild) {
-    GridRecord& g = CurrentGrid();
+void UpdateScrollBars(GridRecord& g, int rebuild) {
     GRID_ASSERT(g.gadget != 0, "a freed grid has no scroll bars");
     rebuild = static_cast<int8_t>(rebuild);
     // Decide from the current layout: the last paint may predate width or count changes.
-    ComputeLastVisible();
+    ComputeLastVisible(g);
     HostOpenGadgetList(g.gadget);
     int hideVertical = UpdateVerticalBar(g, rebuild, ContentHeight(g));
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
     HostCloseGadgetList();
-    ResizeViewport(hideHorizontal, hideVertical, rebuild);
-    MarkCurrentPictureStale();
+    ResizeViewport(g, hideHorizontal, hideVertical, rebuild);
+    MarkPictureStale(g);
 }
 
-void ResizeViewport(int hideHorizontal, int hideVertical, int force) {
-    GridRecord& g = CurrentGrid();
+void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force) {
     bool changed = false;
     if (hideHorizontal != g.hScrollHidden || force == 1) {
         HostHide(g.hScrollBar, hideHorizontal != 0);

@@ -8,16 +8,16 @@
 
 namespace gridgadget {
 
-void ComputeLastVisible();
+void ComputeLastVisible(GridRecord& g);
 // Moves and sizes grid g (16 bits each); flag 0 or below also fits its scroll bars and image.
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag);
 // Applies a scroll bar position; vertical 1 for the vertical bar, 0 for the horizontal one.
-void ScrollGridTo(int position, int vertical);
+void ScrollGridTo(GridRecord& g, int position, int vertical);
 // The largest first visible row of g: the vertical bar's maximum and the bound of scrolling.
 int VerticalScrollMaximum(GridRecord& g);
 // rebuild 1 recreates the bars with new ranges; then the viewport is fitted and repainted.
-void UpdateScrollBars(int rebuild);
-void ResizeViewport(int hideHorizontal, int hideVertical, int force);
+void UpdateScrollBars(GridRecord& g, int rebuild);
+void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force);
 
 inline constexpr int kScrollBarThickness = 20;
 inline constexpr int kReservedStrip = 23;

@@ -26,8 +26,8 @@ class FrozenInteraction : public Interaction {
     }
     void ScrollTo(int column, int row) {
         FindGrid(grid);
-        ScrollGridTo(column, 0);
-        ScrollGridTo(row, 1);
+        ScrollGridTo(CurrentGrid(), column, 0);
+        ScrollGridTo(CurrentGrid(), row, 1);
     }
     struct Scroll {
         int column, row;

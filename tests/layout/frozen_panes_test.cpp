@@ -36,8 +36,8 @@ class FrozenPanes : public GridTest {
     // Scrolls as the scroll bars do: the first scrolling column and row.
     void ScrollTo(int column, int row) {
         FindGrid(grid);
-        ScrollGridTo(column, 0);
-        ScrollGridTo(row, 1);
+        ScrollGridTo(CurrentGrid(), column, 0);
+        ScrollGridTo(CurrentGrid(), row, 1);
     }
     GridHit At(int x, int y) {
         GridRecord& g = Record(grid);

@@ -28,8 +28,8 @@ class FrozenPaint : public GridTest {
     }
     static void ScrollTo(int g, int column, int row) {
         FindGrid(g);
-        ScrollGridTo(column, 0);
-        ScrollGridTo(row, 1);
+        ScrollGridTo(CurrentGrid(), column, 0);
+        ScrollGridTo(CurrentGrid(), row, 1);
         Grid_Redraw(g);  // scrolling inside the library paints at the end of a public call
     }
     static uint32_t Pixel(int g, int x, int y) {

@@ -45,17 +45,17 @@ TEST_F(Viewport, ContentThatDoesNotFitShowsTheBars) {
 TEST_F(Viewport, ScrollingRefusesTheFinalRowAndColumn) {
     int grid = Grid_Create(-1, 0, 0, 400, 300, 20, 100);
     GridRecord& g = Record(grid);
-    ScrollGridTo(40, 1);
+    ScrollGridTo(CurrentGrid(), 40, 1);
     EXPECT_EQ(g.firstVisibleRow, 40);
     EXPECT_EQ(HostGetState(g.vScrollBar), 40);
-    ScrollGridTo(99, 1);
+    ScrollGridTo(CurrentGrid(), 99, 1);
     EXPECT_EQ(g.firstVisibleRow, 40);
     EXPECT_EQ(HostGetState(g.vScrollBar), 40);
-    ScrollGridTo(-3, 1);
+    ScrollGridTo(CurrentGrid(), -3, 1);
     EXPECT_EQ(g.firstVisibleRow, 40);
-    ScrollGridTo(19, 0);
+    ScrollGridTo(CurrentGrid(), 19, 0);
     EXPECT_EQ(g.firstVisibleColumn, 0);
-    ScrollGridTo(5, 0);
+    ScrollGridTo(CurrentGrid(), 5, 0);
     EXPECT_EQ(g.firstVisibleColumn, 5);
     EXPECT_EQ(g.lastVisibleRow, 40 + 300 / 22 - 1 + 0);
 }
@@ -73,7 +73,7 @@ TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
     };
     for (int position = 0; position < 20; ++position) {
         FindGrid(grid);
-        ScrollGridTo(position, 1);
+        ScrollGridTo(CurrentGrid(), position, 1);
         expectBarOnFirstRow("bar", position);
     }
     for (int row = 0; row < 20; ++row) {
@@ -88,10 +88,10 @@ TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
 TEST_F(Viewport, ScrolledGridKeepsItsVerticalBar) {
     int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 30);
     GridRecord& g = Record(grid);
-    ScrollGridTo(10, 1);
+    ScrollGridTo(CurrentGrid(), 10, 1);
     for (int r = 29; r >= 5; --r) Grid_DeleteRow(grid, r);
     FindGrid(grid);
-    UpdateScrollBars(1);
+    UpdateScrollBars(CurrentGrid(), 1);
     EXPECT_EQ(g.vScrollHidden, 0);  // the first visible row is still 10... of 5 rows
 }
 
@@ -111,12 +111,12 @@ TEST_F(Viewport, HeadersAndTotalsCountInTheContentHeight) {
     EXPECT_EQ(g.imageHeight, 297);
     Grid_SetColumnHeaderVisible(grid, 1);
     FindGrid(grid);
-    UpdateScrollBars(1);
+    UpdateScrollBars(CurrentGrid(), 1);
     EXPECT_EQ(g.vScrollHidden, 1);  // 286 still fits into 297
     Grid_SetColumnType(grid, 0, GRID_TYPE_LONG);
     Grid_SetColumnSum(grid, 0, 1);
     FindGrid(grid);
-    UpdateScrollBars(1);
+    UpdateScrollBars(CurrentGrid(), 1);
     EXPECT_EQ(g.vScrollHidden, 0);  // 308 does not
     EXPECT_EQ(g.imageWidth, 300 - 23);
 }
@@ -126,7 +126,7 @@ TEST_F(Viewport, LastVisibleFromPixelSizes) {
     Grid_SetRowHeaderVisible(grid, 1);
     Grid_SetColumnWidth(grid, 1, -1);
     GridRecord& g = Record(grid);
-    ComputeLastVisible();
+    ComputeLastVisible(g);
     // 50 + 72 + 0 + 72 + 72 reaches 266 < 277, so column 4 starts inside too.
     EXPECT_EQ(g.lastVisibleColumn, 4);
     EXPECT_EQ(g.lastVisibleRow, 177 / 22);
