@@ -156,6 +156,10 @@ int HostGadgetHeight(int32_t gadget) {
     return HostCurrentBackend().GadgetHeight(gadget);
 }
 
+void HostShowChangedImage(int32_t gadget, int64_t handle, const std::vector<HostRect>& changed) {
+    HostCurrentBackend().ShowChangedImage(gadget, handle, changed);
+}
+
 int32_t HostCreateImage(int32_t image, int width, int height) {
     return HostCurrentBackend().CreateImage(image, width, height);
 }
@@ -176,6 +180,10 @@ int HostImageWidth(int32_t image) {
 }
 int HostImageHeight(int32_t image) {
     return HostCurrentBackend().ImageHeight(image);
+}
+
+void HostMoveImageRows(int32_t image, int top, int height, int dy) {
+    HostCurrentBackend().MoveImageRows(image, top, height, dy);
 }
 
 bool HostStartDrawing(int32_t image) {

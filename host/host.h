@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Window event kinds returned by HostWaitEvent.
 inline constexpr int32_t HOST_EVENT_SIZE_WINDOW = 5;
@@ -61,6 +62,11 @@ inline constexpr int32_t HOST_SPIN_NUMERIC = 2;     // the arrows update the tex
 inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;   // tick marks
 inline constexpr int32_t HOST_DATE_MINIMUM = 1;     // HostSetAttribute of a date picker
 inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
+
+// A rectangle of an image, in its pixels.
+struct HostRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 // The operations a backend provides. The free functions below forward to the installed one.
 class HostBackend {
@@ -116,6 +122,14 @@ class HostBackend {
     virtual int GadgetY(int32_t gadget) = 0;
     virtual int GadgetWidth(int32_t gadget) = 0;
     virtual int GadgetHeight(int32_t gadget) = 0;
+    // An image view shows the image with the handle, of which only the changed rectangles differ
+    // from what it showed before (with another handle everything changed). A backend that
+    // cannot redraw parts shows the whole image.
+    virtual void ShowChangedImage(int32_t gadget, int64_t handle,
+                                  const std::vector<HostRect>& changed) {
+        (void)changed;
+        SetState(gadget, handle);
+    }
 
     // Images.
     virtual int32_t CreateImage(int32_t image, int width, int height) = 0;
@@ -125,6 +139,9 @@ class HostBackend {
     virtual int64_t ImageHandle(int32_t image) = 0;
     virtual int ImageWidth(int32_t image) = 0;
     virtual int ImageHeight(int32_t image) = 0;
+    // Moves rows top .. top + height of an image by dy rows (down when positive); the rows it
+    // moves from keep their pixels where nothing moved over them.
+    virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
 
     // Drawing on one image at a time.
     virtual bool StartDrawing(int32_t image) = 0;
@@ -205,6 +222,9 @@ int HostGadgetX(int32_t gadget);
 int HostGadgetY(int32_t gadget);
 int HostGadgetWidth(int32_t gadget);
 int HostGadgetHeight(int32_t gadget);
+// Shows the image in the image view as HostSetState does, naming the rectangles that changed
+// since the view showed it last; the view may redraw only those.
+void HostShowChangedImage(int32_t gadget, int64_t handle, const std::vector<HostRect>& changed);
 
 // Images.
 int32_t HostCreateImage(int32_t image, int width, int height);
@@ -214,6 +234,7 @@ bool HostIsImage(int32_t image);
 int64_t HostImageHandle(int32_t image);
 int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
+void HostMoveImageRows(int32_t image, int top, int height, int dy);
 
 // Drawing, between HostStartDrawing and HostStopDrawing.
 bool HostStartDrawing(int32_t image);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "host/date_format.h"
 #include "host/image_codec.h"
@@ -74,6 +75,21 @@ int RasterHost::ImageWidth(int32_t image) {
 int RasterHost::ImageHeight(int32_t image) {
     Image32* picture = FindImage(image);
     return picture ? picture->height : 0;
+}
+
+// Rows that would leave the image are cut off; memmove copies overlapping rows in order.
+void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
+    Image32* picture = FindImage(image);
+    if (!picture || dy == 0) return;
+    int from = std::max(top, -dy), to = std::min(top + height, picture->height - dy);
+    from = std::max(from, 0);
+    to = std::min(to, picture->height);
+    if (to <= from) return;
+    size_t row = static_cast<size_t>(picture->width);
+    uint32_t* pixels = picture->pixels.data();
+    std::memmove(pixels + static_cast<size_t>(from + dy) * row,
+                 pixels + static_cast<size_t>(from) * row,
+                 static_cast<size_t>(to - from) * row * sizeof(uint32_t));
 }
 
 bool RasterHost::StartDrawing(int32_t image) {

@@ -20,6 +20,7 @@ class RasterHost : public HostBackend {
     int64_t ImageHandle(int32_t image) override;
     int ImageWidth(int32_t image) override;
     int ImageHeight(int32_t image) override;
+    void MoveImageRows(int32_t image, int top, int height, int dy) override;
 
     bool StartDrawing(int32_t image) override;
     void StopDrawing() override;

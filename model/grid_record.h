@@ -121,6 +121,19 @@ struct GridEditing {
     int8_t dragColumn = -1;  // the column whose width a drag changes
 };
 
+// What one band of a frame drew: the key of its content, its place in the backing image and,
+// for a data row or its detail area, the row (else -1).
+struct BandRecord {
+    uint64_t key = 0;
+    int top = 0, height = 0;
+    int row = -1;
+};
+
+// A part of the backing image one frame changed, in its pixels (all of its width).
+struct ChangedRows {
+    int top = 0, height = 0;
+};
+
 // What the painter and the totals row keep between frames, and what is left to redo.
 struct GridRenderCache {
     int32_t stripImage = 0;  // scratch image the painter draws rows into
@@ -141,8 +154,10 @@ struct GridRenderCache {
     };
     std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
     // What each band of the last frame drew, in frame order; the painter skips bands that
-    // would draw the same again.
-    std::vector<uint64_t> bandKeys;
+    // would draw the same again. The frame before it, and what a frame changed, keep their
+    // room from frame to frame.
+    std::vector<BandRecord> bandKeys, lastBands;
+    std::vector<ChangedRows> changedRows;
 };
 
 struct GridRecord : GridGadgets,

@@ -82,9 +82,9 @@ uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) 
 }
 
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int y, int height) {
+                    int row, int height) {
     KeyHash key(frame);
-    key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
+    key.Add(row).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
     if (g.rowHeaderVisible == 1) {
         std::string number;
         key.AddShown(RowHeaderView(row, number), g.rowHeaderWidth);

@@ -15,8 +15,9 @@ namespace gridgadget {
 // columns and the selection's columns.
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
 uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns);
+// Not its place: a row band that moved draws the same pixels at its new place.
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int y, int height);
+                    int row, int height);
 // The totals cells from startX on; reads the column sums, which it brings up to date.
 uint64_t TotalsBandKey(uint64_t frame, const std::vector<ColumnSpan>& columns, int startX, int y,
                        int height);

@@ -1,8 +1,9 @@
-// Band bookkeeping: one key per band in frame order, compared with the last frame's key at the
-// same index, and the strip that bands are drawn into.
+// Band bookkeeping: each band's key and place, compared with the band the last frame drew at the
+// same place; the strip that bands are drawn into; the rows a scroll moves; and what changed.
 #include "render/frame_bands.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/host.h"
 
@@ -10,11 +11,19 @@ namespace gridgadget {
 
 namespace {
 
-uint64_t PlacedKey(uint64_t key, int top, int height) {
-    uint64_t placed = (key ^ (static_cast<uint64_t>(static_cast<uint32_t>(top)) << 32 |
-                              static_cast<uint32_t>(height))) *
-                      0xD6E8FEB86659FD93ull;
-    return placed == 0 ? 1 : placed;
+int Bottom(const BandRecord& band) {
+    return band.top + band.height;
+}
+
+// How far the rows moved: the offset of the first row of this frame that the last one drew.
+bool RowOffset(const std::vector<BandRecord>& last, const GridLayout& layout, int& dy) {
+    for (const RowSpan& span : layout.rows)
+        for (const BandRecord& band : last)
+            if (band.row == span.row && band.key != 0) {
+                dy = span.y - band.top;
+                return true;
+            }
+    return false;
 }
 
 }  // namespace
@@ -24,23 +33,58 @@ FrameBands::FrameBands(GridRecord& g) : g_(g) {
         if (g.stripImage != 0) HostFreeImage(g.stripImage);
         g.stripImage = HostCreateImage(HOST_ANY, g.imageWidth, kStripHeight);
     }
+    g.lastBands.swap(g.bandKeys);
+    g.bandKeys.clear();
 }
 
-FrameBands::~FrameBands() {
-    g_.bandKeys.resize(next_);
+FrameBands::~FrameBands() = default;
+
+// The rows area of either frame runs from its first row band to the end of its last one;
+// what both show is moved once, and the bands it carried keep their keys at their new place.
+void FrameBands::MoveRows(const GridLayout& layout) {
+    std::vector<BandRecord>& last = g_.lastBands;
+    int dy = 0;
+    if (layout.rows.empty() || !RowOffset(last, layout, dy) || dy == 0) return;
+    int oldTop = g_.imageHeight, oldBottom = 0;
+    for (const BandRecord& band : last)
+        if (band.row >= 0) {
+            oldTop = std::min(oldTop, band.top);
+            oldBottom = std::max(oldBottom, Bottom(band));
+        }
+    oldBottom = std::min<int>(oldBottom, g_.imageHeight);
+    int newTop = layout.rows.front().y, newBottom = std::min<int>(layout.rowsEnd, g_.imageHeight);
+    int to = std::max(oldTop + dy, newTop), end = std::min(oldBottom + dy, newBottom);
+    if (end <= to) return;
+    HostMoveImageRows(g_.backingImage, to - dy, end - to, dy);
+    Changed(to, end - to);
+    std::vector<BandRecord> kept;
+    kept.reserve(last.size());
+    for (const BandRecord& band : last) {
+        if (band.row >= 0 && band.top >= to - dy && Bottom(band) <= end - dy)
+            kept.push_back({band.key, band.top + dy, band.height, band.row});
+        else if (Bottom(band) <= to || band.top >= end)
+            kept.push_back(band);
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const BandRecord& a, const BandRecord& b) { return a.top < b.top; });
+    last.swap(kept);
 }
 
-bool FrameBands::Unchanged(int top, int height, uint64_t key) {
-    uint64_t placed = key == 0 ? 0 : PlacedKey(key, top, height);
-    size_t index = next_++;
-    if (index >= g_.bandKeys.size()) g_.bandKeys.resize(index + 1, 0);
-    bool same = placed != 0 && g_.bandKeys[index] == placed;
-    g_.bandKeys[index] = placed;
-    return same;
+bool FrameBands::Unchanged(int top, int height, uint64_t key, int row) {
+    g_.bandKeys.push_back({key, top, height, row});
+    const std::vector<BandRecord>& last = g_.lastBands;
+    while (match_ < last.size() && last[match_].top < top) ++match_;
+    if (key == 0 || match_ >= last.size()) return false;
+    const BandRecord& band = last[match_];
+    return band.top == top && band.height == height && band.key == key;
 }
 
-bool FrameBands::Begin(int top, int height, uint64_t key) {
-    if (Unchanged(top, height, key)) return false;
+void FrameBands::Changed(int top, int height) {
+    if (height > 0) g_.changedRows.push_back({top, height});
+}
+
+bool FrameBands::Begin(int top, int height, uint64_t key, int row) {
+    if (Unchanged(top, height, key, row)) return false;
     top_ = top;
     height_ = std::min(height, kStripHeight);
     HostStartDrawing(g_.stripImage);
@@ -55,12 +99,32 @@ void FrameBands::End() {
     HostClipOutput(0, top_, g_.imageWidth, height_);
     HostDrawImage(HostImageHandle(g_.stripImage), 0, top_, g_.imageWidth, kStripHeight);
     HostUnclipOutput();
+    Changed(top_, std::min<int>(height_, g_.imageHeight - top_));
 }
 
-void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey) {
-    if (height <= 0 || Unchanged(top, height, frameKey ^ color)) return;
+void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey, int row) {
+    uint64_t key = (frameKey ^ color) | 1;
+    if (height <= 0 || Unchanged(top, height, key, row)) return;
     HostStartDrawing(g_.backingImage);
     HostBox(0, top, g_.imageWidth, height, color);
+    Changed(top, std::min<int>(height, g_.imageHeight - top));
+}
+
+void ShowFrameChanges(GridRecord& g) {
+    std::vector<ChangedRows>& rows = g.changedRows;
+    std::sort(rows.begin(), rows.end(),
+              [](const ChangedRows& a, const ChangedRows& b) { return a.top < b.top; });
+    std::vector<HostRect> rects;
+    for (const ChangedRows& r : rows) {
+        if (!rects.empty() && r.top <= rects.back().y + rects.back().height) {
+            HostRect& joined = rects.back();
+            joined.height = std::max(joined.height, r.top + r.height - joined.y);
+        } else {
+            rects.push_back({0, r.top, g.imageWidth, r.height});
+        }
+    }
+    HostShowChangedImage(g.imageView, HostImageHandle(g.backingImage), rects);
+    rows.clear();
 }
 
 }  // namespace gridgadget

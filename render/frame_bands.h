@@ -5,11 +5,17 @@
 //
 // Each band comes with a key of everything it draws. A band whose key and place are the ones
 // it had in the last frame still stands in the backing image and is not drawn again, so a
-// repaint after a cursor step or an edit redraws only the rows that changed.
+// repaint after a cursor step or an edit redraws only the rows that changed. When the rows
+// moved up or down (a scroll), the rows both frames show are moved in the backing image first,
+// and only the rows that came into view are drawn.
+//
+//   FrameBands(g) -> MoveRows(layout) -> Begin/End and Fill per band, top to bottom
+//   -> ShowFrameChanges(g): the image view is shown the frame and the rows it changed
 #pragma once
 
 #include <cstdint>
 
+#include "layout/grid_layout.h"
 #include "model/records.h"
 
 namespace gridgadget {
@@ -21,22 +27,31 @@ class FrameBands {
     FrameBands(const FrameBands&) = delete;
     FrameBands& operator=(const FrameBands&) = delete;
 
+    // Moves the pixels of the rows the last frame drew to where this frame's layout puts them.
+    void MoveRows(const GridLayout& layout);
     // Starts drawing the rows top .. top + height in backing-image coordinates into the strip;
-    // false when the band is unchanged and nothing needs drawing.
-    bool Begin(int top, int height, uint64_t key);
+    // false when the band is unchanged and nothing needs drawing. row: the data row drawn,
+    // else -1. A key of 0 is never unchanged.
+    bool Begin(int top, int height, uint64_t key, int row = -1);
     // Copies the band drawn since Begin into the backing image.
     void End();
-    // A band of one colour, filled straight in the backing image unless unchanged.
-    void Fill(int top, int height, uint32_t color, uint64_t frameKey);
+    // A band of one colour, filled straight in the backing image unless unchanged; row: the
+    // data row whose detail area it is, else -1.
+    void Fill(int top, int height, uint32_t color, uint64_t frameKey, int row = -1);
 
     static constexpr int kStripHeight = 128;  // taller than any row
 
   private:
-    bool Unchanged(int top, int height, uint64_t key);
+    bool Unchanged(int top, int height, uint64_t key, int row);
+    void Changed(int top, int height);
 
     GridRecord& g_;
-    size_t next_ = 0;  // index of the next band of this frame
+    size_t match_ = 0;  // the first band of the last frame that may still match
     int top_ = 0, height_ = 0;
 };
+
+// Shows the backing image in the grid's image view with the rows the frames since the last
+// call changed (kept in g.changedRows, touching ones joined), and forgets them.
+void ShowFrameChanges(GridRecord& g);
 
 }  // namespace gridgadget

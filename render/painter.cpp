@@ -1,7 +1,9 @@
 // PaintGrid -> background -> column headers (DrawCellContent, DrawSortMarker)
 //           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
 //              the back colour over an expanded row's detail area
-//           -> totals row (DrawTotalsCell -> ColumnSum) -> image view shows the backing image.
+//           -> totals row (DrawTotalsCell -> ColumnSum)
+//           -> the image view shows the backing image and the rows that changed.
+// Before the bands, the rows a scroll moved are moved in the backing image (FrameBands::MoveRows).
 // Column attributes are read once per paint; rows are reached through their handles.
 #include "render/painter.h"
 
@@ -168,8 +170,8 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     int r = span.row, y = span.y, h = span.height;
     int rowStart = frame.grid.rowStart, cellsEnd = frame.grid.cellsEnd;
     PlaceCursorCell(g, frame.grid, r, rowStart, y);
-    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
-    if (!bands.Begin(y, h, key)) return;
+    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, h);
+    if (!bands.Begin(y, h, key, r)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
@@ -200,10 +202,12 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
 void PaintRows(GridRecord& g) {
     FrameBands bands(g);
     FrameLayout frame = LayOutFrame(g);
+    bands.MoveRows(frame.grid);
     if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
     for (const RowSpan& span : frame.grid.rows) {
         PaintRowBand(g, bands, frame, span);
-        bands.Fill(span.y + span.height, span.detail, g.colors[GRID_COLOR_BACK], frame.key);
+        bands.Fill(span.y + span.height, span.detail, g.colors[GRID_COLOR_BACK], frame.key,
+                   span.row);
     }
     if (!frame.grid.rows.empty())
         g.lastVisibleColumn = static_cast<int8_t>(frame.grid.lastVisibleColumn);
@@ -220,9 +224,10 @@ void PaintRows(GridRecord& g) {
     } else {
         HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
         g.bandKeys.clear();
+        g.changedRows.push_back({0, g.imageHeight});
     }
     HostStopDrawing();
-    HostSetState(g.imageView, HostImageHandle(g.backingImage));
+    ShowFrameChanges(g);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -28,6 +29,8 @@ void HeadlessTypeText(const std::string& text);
 void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false);
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
 bool HeadlessSavePng(int32_t image, const std::string& path);
+// The rectangles of its picture that an image view was told had changed since the last call.
+std::vector<HostRect> HeadlessTakeChangedRects(int32_t imageView);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.
 uint32_t HeadlessWindowPixel(int32_t window, int x, int y);
 bool HeadlessSaveWindowPng(int32_t window, const std::string& path);

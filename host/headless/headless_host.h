@@ -81,6 +81,10 @@ class HeadlessHost : public RasterHost {
     int32_t CreateListView(int32_t gadget, int x, int y, int width, int height) override;
     int64_t GetState(int32_t gadget) override;
     void SetState(int32_t gadget, int64_t state) override;
+    // Shows the whole image, as a window without partial updates would, and keeps the
+    // rectangles for the tests.
+    void ShowChangedImage(int32_t gadget, int64_t handle,
+                          const std::vector<HostRect>& changed) override;
     std::string GetText(int32_t gadget) override;
     void SetText(int32_t gadget, const std::string& text) override;
     void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) override;
@@ -118,6 +122,8 @@ class HeadlessHost : public RasterHost {
     int32_t FocusedGadget() const { return focus_; }
     bool ComposeWindow(int32_t window, Image32& out);
     size_t PendingEvents() const { return queue_.size(); }
+    // The changed rectangles an image view was shown since the last call, in order.
+    std::vector<HostRect> TakeChangedRects(int32_t gadget);
 
   protected:
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
@@ -156,6 +162,7 @@ class HeadlessHost : public RasterHost {
     std::string clipboard_;
     int32_t focus_ = 0;
     std::function<bool()> idle_;
+    std::map<int32_t, std::vector<HostRect>> changed_;  // by image view
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;

@@ -370,6 +370,12 @@ class QtHost : public RasterHost {
                 return 0;
         }
     }
+    void ShowChangedImage(int32_t gadget, int64_t handle,
+                          const std::vector<HostRect>& changed) override {
+        Gadget* g = Find(gadget);
+        if (!g || g->kind != Kind::kImageView) return SetState(gadget, handle);
+        static_cast<ImageViewWidget*>(g->widget)->ShowChanged(handle, changed);
+    }
     void SetState(int32_t gadget, int64_t state) override {
         Gadget* g = Find(gadget);
         if (!g) return;

@@ -1,8 +1,11 @@
-// The image view paints the backing image 1:1 from its top-left corner.
+// The image view paints the backing image 1:1 from its top-left corner: of the region Qt asks
+// for, the part the image covers is copied from it (the image is opaque, so nothing is drawn
+// under it) and only the rest is filled with the window colour.
 #include "host/qt/qt_widgets.h"
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace gridgadget {
@@ -19,15 +22,29 @@ void ImageViewWidget::Show(int64_t handle) {
     update();
 }
 
-void ImageViewWidget::paintEvent(QPaintEvent*) {
+void ImageViewWidget::ShowChanged(int64_t handle, const std::vector<HostRect>& changed) {
+    if (handle != handle_) {
+        Show(handle);
+        return;
+    }
+    QRegion region;
+    for (const HostRect& r : changed) region += QRect(r.x, r.y, r.width, r.height);
+    if (!region.isEmpty()) update(region);
+}
+
+void ImageViewWidget::paintEvent(QPaintEvent* event) {
     int w = 0, h = 0;
     const void* pixels = picture_(handle_, w, h);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (!pixels) return;
-    // Pixels are 0xAABBGGRR words: bytes R, G, B, A in memory.
-    QImage image(static_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGBX8888);
-    painter.drawImage(0, 0, image);
+    QRegion uncovered = event->region();
+    if (pixels) {
+        // Pixels are 0xAABBGGRR words: bytes R, G, B, A in memory.
+        QImage image(static_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGBX8888);
+        QRegion covered = uncovered & QRect(0, 0, w, h);
+        for (const QRect& r : covered) painter.drawImage(r.topLeft(), image, r);
+        uncovered -= covered;
+    }
+    for (const QRect& r : uncovered) painter.fillRect(r, palette().window());
 }
 
 void ImageViewWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,13 @@
 // Widgets of the Qt backend that Qt has no ready-made form of: the image view that shows a
-// backing image and reports clicks.
+// backing image, repainting only the parts of it that changed, and reports clicks.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "host/host.h"
 
 namespace gridgadget {
 
@@ -14,6 +17,8 @@ class ImageViewWidget : public QWidget {
     ImageViewWidget(QWidget* parent, std::function<const void*(int64_t, int&, int&)> picture,
                     std::function<void(int)> clicked);
     void Show(int64_t handle);
+    // The same handle: only the changed rectangles are painted again.
+    void ShowChanged(int64_t handle, const std::vector<HostRect>& changed);
     int64_t Handle() const { return handle_; }
 
   protected:

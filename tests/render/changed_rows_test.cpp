@@ -1,0 +1,128 @@
+// What a frame tells the image view it changed: every pixel that differs between the picture
+// before a step and after it lies inside the rectangles the view was shown, a step redraws no
+// more than the rows it concerns, and a scroll moves the rows both frames show as one area.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "interact/shortcuts.h"
+#include "support/grid_fixture.h"
+#include "support/paint_check.h"
+
+using namespace gridgadget;
+
+namespace {
+
+constexpr int kRowHeight = 22;
+
+class ChangedRows : public GridTest {
+  public:
+    void SetUp() override {
+        GridTest::SetUp();
+        grid = Grid_Create(-1, 0, 0, 500, 300, 5, 40);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 5; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
+        Grid_SetColumnHeaderVisible(grid, 1);
+        Grid_SetRowHeaderVisible(grid, 1);
+        Grid_SetActiveGrid(grid, 1);
+        Grid_Redraw(grid);
+    }
+    std::vector<uint32_t> Picture() {
+        return Headless().FindImage(Record(grid).backingImage)->pixels;
+    }
+    int32_t View() { return Record(grid).imageView; }
+    int Width() { return Record(grid).imageWidth; }
+    void Press(int32_t menu) { Grid_HandleEvent(HOST_EVENT_MENU, menu); }
+    // The cursor on the last row in view, from where each Down scrolls by a row.
+    void CursorToTheBottom() {
+        Grid_SetCursor(grid, 1, 0);
+        while (Record(grid).firstVisibleRow == 0) Press(GRID_MENU_DOWN);
+    }
+    int grid = 0;
+};
+
+bool Inside(const std::vector<HostRect>& rects, int x, int y) {
+    for (const HostRect& r : rects)
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+    return false;
+}
+
+int CoveredRows(const std::vector<HostRect>& rects) {
+    int rows = 0;
+    for (const HostRect& r : rects) rows += r.height;
+    return rows;
+}
+
+TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
+    struct Case {
+        const char* name;
+        std::function<void(ChangedRows&)> prepare, step;
+        int mostRows;  // the rows of pixels the step may report at most
+    };
+    const Case cases[] = {
+        {"Down in view", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 3); },
+         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, 2 * kRowHeight},
+        {"Up in view", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 5); },
+         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, 2 * kRowHeight},
+        {"Shift+Down", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 5); },
+         [](ChangedRows& t) { t.Press(GRID_MENU_SHIFT_DOWN); }, 2 * kRowHeight},
+        {"Down that scrolls", [](ChangedRows& t) { t.CursorToTheBottom(); },
+         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, 300},
+        {"Up that scrolls",
+         [](ChangedRows& t) {
+             Grid_SetCursor(t.grid, 1, 30);
+             Grid_SetCursor(t.grid, 1, 20);
+             while (Record(t.grid).firstVisibleRow < Record(t.grid).cursorRow)
+                 t.Press(GRID_MENU_UP);
+         },
+         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, 300},
+        {"edit a cell", [](ChangedRows&) {},
+         [](ChangedRows& t) { Grid_SetCellText(t.grid, 2, 4, "changed"); }, kRowHeight},
+        {"nothing", [](ChangedRows&) {}, [](ChangedRows& t) { Grid_Redraw(t.grid); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(*this);
+        Grid_Redraw(grid);
+        std::vector<uint32_t> before = Picture();
+        HeadlessTakeChangedRects(View());
+        c.step(*this);
+        std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
+        std::vector<uint32_t> after = Picture();
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            int x = static_cast<int>(i % Width()), y = static_cast<int>(i / Width());
+            if (before[i] != after[i] && !Inside(changed, x, y))
+                FAIL() << "pixel " << x << "," << y << " changed outside the rectangles";
+        }
+        EXPECT_LE(CoveredRows(changed), c.mostRows);
+        EXPECT_EQ(CheckBandsOfGrid(Record(grid)), "");
+    }
+}
+
+// The rows a scroll keeps in view are moved, not drawn again: a mark that only the
+// backing image holds moves up with its row, and the view gets one rectangle.
+TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
+    CursorToTheBottom();
+    GridRecord& g = Record(grid);
+    int first = g.firstVisibleRow;
+    int markY = kRowHeight * 6 + 5;  // inside a row the step leaves alone
+    HostStartDrawing(g.backingImage);
+    HostBox(0, markY, Width(), 1, 0x123456);
+    HostStopDrawing();
+    for (int step = 0; step < 3 && Record(grid).firstVisibleRow == first; ++step) {
+        HeadlessTakeChangedRects(View());
+        Press(GRID_MENU_DOWN);
+    }
+    int moved = Record(grid).firstVisibleRow - first;
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(HeadlessPixel(g.backingImage, 100, markY - moved * kRowHeight), 0x123456u);
+    std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].y, kRowHeight);
+}
+
+}  // namespace
