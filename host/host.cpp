@@ -186,6 +186,11 @@ void HostMoveImageRows(int32_t image, int top, int height, int dy) {
     HostCurrentBackend().MoveImageRows(image, top, height, dy);
 }
 
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                         std::vector<HostRect>& changed) {
+    HostCurrentBackend().CopyChangedRows(from, fromTop, to, toTop, height, changed);
+}
+
 bool HostStartDrawing(int32_t image) {
     return HostCurrentBackend().StartDrawing(image);
 }

@@ -34,6 +34,7 @@ inline constexpr int32_t HOST_FIRST_ALLOCATED = 0x40000000;
 // The widest and tallest image HostCreateImage makes, so that a wild size cannot exhaust memory.
 inline constexpr int HOST_MAX_IMAGE_SIDE = 16384;
 inline constexpr int32_t HOST_KEEP = -65535;  // HostResize: keep this coordinate or size
+inline constexpr int HOST_CHANGE_BLOCK = 32;  // HostCopyChangedRows compares this many columns
 
 // Key values for shortcuts: Windows virtual-key codes, modifiers added on top.
 inline constexpr int32_t HOST_KEY_BACK = 8;
@@ -63,9 +64,12 @@ inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;   // tick marks
 inline constexpr int32_t HOST_DATE_MINIMUM = 1;     // HostSetAttribute of a date picker
 inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
 
-// A rectangle of an image, in its pixels.
+// A rectangle of an image, in its pixels. As a change shown to an image view, movedBy nonzero
+// says that the rectangle holds the pixels that stood movedBy rows higher (lower when negative)
+// before: a view may move what it shows instead of drawing it again.
 struct HostRect {
     int x = 0, y = 0, width = 0, height = 0;
+    int movedBy = 0;
 };
 
 // The operations a backend provides. The free functions below forward to the installed one.
@@ -142,6 +146,11 @@ class HostBackend {
     // Moves rows top .. top + height of an image by dy rows (down when positive); the rows it
     // moves from keep their pixels where nothing moved over them.
     virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
+    // Copies rows fromTop .. fromTop + height of image from into the rows from toTop on of image
+    // to (both as wide), only where they differ, in blocks of HOST_CHANGE_BLOCK columns; appends
+    // a rectangle of to for each run of blocks it copied.
+    virtual void CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                                 std::vector<HostRect>& changed) = 0;
 
     // Drawing on one image at a time.
     virtual bool StartDrawing(int32_t image) = 0;
@@ -235,6 +244,8 @@ int64_t HostImageHandle(int32_t image);
 int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
 void HostMoveImageRows(int32_t image, int top, int height, int dy);
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                         std::vector<HostRect>& changed);
 
 // Drawing, between HostStartDrawing and HostStopDrawing.
 bool HostStartDrawing(int32_t image);

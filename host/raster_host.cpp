@@ -92,6 +92,57 @@ void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
                  static_cast<size_t>(to - from) * row * sizeof(uint32_t));
 }
 
+namespace {
+
+// Which blocks of HOST_CHANGE_BLOCK columns differ in any of the rows, one flag per block.
+std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop,
+                                int height) {
+    int width = a.width, blocks = (width + HOST_CHANGE_BLOCK - 1) / HOST_CHANGE_BLOCK;
+    std::vector<bool> changed(static_cast<size_t>(blocks), false);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* p = a.Row(aTop + y);
+        const uint32_t* q = b.Row(bTop + y);
+        for (int k = 0; k < blocks; ++k) {
+            if (changed[k]) continue;
+            int x = k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, width - x);
+            changed[k] = std::memcmp(p + x, q + x, static_cast<size_t>(n) * 4) != 0;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+// Rows outside either image are left out.
+void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                                 std::vector<HostRect>& changed) {
+    Image32* source = FindImage(from);
+    Image32* target = FindImage(to);
+    if (!source || !target || source == target || source->width != target->width) return;
+    int skip = std::max({0, -fromTop, -toTop});
+    fromTop += skip;
+    toTop += skip;
+    height = std::min({height - skip, source->height - fromTop, target->height - toTop});
+    if (height <= 0) return;
+    std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height);
+    int width = target->width;
+    for (size_t k = 0; k < blocks.size();) {
+        if (!blocks[k]) {
+            ++k;
+            continue;
+        }
+        size_t end = k;
+        while (end < blocks.size() && blocks[end]) ++end;
+        int x = static_cast<int>(k) * HOST_CHANGE_BLOCK;
+        int w = std::min(static_cast<int>(end) * HOST_CHANGE_BLOCK, width) - x;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(target->Row(toTop + y) + x, source->Row(fromTop + y) + x,
+                        static_cast<size_t>(w) * 4);
+        changed.push_back({x, toTop, w, height});
+        k = end;
+    }
+}
+
 bool RasterHost::StartDrawing(int32_t image) {
     StopDrawing();
     target_ = FindImage(image);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <vector>
 
+#include "host/host.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
 
@@ -129,11 +130,6 @@ struct BandRecord {
     int row = -1;
 };
 
-// A part of the backing image one frame changed, in its pixels (all of its width).
-struct ChangedRows {
-    int top = 0, height = 0;
-};
-
 // What the painter and the totals row keep between frames, and what is left to redo.
 struct GridRenderCache {
     int32_t stripImage = 0;  // scratch image the painter draws rows into
@@ -157,7 +153,7 @@ struct GridRenderCache {
     // would draw the same again. The frame before it, and what a frame changed, keep their
     // room from frame to frame.
     std::vector<BandRecord> bandKeys, lastBands;
-    std::vector<ChangedRows> changedRows;
+    std::vector<HostRect> changedRects;
 };
 
 struct GridRecord : GridGadgets,

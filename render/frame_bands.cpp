@@ -56,7 +56,7 @@ void FrameBands::MoveRows(const GridLayout& layout) {
     int to = std::max(oldTop + dy, newTop), end = std::min(oldBottom + dy, newBottom);
     if (end <= to) return;
     HostMoveImageRows(g_.backingImage, to - dy, end - to, dy);
-    Changed(to, end - to);
+    g_.changedRects.push_back({0, to, g_.imageWidth, end - to, dy});
     std::vector<BandRecord> kept;
     kept.reserve(last.size());
     for (const BandRecord& band : last) {
@@ -80,7 +80,7 @@ bool FrameBands::Unchanged(int top, int height, uint64_t key, int row) {
 }
 
 void FrameBands::Changed(int top, int height) {
-    if (height > 0) g_.changedRows.push_back({top, height});
+    if (height > 0) g_.changedRects.push_back({0, top, g_.imageWidth, height});
 }
 
 bool FrameBands::Begin(int top, int height, uint64_t key, int row) {
@@ -94,12 +94,12 @@ bool FrameBands::Begin(int top, int height, uint64_t key, int row) {
     return true;
 }
 
+// Only the parts of the band that differ from what the backing image holds are copied and
+// reported: a cursor step changes a few cells of its rows, not the rows' whole width.
 void FrameBands::End() {
+    HostStopDrawing();
+    HostCopyChangedRows(g_.stripImage, 0, g_.backingImage, top_, height_, g_.changedRects);
     HostStartDrawing(g_.backingImage);
-    HostClipOutput(0, top_, g_.imageWidth, height_);
-    HostDrawImage(HostImageHandle(g_.stripImage), 0, top_, g_.imageWidth, kStripHeight);
-    HostUnclipOutput();
-    Changed(top_, std::min<int>(height_, g_.imageHeight - top_));
 }
 
 void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey, int row) {
@@ -110,21 +110,26 @@ void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey, in
     Changed(top, std::min<int>(height, g_.imageHeight - top));
 }
 
+// Moved rows first, as they were moved before anything was drawn over them; then the drawn
+// rectangles, those of the same columns that touch joined.
 void ShowFrameChanges(GridRecord& g) {
-    std::vector<ChangedRows>& rows = g.changedRows;
-    std::sort(rows.begin(), rows.end(),
-              [](const ChangedRows& a, const ChangedRows& b) { return a.top < b.top; });
-    std::vector<HostRect> rects;
-    for (const ChangedRows& r : rows) {
-        if (!rects.empty() && r.top <= rects.back().y + rects.back().height) {
-            HostRect& joined = rects.back();
-            joined.height = std::max(joined.height, r.top + r.height - joined.y);
-        } else {
-            rects.push_back({0, r.top, g.imageWidth, r.height});
-        }
+    std::vector<HostRect>& rects = g.changedRects;
+    std::stable_sort(rects.begin(), rects.end(), [](const HostRect& a, const HostRect& b) {
+        if ((a.movedBy != 0) != (b.movedBy != 0)) return a.movedBy != 0;
+        if (a.movedBy != 0) return false;
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    std::vector<HostRect> joined;
+    for (const HostRect& r : rects) {
+        HostRect* last = joined.empty() ? nullptr : &joined.back();
+        if (last && r.movedBy == 0 && last->movedBy == 0 && last->x == r.x &&
+            last->width == r.width && r.y <= last->y + last->height)
+            last->height = std::max(last->height, r.y + r.height - last->y);
+        else
+            joined.push_back(r);
     }
-    HostShowChangedImage(g.imageView, HostImageHandle(g.backingImage), rects);
-    rows.clear();
+    HostShowChangedImage(g.imageView, HostImageHandle(g.backingImage), joined);
+    rects.clear();
 }
 
 }  // namespace gridgadget

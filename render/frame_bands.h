@@ -51,7 +51,7 @@ class FrameBands {
 };
 
 // Shows the backing image in the grid's image view with the rows the frames since the last
-// call changed (kept in g.changedRows, touching ones joined), and forgets them.
+// call changed (kept in g.changedRects), and forgets them.
 void ShowFrameChanges(GridRecord& g);
 
 }  // namespace gridgadget

@@ -224,7 +224,7 @@ void PaintRows(GridRecord& g) {
     } else {
         HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
         g.bandKeys.clear();
-        g.changedRows.push_back({0, g.imageHeight});
+        g.changedRects.push_back({0, 0, g.imageWidth, g.imageHeight});
     }
     HostStopDrawing();
     ShowFrameChanges(g);

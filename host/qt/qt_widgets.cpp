@@ -1,4 +1,4 @@
-// The image view paints the backing image 1:1 from its top-left corner: of the region Qt asks
+// The image view paints the backing image 1:1 from its top-left corner. Of the region Qt asks
 // for, the part the image covers is copied from it (the image is opaque, so nothing is drawn
 // under it) and only the rest is filled with the window colour.
 #include "host/qt/qt_widgets.h"
@@ -27,8 +27,16 @@ void ImageViewWidget::ShowChanged(int64_t handle, const std::vector<HostRect>& c
         Show(handle);
         return;
     }
+    // Moved rows are moved in the window's own pixels (what it had still to paint moves along);
+    // the rows that the move uncovers are painted from the image.
     QRegion region;
-    for (const HostRect& r : changed) region += QRect(r.x, r.y, r.width, r.height);
+    for (const HostRect& r : changed) {
+        QRect rect(r.x, r.y, r.width, r.height);
+        if (r.movedBy != 0)
+            scroll(0, r.movedBy, rect.united(rect.translated(0, -r.movedBy)));
+        else
+            region += rect;
+    }
     if (!region.isEmpty()) update(region);
 }
 

@@ -1,6 +1,6 @@
 // What a frame tells the image view it changed: every pixel that differs between the picture
 // before a step and after it lies inside the rectangles the view was shown, a step redraws no
-// more than the rows it concerns, and a scroll moves the rows both frames show as one area.
+// more than the cells it concerns, and a scroll moves the rows both frames show as one area.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,27 +50,30 @@ bool Inside(const std::vector<HostRect>& rects, int x, int y) {
     return false;
 }
 
-int CoveredRows(const std::vector<HostRect>& rects) {
-    int rows = 0;
-    for (const HostRect& r : rects) rows += r.height;
-    return rows;
+int CoveredArea(const std::vector<HostRect>& rects) {
+    int area = 0;
+    for (const HostRect& r : rects) area += r.width * r.height;
+    return area;
 }
 
 TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
     struct Case {
         const char* name;
         std::function<void(ChangedRows&)> prepare, step;
-        int mostRows;  // the rows of pixels the step may report at most
+        int mostArea;  // the pixels the step may report at most
     };
+    // A step in view changes a few cells of two rows: the row headers and the cells it leaves
+    // and enters, well under half of the rows' width.
+    const int kTwoRowsPart = 2 * kRowHeight * Width() / 2, kImageArea = 500 * 300;
     const Case cases[] = {
         {"Down in view", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 3); },
-         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, 2 * kRowHeight},
+         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, kTwoRowsPart},
         {"Up in view", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 5); },
-         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, 2 * kRowHeight},
+         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, kTwoRowsPart},
         {"Shift+Down", [](ChangedRows& t) { Grid_SetCursor(t.grid, 1, 5); },
-         [](ChangedRows& t) { t.Press(GRID_MENU_SHIFT_DOWN); }, 2 * kRowHeight},
+         [](ChangedRows& t) { t.Press(GRID_MENU_SHIFT_DOWN); }, kTwoRowsPart},
         {"Down that scrolls", [](ChangedRows& t) { t.CursorToTheBottom(); },
-         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, 300},
+         [](ChangedRows& t) { t.Press(GRID_MENU_DOWN); }, kImageArea},
         {"Up that scrolls",
          [](ChangedRows& t) {
              Grid_SetCursor(t.grid, 1, 30);
@@ -78,9 +81,9 @@ TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
              while (Record(t.grid).firstVisibleRow < Record(t.grid).cursorRow)
                  t.Press(GRID_MENU_UP);
          },
-         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, 300},
+         [](ChangedRows& t) { t.Press(GRID_MENU_UP); }, kImageArea},
         {"edit a cell", [](ChangedRows&) {},
-         [](ChangedRows& t) { Grid_SetCellText(t.grid, 2, 4, "changed"); }, kRowHeight},
+         [](ChangedRows& t) { Grid_SetCellText(t.grid, 2, 4, "changed"); }, kTwoRowsPart / 2},
         {"nothing", [](ChangedRows&) {}, [](ChangedRows& t) { Grid_Redraw(t.grid); }, 0},
     };
     for (const Case& c : cases) {
@@ -98,13 +101,13 @@ TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
             if (before[i] != after[i] && !Inside(changed, x, y))
                 FAIL() << "pixel " << x << "," << y << " changed outside the rectangles";
         }
-        EXPECT_LE(CoveredRows(changed), c.mostRows);
+        EXPECT_LE(CoveredArea(changed), c.mostArea);
         EXPECT_EQ(CheckBandsOfGrid(Record(grid)), "");
     }
 }
 
 // The rows a scroll keeps in view are moved, not drawn again: a mark that only the
-// backing image holds moves up with its row, and the view gets one rectangle.
+// backing image holds moves up with its row, and the view gets the moved rows as one rectangle.
 TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
     CursorToTheBottom();
     GridRecord& g = Record(grid);
@@ -121,8 +124,11 @@ TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
     ASSERT_GT(moved, 0);
     EXPECT_EQ(HeadlessPixel(g.backingImage, 100, markY - moved * kRowHeight), 0x123456u);
     std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
-    ASSERT_EQ(changed.size(), 1u);
+    ASSERT_FALSE(changed.empty());
     EXPECT_EQ(changed[0].y, kRowHeight);
+    EXPECT_EQ(changed[0].width, Width());
+    EXPECT_GE(changed[0].height, 8 * kRowHeight);
+    EXPECT_EQ(changed[0].movedBy, -moved * kRowHeight);
 }
 
 }  // namespace
