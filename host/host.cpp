@@ -242,9 +242,8 @@ std::string HostGetClipboardText() {
 void HostSetClipboardText(const std::string& text) {
     HostCurrentBackend().SetClipboardText(text);
 }
-void HostSetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::function<std::string()>& html) {
-    HostCurrentBackend().SetClipboardCells(marked, plain, html);
+void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html) {
+    HostCurrentBackend().SetClipboardCells(marked, plainFrom, html);
 }
 std::string HostFormatDate(const std::string& mask, int64_t date) {
     return HostCurrentBackend().FormatDate(mask, date);

@@ -64,6 +64,9 @@ inline constexpr int32_t HOST_TRACKBAR_TICKS = 1;   // tick marks
 inline constexpr int32_t HOST_DATE_MINIMUM = 1;     // HostSetAttribute of a date picker
 inline constexpr int32_t HOST_DATE_MAXIMUM = 2;
 
+// Makes the HTML table of a copied cell text, when a program asks for one.
+using HostHtmlMaker = std::function<std::string(std::string_view marked)>;
+
 // A rectangle of an image, in its pixels. As a change shown to an image view, movedBy nonzero
 // says that the rectangle holds the pixels that stood movedBy rows higher (lower when negative)
 // before: a view may move what it shows instead of drawing it again.
@@ -171,8 +174,8 @@ class HostBackend {
     // Clipboard and dates.
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    virtual void SetClipboardCells(const std::string& marked, std::string_view plain,
-                                   const std::function<std::string()>& html) = 0;
+    virtual void SetClipboardCells(const std::string& marked, size_t plainFrom,
+                                   const HostHtmlMaker& html) = 0;
     virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
 };
 
@@ -268,10 +271,10 @@ void HostUnclipOutput();
 // Clipboard and dates. The text is the grid's own cell text when the clipboard holds one.
 std::string HostGetClipboardText();
 void HostSetClipboardText(const std::string& text);
-// Copied cells: the grid's text with its header mark, and for other programs the same without
-// the mark and an HTML table, which html makes when asked; a backend offers what its clipboard
-// can hold.
-void HostSetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::function<std::string()>& html);
+// Copied cells: the grid's text with its header mark, and for other programs the same from
+// plainFrom on (without the mark) and an HTML table, which html makes from the marked text when
+// a program asks for it; a backend offers what its clipboard can hold, and keeps its memory
+// from copy to copy.
+void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);

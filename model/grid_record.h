@@ -1,6 +1,7 @@
 // One grid's record, in the parts that change for different reasons: the host objects it owns,
 // its cells, its cursor and selection, how it shows, how it behaves, what an open editor or a
-// border drag is doing, and what the painter and the totals row keep between frames.
+// border drag is doing, what the painter and the totals row keep between frames, and the
+// memory of its last copy.
 // GridRecord joins them, so code reads g.cursorRow whatever part holds it; a function that
 // needs one part only can take that part.
 #pragma once
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "host/host.h"
@@ -156,12 +158,18 @@ struct GridRenderCache {
     std::vector<HostRect> changedRects;
 };
 
+// The text of the grid's last copy, whose memory the next copy writes into.
+struct GridClipboard {
+    std::string copyText;
+};
+
 struct GridRecord : GridGadgets,
                     GridCells,
                     GridSelection,
                     GridView,
                     GridBehaviour,
                     GridEditing,
-                    GridRenderCache {};
+                    GridRenderCache,
+                    GridClipboard {};
 
 }  // namespace gridgadget

@@ -103,8 +103,7 @@ class HeadlessHost : public RasterHost {
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     // One text serves the grids and the tests: the marked one.
-    void SetClipboardCells(const std::string& marked, std::string_view,
-                           const std::function<std::string()>&) override {
+    void SetClipboardCells(const std::string& marked, size_t, const HostHtmlMaker&) override {
         clipboard_ = marked;
     }
 
