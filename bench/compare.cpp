@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
@@ -576,8 +577,11 @@ void CommonViewWorkloads(Implementation& impl, QAbstractItemModel& model, QTable
     if (!QTest::qWaitForWindowExposed(&view))
         std::fputs("compare: the view was not exposed\n", stderr);
     PaintWindows();
+    // As ours: the view jumps between two places with no row in common.
+    bool far = false;
     impl.results["full frame into the window (ms)"] = Median([&] {
-        view.viewport()->update();
+        far = !far;
+        view.verticalScrollBar()->setValue(far ? kRows / 2 : 0);
         PaintWindows();
     });
     impl.results["insert+delete row 0, repainting (ms)"] = Median([&] {

@@ -151,7 +151,7 @@ class HostBackend {
     virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
     // Copies rows fromTop .. fromTop + height of image from into the rows from toTop on of image
     // to (both as wide), only where they differ, in blocks of HOST_CHANGE_BLOCK columns; appends
-    // a rectangle of to for each run of blocks it copied.
+    // the rectangle of to from the first block it copied to the last, if any.
     virtual void CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
                                  std::vector<HostRect>& changed) = 0;
 

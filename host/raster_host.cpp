@@ -94,6 +94,13 @@ void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
 
 namespace {
 
+// Whether n pixels differ: one pass of XORs, which the compiler vectorizes, instead of a call.
+bool Differ(const uint32_t* p, const uint32_t* q, int n) {
+    uint32_t difference = 0;
+    for (int i = 0; i < n; ++i) difference |= p[i] ^ q[i];
+    return difference != 0;
+}
+
 // Which blocks of HOST_CHANGE_BLOCK columns differ in any of the rows, one flag per block.
 std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop,
                                 int height) {
@@ -105,7 +112,7 @@ std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, in
         for (int k = 0; k < blocks; ++k) {
             if (changed[k]) continue;
             int x = k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, width - x);
-            changed[k] = std::memcmp(p + x, q + x, static_cast<size_t>(n) * 4) != 0;
+            changed[k] = Differ(p + x, q + x, n);
         }
     }
     return changed;
@@ -125,7 +132,7 @@ void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTo
     height = std::min({height - skip, source->height - fromTop, target->height - toTop});
     if (height <= 0) return;
     std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height);
-    int width = target->width;
+    int width = target->width, left = width, right = 0;
     for (size_t k = 0; k < blocks.size();) {
         if (!blocks[k]) {
             ++k;
@@ -138,9 +145,11 @@ void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTo
         for (int y = 0; y < height; ++y)
             std::memcpy(target->Row(toTop + y) + x, source->Row(fromTop + y) + x,
                         static_cast<size_t>(w) * 4);
-        changed.push_back({x, toTop, w, height});
+        left = std::min(left, x);
+        right = x + w;
         k = end;
     }
+    if (right > left) changed.push_back({left, toTop, right - left, height});
 }
 
 bool RasterHost::StartDrawing(int32_t image) {

@@ -10,6 +10,20 @@
 
 namespace gridgadget {
 
+namespace {
+
+// The window's backing store holds 0xFFRRGGBB words (Format_RGB32); pixels of ours are
+// 0xAABBGGRR. Swapping red and blue here, in a loop the compiler vectorizes, then copying
+// like to like costs far less than Qt's conversion of a foreign format while it draws.
+void ToNative(const uint32_t* from, uint32_t* to, int count) {
+    for (int i = 0; i < count; ++i) {
+        uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+}
+
+}  // namespace
+
 ImageViewWidget::ImageViewWidget(QWidget* parent,
                                  std::function<const void*(int64_t, int&, int&)> picture,
                                  std::function<void(int)> clicked)
@@ -46,10 +60,22 @@ void ImageViewWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QRegion uncovered = event->region();
     if (pixels) {
-        // Pixels are 0xAABBGGRR words: bytes R, G, B, A in memory.
-        QImage image(static_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGBX8888);
+        if (native_.width() != w || native_.height() != h)
+            native_ = QImage(w, h, QImage::Format_RGB32);
         QRegion covered = uncovered & QRect(0, 0, w, h);
-        for (const QRect& r : covered) painter.drawImage(r.topLeft(), image, r);
+        const auto* source = static_cast<const uint32_t*>(pixels);
+        auto* native = reinterpret_cast<uint32_t*>(native_.bits());
+        size_t stride = static_cast<size_t>(native_.bytesPerLine()) / 4;
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : covered) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                ToNative(source + static_cast<size_t>(y) * w + r.left(),
+                         native + static_cast<size_t>(y) * stride + r.left(), r.width());
+            painter.setClipRect(r);  // one rectangle of clip: Qt copies the lines straight
+            painter.drawImage(r.topLeft(), native_, r);
+        }
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         uncovered -= covered;
     }
     for (const QRect& r : uncovered) painter.fillRect(r, palette().window());

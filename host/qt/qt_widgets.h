@@ -2,6 +2,7 @@
 // backing image, repainting only the parts of it that changed, and reports clicks.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@ class ImageViewWidget : public QWidget {
     std::function<const void*(int64_t, int&, int&)> picture_;
     std::function<void(int)> clicked_;
     int64_t handle_ = 0;
+    QImage native_;  // the parts being painted, in the window's own pixel format
 };
 
 }  // namespace gridgadget
