@@ -224,14 +224,35 @@ class RowsModel : public QAbstractTableModel {
 class ExpertModel : public RowsModel {
   public:
     std::vector<double> sums;
+    bool totalsRow = false;  // a last row shows the sums
     void SumAll() {
         sums.assign(kSummed, 0.0);
         for (const std::vector<QString>& row : rows)
             for (int c = 0; c < kSummed; ++c) sums[c] += ParseKey(row[c]);
     }
+    void ShowTotals() {
+        int at = RowsModel::rowCount();
+        beginInsertRows({}, at, at);
+        totalsRow = true;
+        endInsertRows();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return RowsModel::rowCount(parent) + (totalsRow && !parent.isValid() ? 1 : 0);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!totalsRow || index.row() < static_cast<int>(rows.size()))
+            return RowsModel::data(index, role);
+        if (role != Qt::DisplayRole || index.column() >= kSummed) return {};
+        return German().toString(sums[index.column()], 'f', 1);
+    }
+    // The cell and the totals row's cell of its column are shown again.
     void Store(int r, int c, const QString& text) override {
         if (c < kSummed && !sums.empty()) sums[c] += ParseKey(text) - ParseKey(rows[r][c]);
         rows[r][c] = text;
+        if (totalsRow && c < kSummed) {
+            QModelIndex total = index(static_cast<int>(rows.size()), c);
+            emit dataChanged(total, total);
+        }
     }
 };
 
@@ -553,11 +574,11 @@ double DownStep(QTableView& view, bool scrolling) {
     return Median([&] { StepDown(view); });
 }
 
-// A cell in view of a summed column changes; a model without running sums adds its column up
-// again.
-double EditSummed(QAbstractItemModel& model, QTableView& view, bool resum) {
-    QModelIndex cell = model.index(kRows / 2 + 5, 3);
-    view.scrollTo(cell);
+// A cell in view of a summed column changes, near the end with the totals in view; a model
+// without running sums adds its column up again.
+double EditSummed(QAbstractItemModel& model, QTableView& view, bool resum, int row) {
+    QModelIndex cell = model.index(row, 3);
+    view.scrollToBottom();
     PaintWindows();
     int k = 0;
     return Median([&] {
@@ -736,7 +757,9 @@ Implementation MeasureExpertModel() {
         model->RemoveRow(0);
     });
     impl.results["totals from scratch (ms)"] = Median([&] { model->SumAll(); });
-    impl.results["edit a summed cell, cached sums (ms)"] = EditSummed(*model, *view, false);
+    model->ShowTotals();
+    impl.results["edit a summed cell, cached sums (ms)"] =
+        EditSummed(*model, *view, false, kRows - 5);
     impl.results["copy all, untyped (ms)"] = CopyRows(*model);
     model->typed = true;
     impl.results["copy all, typed (ms)"] = CopyRows(*model);
