@@ -186,9 +186,9 @@ void HostMoveImageRows(int32_t image, int top, int height, int dy) {
     HostCurrentBackend().MoveImageRows(image, top, height, dy);
 }
 
-void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
-                         std::vector<HostRect>& changed) {
-    HostCurrentBackend().CopyChangedRows(from, fromTop, to, toTop, height, changed);
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
+                         int width, std::vector<HostRect>& changed) {
+    HostCurrentBackend().CopyChangedRows(from, fromTop, to, toTop, height, x, width, changed);
 }
 
 bool HostStartDrawing(int32_t image) {

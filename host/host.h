@@ -149,11 +149,12 @@ class HostBackend {
     // Moves rows top .. top + height of an image by dy rows (down when positive); the rows it
     // moves from keep their pixels where nothing moved over them.
     virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
-    // Copies rows fromTop .. fromTop + height of image from into the rows from toTop on of image
-    // to (both as wide), only where they differ, in blocks of HOST_CHANGE_BLOCK columns; appends
-    // the rectangle of to from the first block it copied to the last, if any.
+    // Copies rows fromTop .. fromTop + height, columns x .. x + width, of image from into the
+    // same columns of the rows from toTop on of image to (both as wide), only where they differ,
+    // in blocks of HOST_CHANGE_BLOCK columns; appends the rectangle of to from the first block it
+    // copied to the last, if any.
     virtual void CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
-                                 std::vector<HostRect>& changed) = 0;
+                                 int x, int width, std::vector<HostRect>& changed) = 0;
 
     // Drawing on one image at a time.
     virtual bool StartDrawing(int32_t image) = 0;
@@ -247,8 +248,8 @@ int64_t HostImageHandle(int32_t image);
 int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
 void HostMoveImageRows(int32_t image, int top, int height, int dy);
-void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
-                         std::vector<HostRect>& changed);
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
+                         int width, std::vector<HostRect>& changed);
 
 // Drawing, between HostStartDrawing and HostStopDrawing.
 bool HostStartDrawing(int32_t image);

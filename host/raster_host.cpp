@@ -101,17 +101,18 @@ bool Differ(const uint32_t* p, const uint32_t* q, int n) {
     return difference != 0;
 }
 
-// Which blocks of HOST_CHANGE_BLOCK columns differ in any of the rows, one flag per block.
-std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop,
-                                int height) {
-    int width = a.width, blocks = (width + HOST_CHANGE_BLOCK - 1) / HOST_CHANGE_BLOCK;
+// Which blocks of HOST_CHANGE_BLOCK columns from left to right differ in any of the rows, one
+// flag per block.
+std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop, int height,
+                                int left, int right) {
+    int blocks = (right - left + HOST_CHANGE_BLOCK - 1) / HOST_CHANGE_BLOCK;
     std::vector<bool> changed(static_cast<size_t>(blocks), false);
     for (int y = 0; y < height; ++y) {
         const uint32_t* p = a.Row(aTop + y);
         const uint32_t* q = b.Row(bTop + y);
         for (int k = 0; k < blocks; ++k) {
             if (changed[k]) continue;
-            int x = k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, width - x);
+            int x = left + k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, right - x);
             changed[k] = Differ(p + x, q + x, n);
         }
     }
@@ -122,7 +123,7 @@ std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, in
 
 // Rows outside either image are left out.
 void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
-                                 std::vector<HostRect>& changed) {
+                                 int x, int width, std::vector<HostRect>& changed) {
     Image32* source = FindImage(from);
     Image32* target = FindImage(to);
     if (!source || !target || source == target || source->width != target->width) return;
@@ -130,9 +131,10 @@ void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTo
     fromTop += skip;
     toTop += skip;
     height = std::min({height - skip, source->height - fromTop, target->height - toTop});
-    if (height <= 0) return;
-    std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height);
-    int width = target->width, left = width, right = 0;
+    int first = std::max(x, 0), last = std::min(x + width, target->width);
+    if (height <= 0 || last <= first) return;
+    std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height, first, last);
+    int left = last, right = first;
     for (size_t k = 0; k < blocks.size();) {
         if (!blocks[k]) {
             ++k;
@@ -140,13 +142,13 @@ void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTo
         }
         size_t end = k;
         while (end < blocks.size() && blocks[end]) ++end;
-        int x = static_cast<int>(k) * HOST_CHANGE_BLOCK;
-        int w = std::min(static_cast<int>(end) * HOST_CHANGE_BLOCK, width) - x;
+        int at = first + static_cast<int>(k) * HOST_CHANGE_BLOCK;
+        int w = std::min(first + static_cast<int>(end) * HOST_CHANGE_BLOCK, last) - at;
         for (int y = 0; y < height; ++y)
-            std::memcpy(target->Row(toTop + y) + x, source->Row(fromTop + y) + x,
+            std::memcpy(target->Row(toTop + y) + at, source->Row(fromTop + y) + at,
                         static_cast<size_t>(w) * 4);
-        left = std::min(left, x);
-        right = x + w;
+        left = std::min(left, at);
+        right = at + w;
         k = end;
     }
     if (right > left) changed.push_back({left, toTop, right - left, height});

@@ -130,6 +130,7 @@ struct BandRecord {
     uint64_t key = 0;
     int top = 0, height = 0;
     int row = -1;
+    uint32_t parts = 0, partCount = 0;  // its parts' keys in the frame's part list, if any
 };
 
 // What the painter and the totals row keep between frames, and what is left to redo.
@@ -155,6 +156,8 @@ struct GridRenderCache {
     // would draw the same again. The frame before it, and what a frame changed, keep their
     // room from frame to frame.
     std::vector<BandRecord> bandKeys, lastBands;
+    std::vector<uint64_t> bandParts, lastBandParts;  // keys of the bands' parts, by frame
+    std::vector<uint64_t> rowPartKeys;               // one row band's, while it is keyed
     std::vector<HostRect> changedRects;
 };
 

@@ -82,20 +82,29 @@ uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) 
 }
 
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int height) {
-    KeyHash key(frame);
-    key.Add(row).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(row));
+                    int row, int height, std::vector<uint64_t>& parts) {
+    parts.clear();
+    bool rowSelected = InSelectedRows(g, row);
+    KeyHash header(frame);
+    header.Add(rowSelected);
     if (g.rowHeaderVisible == 1) {
         std::string number;
-        key.AddShown(RowHeaderView(row, number), g.rowHeaderWidth);
+        header.AddShown(RowHeaderView(row, number), g.rowHeaderWidth);
         RowRecord* record = RowRecordOf(row);
-        key.Add(RowGadgetOf(row) != 0).Add(record ? record->gadgetState : 0);
+        header.Add(RowGadgetOf(row) != 0).Add(record ? record->gadgetState : 0);
     }
+    parts.push_back(header.Value());
+    uint32_t rowColor = RowColorOf(row);
     const CellRow& cells = g.rows[row];
     for (const ColumnPaint& p : columns) {
         const Cell& cell = cells.cells[g.slotOf[p.column]];
-        key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access);
+        KeyHash key(frame);
+        key.Add(rowColor).Add(rowSelected && InSelectedColumns(g, p.column));
+        parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
     }
+    KeyHash key(frame);
+    key.Add(row).Add(height);
+    for (uint64_t part : parts) key.Add(part);
     return key.Value();
 }
 

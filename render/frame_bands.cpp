@@ -35,6 +35,8 @@ FrameBands::FrameBands(GridRecord& g) : g_(g) {
     }
     g.lastBands.swap(g.bandKeys);
     g.bandKeys.clear();
+    g.lastBandParts.swap(g.bandParts);
+    g.bandParts.clear();
 }
 
 FrameBands::~FrameBands() = default;
@@ -61,7 +63,8 @@ void FrameBands::MoveRows(const GridLayout& layout) {
     kept.reserve(last.size());
     for (const BandRecord& band : last) {
         if (band.row >= 0 && band.top >= to - dy && Bottom(band) <= end - dy)
-            kept.push_back({band.key, band.top + dy, band.height, band.row});
+            kept.push_back(
+                {band.key, band.top + dy, band.height, band.row, band.parts, band.partCount});
         else if (Bottom(band) <= to || band.top >= end)
             kept.push_back(band);
     }
@@ -70,21 +73,46 @@ void FrameBands::MoveRows(const GridLayout& layout) {
     last.swap(kept);
 }
 
-bool FrameBands::Unchanged(int top, int height, uint64_t key, int row) {
-    g_.bandKeys.push_back({key, top, height, row});
+bool FrameBands::Unchanged(int top, int height, uint64_t key, int row, const BandParts* parts) {
+    BandRecord record{key, top, height, row, static_cast<uint32_t>(g_.bandParts.size()), 0};
+    if (parts) {
+        g_.bandParts.insert(g_.bandParts.end(), parts->keys.begin(), parts->keys.end());
+        record.partCount = static_cast<uint32_t>(parts->keys.size());
+    }
+    g_.bandKeys.push_back(record);
+    left_ = 0;
+    right_ = g_.imageWidth;
     const std::vector<BandRecord>& last = g_.lastBands;
     while (match_ < last.size() && last[match_].top < top) ++match_;
     if (key == 0 || match_ >= last.size()) return false;
     const BandRecord& band = last[match_];
-    return band.top == top && band.height == height && band.key == key;
+    if (band.top != top || band.height != height) return false;
+    if (band.key == key) return true;
+    if (parts && band.row == row && band.partCount == record.partCount)
+        LimitToChangedParts(band, *parts);
+    return false;
+}
+
+// The same row at the same place: only the parts whose keys changed can look different. The
+// last part ends at the image's right edge, as a text there may run past its cell.
+void FrameBands::LimitToChangedParts(const BandRecord& last, const BandParts& parts) {
+    int left = g_.imageWidth, right = 0;
+    for (size_t i = 0; i < parts.keys.size(); ++i) {
+        if (parts.keys[i] == g_.lastBandParts[last.parts + i]) continue;
+        left = std::min(left, i == 0 ? 0 : parts.ends[i - 1]);
+        right = std::max(right, parts.ends[i]);
+    }
+    if (right <= left) return;  // nothing of its own changed: the whole band is compared
+    left_ = left;
+    right_ = right;
 }
 
 void FrameBands::Changed(int top, int height) {
     if (height > 0) g_.changedRects.push_back({0, top, g_.imageWidth, height});
 }
 
-bool FrameBands::Begin(int top, int height, uint64_t key, int row) {
-    if (Unchanged(top, height, key, row)) return false;
+bool FrameBands::Begin(int top, int height, uint64_t key, int row, const BandParts* parts) {
+    if (Unchanged(top, height, key, row, parts)) return false;
     top_ = top;
     height_ = std::min(height, kStripHeight);
     HostStartDrawing(g_.stripImage);
@@ -98,13 +126,14 @@ bool FrameBands::Begin(int top, int height, uint64_t key, int row) {
 // reported: a cursor step changes a few cells of its rows, not the rows' whole width.
 void FrameBands::End() {
     HostStopDrawing();
-    HostCopyChangedRows(g_.stripImage, 0, g_.backingImage, top_, height_, g_.changedRects);
+    HostCopyChangedRows(g_.stripImage, 0, g_.backingImage, top_, height_, left_, right_ - left_,
+                        g_.changedRects);
     HostStartDrawing(g_.backingImage);
 }
 
 void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey, int row) {
     uint64_t key = (frameKey ^ color) | 1;
-    if (height <= 0 || Unchanged(top, height, key, row)) return;
+    if (height <= 0 || Unchanged(top, height, key, row, nullptr)) return;
     HostStartDrawing(g_.backingImage);
     HostBox(0, top, g_.imageWidth, height, color);
     Changed(top, std::min<int>(height, g_.imageHeight - top));

@@ -14,11 +14,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "layout/grid_layout.h"
 #include "model/records.h"
 
 namespace gridgadget {
+
+// The keys of what the parts of a band draw, left to right, and the x where each part ends.
+struct BandParts {
+    const std::vector<uint64_t>& keys;
+    const std::vector<int>& ends;
+};
 
 class FrameBands {
   public:
@@ -31,9 +38,10 @@ class FrameBands {
     void MoveRows(const GridLayout& layout);
     // Starts drawing the rows top .. top + height in backing-image coordinates into the strip;
     // false when the band is unchanged and nothing needs drawing. row: the data row drawn,
-    // else -1. A key of 0 is never unchanged.
-    bool Begin(int top, int height, uint64_t key, int row = -1);
-    // Copies the band drawn since Begin into the backing image.
+    // else -1. A key of 0 is never unchanged. With parts, a band drawn again for the same row at
+    // the same place is copied only from the first part whose key changed to the last.
+    bool Begin(int top, int height, uint64_t key, int row = -1, const BandParts* parts = nullptr);
+    // Copies the band drawn since Begin into the backing image, where it differs.
     void End();
     // A band of one colour, filled straight in the backing image unless unchanged; row: the
     // data row whose detail area it is, else -1.
@@ -42,12 +50,14 @@ class FrameBands {
     static constexpr int kStripHeight = 128;  // taller than any row
 
   private:
-    bool Unchanged(int top, int height, uint64_t key, int row);
+    bool Unchanged(int top, int height, uint64_t key, int row, const BandParts* parts);
+    void LimitToChangedParts(const BandRecord& last, const BandParts& parts);
     void Changed(int top, int height);
 
     GridRecord& g_;
     size_t match_ = 0;  // the first band of the last frame that may still match
     int top_ = 0, height_ = 0;
+    int left_ = 0, right_ = 0;  // the columns of the band End copies
 };
 
 // Shows the backing image in the grid's image view with the rows the frames since the last

@@ -144,6 +144,7 @@ void PaintTotalsRow(const GridLayout& layout, int startX, int y) {
 struct FrameLayout {
     GridLayout grid;
     std::vector<ColumnPaint> columns;
+    std::vector<int> partEnds;  // where a row band's parts end: the row header, then each cell
     uint64_t key = 0;
     bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
 };
@@ -155,6 +156,14 @@ FrameLayout LayOutFrame(const GridRecord& g) {
     frame.key = FrameKey(g, frame.columns);
     for (const ColumnPaint& p : frame.columns)
         if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
+    // The last shown cell's text may run on to the image's edge.
+    int x = frame.grid.rowStart;
+    frame.partEnds.push_back(x);
+    for (const ColumnPaint& p : frame.columns) frame.partEnds.push_back(x += std::max(p.width, 0));
+    for (size_t i = frame.columns.size(); i > 0; --i) {
+        frame.partEnds[i] = g.imageWidth;
+        if (frame.columns[i - 1].width > 0) break;
+    }
     return frame;
 }
 
@@ -170,8 +179,10 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     int r = span.row, y = span.y, h = span.height;
     int rowStart = frame.grid.rowStart, cellsEnd = frame.grid.cellsEnd;
     PlaceCursorCell(g, frame.grid, r, rowStart, y);
-    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, h);
-    if (!bands.Begin(y, h, key, r)) return;
+    std::vector<uint64_t>& keys = g.rowPartKeys;
+    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, h, keys);
+    BandParts parts{keys, frame.partEnds};
+    if (!bands.Begin(y, h, key, r, frame.rowsAlwaysDrawn ? nullptr : &parts)) return;
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
