@@ -41,6 +41,9 @@ class FrameBands {
     // else -1. A key of 0 is never unchanged. With parts, a band drawn again for the same row at
     // the same place is copied only from the first part whose key changed to the last.
     bool Begin(int top, int height, uint64_t key, int row = -1, const BandParts* parts = nullptr);
+    // The columns of the band begun that End copies; drawing may leave out the rest.
+    int Left() const { return left_; }
+    int Right() const { return right_; }
     // Copies the band drawn since Begin into the backing image, where it differs.
     void End();
     // A band of one colour, filled straight in the backing image unless unchanged; row: the

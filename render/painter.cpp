@@ -105,8 +105,9 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
 
 // The cells' contents over their boxes. A text may run past its cell's right edge; the next cell
 // is drawn over it, so it is cut there. Past the last cell it shows, as over the back colour.
+// Cells outside left .. right, which the band does not copy, are left out.
 void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x,
-                       int y, int h) {
+                       int y, int h, int left, int right) {
     const CellRow& row = g.rows[r];
     size_t last = columns.size();
     while (last > 0 && columns[last - 1].width <= 0) --last;
@@ -114,6 +115,10 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
     for (size_t i = 0; i < last; ++i) {
         const ColumnPaint& p = columns[i];
         if (p.width <= 0) continue;
+        if (x + p.width <= left || x >= right) {
+            x += p.width;
+            continue;
+        }
         if (i + 1 < last)
             HostClipOutput(0, y, x + p.width, h);
         else
@@ -183,12 +188,17 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, h, keys);
     BandParts parts{keys, frame.partEnds};
     if (!bands.Begin(y, h, key, r, frame.rowsAlwaysDrawn ? nullptr : &parts)) return;
+    // Only the part of the band that is copied needs drawing.
+    int left = bands.Left(), right = bands.Right();
+    bool whole = left <= 0 && right >= g.imageWidth;
+    if (!whole) HostClipOutput(left, y, right - left, h);
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
-    if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
+    if (g.rowHeaderVisible == 1 && left < rowStart) PaintRowHeader(g, r, y, h);
     PaintCellBoxes(g, frame.columns, r, rowStart, y, h);
-    PaintCellContents(g, frame.columns, r, rowStart, y, h);
+    if (!whole) HostUnclipOutput();
+    PaintCellContents(g, frame.columns, r, rowStart, y, h, left, right);
     bands.End();
 }
 
