@@ -93,8 +93,9 @@ bool FrameBands::Unchanged(int top, int height, uint64_t key, int row, const Ban
     return false;
 }
 
-// The same row at the same place: only the parts whose keys changed can look different. The
-// last part ends at the image's right edge, as a text there may run past its cell.
+// The same row at the same place: only the parts whose keys changed can look different, and
+// the pixels just left of them, where their texts may begin. The last part ends at the image's
+// right edge, as a text there may run past its cell.
 void FrameBands::LimitToChangedParts(const BandRecord& last, const BandParts& parts) {
     int left = g_.imageWidth, right = 0;
     for (size_t i = 0; i < parts.keys.size(); ++i) {
@@ -103,7 +104,7 @@ void FrameBands::LimitToChangedParts(const BandRecord& last, const BandParts& pa
         right = std::max(right, parts.ends[i]);
     }
     if (right <= left) return;  // nothing of its own changed: the whole band is compared
-    left_ = left;
+    left_ = std::max(0, left - kTextOverhang);
     right_ = right;
 }
 

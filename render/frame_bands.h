@@ -51,6 +51,9 @@ class FrameBands {
     void Fill(int top, int height, uint32_t color, uint64_t frameKey, int row = -1);
 
     static constexpr int kStripHeight = 128;  // taller than any row
+    // How far left of its cell a cell's text may begin: right-aligned and centred texts are
+    // placed up to 4 pixels left of where the cell's room starts, glyphs may reach further.
+    static constexpr int kTextOverhang = 8;
 
   private:
     bool Unchanged(int top, int height, uint64_t key, int row, const BandParts* parts);

@@ -105,7 +105,8 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
 
 // The cells' contents over their boxes. A text may run past its cell's right edge; the next cell
 // is drawn over it, so it is cut there. Past the last cell it shows, as over the back colour.
-// Cells outside left .. right, which the band does not copy, are left out.
+// Cells outside left .. right, which the band does not copy, are left out; a cell just right of
+// it is drawn, as its text may begin left of the cell.
 void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x,
                        int y, int h, int left, int right) {
     const CellRow& row = g.rows[r];
@@ -115,7 +116,7 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
     for (size_t i = 0; i < last; ++i) {
         const ColumnPaint& p = columns[i];
         if (p.width <= 0) continue;
-        if (x + p.width <= left || x >= right) {
+        if (x + p.width <= left || x >= right + FrameBands::kTextOverhang) {
             x += p.width;
             continue;
         }

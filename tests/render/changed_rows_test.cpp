@@ -106,6 +106,20 @@ TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
     }
 }
 
+// A right-aligned number that fills its cell begins a little left of the cell: when only that
+// cell changes, the pixels it reaches in the cell before it change too.
+TEST_F(ChangedRows, ANumberThatFillsItsCellRedrawsWhereItBegins) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_LONG);
+    Grid_SetColumnWidth(grid, 2, 40);
+    std::string digits;
+    for (char d = '1'; d <= '9'; ++d) {
+        digits += d;
+        SCOPED_TRACE(digits);
+        Grid_SetCellText(grid, 2, 3, digits);
+        EXPECT_EQ(CheckBandsOfGrid(Record(grid)), "");
+    }
+}
+
 // The rows a scroll keeps in view are moved, not drawn again: a mark that only the
 // backing image holds moves up with its row, and the view gets the moved rows as one rectangle.
 TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
