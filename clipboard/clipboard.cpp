@@ -156,19 +156,18 @@ ClipboardReader SkipHeaderLine(std::string_view text) {
 
 }  // namespace
 
+// The text is written into memory kept from the last copy, which has room for copies as large
+// as any before: one pass over the cells, no sizing pass and no growing on the way.
 void CopySelection(GridRecord& g) {
     if (!SelectionInside(g)) return;
-    std::string text;
-    size_t estimate = 0;  // the stored texts and their separators, to grow the text once
-    for (int r = g.anchorRow; r <= g.cursorRow; ++r)
-        for (int c = g.anchorColumn; c <= g.cursorColumn; ++c)
-            estimate += g.CellIn(c, r).text.View().size() + 1;
-    text.reserve(estimate + 2 * static_cast<size_t>(g.cursorRow - g.anchorRow + 1));
+    std::string& text = g.copyText;
+    text.clear();
     if (g.columnHeaderVisible == 1) AppendHeaderLine(g, text);
     AppendDataLines(g, text);
     bool header = g.columnHeaderVisible == 1;
-    HostSetClipboardCells(text, std::string_view(text).substr(header ? 1 : 0),
-                          [&text, header] { return ClipboardHtml(text, header); });
+    HostSetClipboardCells(text, header ? 1 : 0, [header](std::string_view marked) {
+        return ClipboardHtml(marked, header);
+    });
 }
 
 void PasteClipboard(GridRecord& g) {

@@ -174,6 +174,9 @@ void HostSetMouseCursor(int32_t gadget, int32_t shape) {
 void HostSetToolTip(int32_t gadget, const std::string& text) {
     HostCurrentBackend().SetToolTip(gadget, text);
 }
+void HostShowChangedImage(int32_t gadget, int64_t handle, const std::vector<HostRect>& changed) {
+    HostCurrentBackend().ShowChangedImage(gadget, handle, changed);
+}
 
 int32_t HostCreateImage(int32_t image, int width, int height) {
     return HostCurrentBackend().CreateImage(image, width, height);
@@ -195,6 +198,15 @@ int HostImageWidth(int32_t image) {
 }
 int HostImageHeight(int32_t image) {
     return HostCurrentBackend().ImageHeight(image);
+}
+
+void HostMoveImageRows(int32_t image, int top, int height, int dy) {
+    HostCurrentBackend().MoveImageRows(image, top, height, dy);
+}
+
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
+                         int width, std::vector<HostRect>& changed) {
+    HostCurrentBackend().CopyChangedRows(from, fromTop, to, toTop, height, x, width, changed);
 }
 
 bool HostStartDrawing(int32_t image) {
@@ -248,9 +260,8 @@ std::string HostGetClipboardText() {
 void HostSetClipboardText(const std::string& text) {
     HostCurrentBackend().SetClipboardText(text);
 }
-void HostSetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::function<std::string()>& html) {
-    HostCurrentBackend().SetClipboardCells(marked, plain, html);
+void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html) {
+    HostCurrentBackend().SetClipboardCells(marked, plainFrom, html);
 }
 std::string HostFormatDate(const std::string& mask, int64_t date) {
     return HostCurrentBackend().FormatDate(mask, date);

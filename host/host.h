@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Window event kinds returned by HostWaitEvent.
 inline constexpr int32_t HOST_EVENT_SIZE_WINDOW = 5;
@@ -37,6 +38,7 @@ inline constexpr int32_t HOST_FIRST_ALLOCATED = 0x40000000;
 // The widest and tallest image HostCreateImage makes, so that a wild size cannot exhaust memory.
 inline constexpr int HOST_MAX_IMAGE_SIDE = 16384;
 inline constexpr int32_t HOST_KEEP = -65535;  // HostResize: keep this coordinate or size
+inline constexpr int HOST_CHANGE_BLOCK = 32;  // HostCopyChangedRows compares this many columns
 
 // One notch of a mouse wheel; a negative delta turns toward the end (down, or right sideways).
 inline constexpr int32_t HOST_WHEEL_NOTCH = 120;
@@ -90,6 +92,16 @@ inline constexpr int32_t HOST_ACCESSIBLE_CELLS = 2;  // texts of a column (colum
 inline constexpr int32_t HOST_ACCESSIBLE_CELL_TEXT = 3;  // the text of one cell (column, row)
 inline constexpr int32_t HOST_ACCESSIBLE_SELECTION = 4;  // the selection
 inline constexpr int32_t HOST_ACCESSIBLE_CURSOR = 5;     // the cursor moved to (column, row)
+// Makes the HTML table of a copied cell text, when a program asks for one.
+using HostHtmlMaker = std::function<std::string(std::string_view marked)>;
+
+// A rectangle of an image, in its pixels. As a change shown to an image view, movedBy nonzero
+// says that the rectangle holds the pixels that stood movedBy rows higher (lower when negative)
+// before: a view may move what it shows instead of drawing it again.
+struct HostRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int movedBy = 0;
+};
 
 // The operations a backend provides. The free functions below forward to the installed one.
 class HostBackend {
@@ -149,6 +161,14 @@ class HostBackend {
     virtual int GadgetHeight(int32_t gadget) = 0;
     virtual void SetMouseCursor(int32_t gadget, int32_t shape) = 0;
     virtual void SetToolTip(int32_t gadget, const std::string& text) = 0;
+    // An image view shows the image with the handle, of which only the changed rectangles differ
+    // from what it showed before (with another handle everything changed). A backend that
+    // cannot redraw parts shows the whole image.
+    virtual void ShowChangedImage(int32_t gadget, int64_t handle,
+                                  const std::vector<HostRect>& changed) {
+        (void)changed;
+        SetState(gadget, handle);
+    }
 
     // Images.
     virtual int32_t CreateImage(int32_t image, int width, int height) = 0;
@@ -158,6 +178,15 @@ class HostBackend {
     virtual int64_t ImageHandle(int32_t image) = 0;
     virtual int ImageWidth(int32_t image) = 0;
     virtual int ImageHeight(int32_t image) = 0;
+    // Moves rows top .. top + height of an image by dy rows (down when positive); the rows it
+    // moves from keep their pixels where nothing moved over them.
+    virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
+    // Copies rows fromTop .. fromTop + height, columns x .. x + width, of image from into the
+    // same columns of the rows from toTop on of image to (both as wide), only where they differ,
+    // in blocks of HOST_CHANGE_BLOCK columns; appends the rectangle of to from the first block it
+    // copied to the last, if any.
+    virtual void CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                                 int x, int width, std::vector<HostRect>& changed) = 0;
 
     // Drawing on one image at a time.
     virtual bool StartDrawing(int32_t image) = 0;
@@ -178,8 +207,8 @@ class HostBackend {
     // Clipboard and dates.
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    virtual void SetClipboardCells(const std::string& marked, std::string_view plain,
-                                   const std::function<std::string()>& html) = 0;
+    virtual void SetClipboardCells(const std::string& marked, size_t plainFrom,
+                                   const HostHtmlMaker& html) = 0;
     virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
 
     // Assistive technology: a change of a grid (container gadget number) that a screen reader
@@ -250,6 +279,9 @@ int HostGadgetHeight(int32_t gadget);
 void HostSetMouseCursor(int32_t gadget, int32_t shape);
 // The tooltip the gadget shows under the mouse; an empty text shows none.
 void HostSetToolTip(int32_t gadget, const std::string& text);
+// Shows the image in the image view as HostSetState does, naming the rectangles that changed
+// since the view showed it last; the view may redraw only those.
+void HostShowChangedImage(int32_t gadget, int64_t handle, const std::vector<HostRect>& changed);
 
 // Images.
 int32_t HostCreateImage(int32_t image, int width, int height);
@@ -259,6 +291,9 @@ bool HostIsImage(int32_t image);
 int64_t HostImageHandle(int32_t image);
 int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
+void HostMoveImageRows(int32_t image, int top, int height, int dy);
+void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
+                         int width, std::vector<HostRect>& changed);
 
 // Drawing, between HostStartDrawing and HostStopDrawing.
 bool HostStartDrawing(int32_t image);
@@ -281,11 +316,11 @@ void HostUnclipOutput();
 // Clipboard and dates. The text is the grid's own cell text when the clipboard holds one.
 std::string HostGetClipboardText();
 void HostSetClipboardText(const std::string& text);
-// Copied cells: the grid's text with its header mark, and for other programs the same without
-// the mark and an HTML table, which html makes when asked; a backend offers what its clipboard
-// can hold.
-void HostSetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::function<std::string()>& html);
+// Copied cells: the grid's text with its header mark, and for other programs the same from
+// plainFrom on (without the mark) and an HTML table, which html makes from the marked text when
+// a program asks for it; a backend offers what its clipboard can hold, and keeps its memory
+// from copy to copy.
+void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "host/date_format.h"
 #include "host/image_codec.h"
@@ -74,6 +75,83 @@ int RasterHost::ImageWidth(int32_t image) {
 int RasterHost::ImageHeight(int32_t image) {
     Image32* picture = FindImage(image);
     return picture ? picture->height : 0;
+}
+
+// Rows that would leave the image are cut off; memmove copies overlapping rows in order.
+void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
+    Image32* picture = FindImage(image);
+    if (!picture || dy == 0) return;
+    int from = std::max(top, -dy), to = std::min(top + height, picture->height - dy);
+    from = std::max(from, 0);
+    to = std::min(to, picture->height);
+    if (to <= from) return;
+    size_t row = static_cast<size_t>(picture->width);
+    uint32_t* pixels = picture->pixels.data();
+    std::memmove(pixels + static_cast<size_t>(from + dy) * row,
+                 pixels + static_cast<size_t>(from) * row,
+                 static_cast<size_t>(to - from) * row * sizeof(uint32_t));
+}
+
+namespace {
+
+// Whether n pixels differ: one pass of XORs, which the compiler vectorizes, instead of a call.
+bool Differ(const uint32_t* p, const uint32_t* q, int n) {
+    uint32_t difference = 0;
+    for (int i = 0; i < n; ++i) difference |= p[i] ^ q[i];
+    return difference != 0;
+}
+
+// Which blocks of HOST_CHANGE_BLOCK columns from left to right differ in any of the rows, one
+// flag per block.
+std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop, int height,
+                                int left, int right) {
+    int blocks = (right - left + HOST_CHANGE_BLOCK - 1) / HOST_CHANGE_BLOCK;
+    std::vector<bool> changed(static_cast<size_t>(blocks), false);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* p = a.Row(aTop + y);
+        const uint32_t* q = b.Row(bTop + y);
+        for (int k = 0; k < blocks; ++k) {
+            if (changed[k]) continue;
+            int x = left + k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, right - x);
+            changed[k] = Differ(p + x, q + x, n);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+// Rows outside either image are left out.
+void RasterHost::CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height,
+                                 int x, int width, std::vector<HostRect>& changed) {
+    Image32* source = FindImage(from);
+    Image32* target = FindImage(to);
+    if (!source || !target || source == target || source->width != target->width) return;
+    int skip = std::max({0, -fromTop, -toTop});
+    fromTop += skip;
+    toTop += skip;
+    height = std::min({height - skip, source->height - fromTop, target->height - toTop});
+    int first = std::max(x, 0), last = std::min(x + width, target->width);
+    if (height <= 0 || last <= first) return;
+    std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height, first, last);
+    int left = last, right = first;
+    for (size_t k = 0; k < blocks.size();) {
+        if (!blocks[k]) {
+            ++k;
+            continue;
+        }
+        size_t end = k;
+        while (end < blocks.size() && blocks[end]) ++end;
+        int at = first + static_cast<int>(k) * HOST_CHANGE_BLOCK;
+        int w = std::min(first + static_cast<int>(end) * HOST_CHANGE_BLOCK, last) - at;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(target->Row(toTop + y) + at, source->Row(fromTop + y) + at,
+                        static_cast<size_t>(w) * 4);
+        left = std::min(left, at);
+        right = at + w;
+        k = end;
+    }
+    if (right > left) changed.push_back({left, toTop, right - left, height});
 }
 
 bool RasterHost::StartDrawing(int32_t image) {

@@ -69,6 +69,7 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
 
 std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column) {
     size_t n = static_cast<size_t>(g.rowCount);
+    if (n == 0) return {};
     std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);
     uintptr_t low = UINTPTR_MAX, high = 0;
     for (int r = 0; r < g.rowCount; ++r) {
@@ -77,12 +78,14 @@ std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g,
         low = std::min(low, at);
         high = std::max(high, at);
     }
-    // A counting sort by address into about as many buckets as there are rows.
+    // A counting sort by address into at most as many buckets as there are rows, each a power
+    // of two bytes wide, so that finding a cell's bucket is a shift rather than a division.
     uintptr_t span = high - low + 1;
-    size_t buckets = n;
+    int shift = 0;
+    while ((span >> shift) >= n) ++shift;
+    size_t buckets = static_cast<size_t>(span >> shift) + 1;
     auto bucketOf = [&](const Cell* cell) {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) /
-                                   (span / buckets + 1));
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cell) - low) >> shift);
     };
     std::vector<uint32_t> start(buckets + 1, 0);
     for (const auto& c : cells) ++start[bucketOf(c.first) + 1];

@@ -1,7 +1,7 @@
 // One grid's record, in the parts that change for different reasons: the host objects it owns,
 // its cells, its cursor and selection, how it shows, how it behaves, what an open editor or a
 // border drag is doing, what the painter and the totals row keep between frames, and the
-// history of changes to undo (model/undo_history.h).
+// history of changes to undo (model/undo_history.h) and the memory of its last copy.
 // GridRecord joins them, so code reads g.cursorRow whatever part holds it; a function that
 // needs one part only can take that part.
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/grid_constants.h"
+#include "host/host.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
 #include "model/sort_key.h"
@@ -159,6 +160,15 @@ struct GridEditing {
     std::string toolTip;
 };
 
+// What one band of a frame drew: the key of its content, its place in the backing image and,
+// for a data row or its detail area, the row (else -1).
+struct BandRecord {
+    uint64_t key = 0;
+    int top = 0, height = 0;
+    int row = -1;
+    uint32_t parts = 0, partCount = 0;  // its parts' keys in the frame's part list, if any
+};
+
 // What the painter and the totals row keep between frames, and what is left to redo.
 struct GridRenderCache {
     int32_t stripImage = 0;  // scratch image the painter draws rows into
@@ -179,8 +189,17 @@ struct GridRenderCache {
     };
     std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
     // What each band of the last frame drew, in frame order; the painter skips bands that
-    // would draw the same again.
-    std::vector<uint64_t> bandKeys;
+    // would draw the same again. The frame before it, and what a frame changed, keep their
+    // room from frame to frame.
+    std::vector<BandRecord> bandKeys, lastBands;
+    std::vector<uint64_t> bandParts, lastBandParts;  // keys of the bands' parts, by frame
+    std::vector<uint64_t> rowPartKeys;               // one row band's, while it is keyed
+    std::vector<HostRect> changedRects;
+};
+
+// The text of the grid's last copy, whose memory the next copy writes into.
+struct GridClipboard {
+    std::string copyText;
 };
 
 struct GridRecord : GridGadgets,
@@ -190,6 +209,7 @@ struct GridRecord : GridGadgets,
                     GridBehaviour,
                     GridEditing,
                     GridRenderCache,
-                    GridHistory {};
+                    GridHistory,
+                    GridClipboard {};
 
 }  // namespace gridgadget

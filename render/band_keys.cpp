@@ -87,20 +87,29 @@ uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
 }
 
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int y, int height) {
-    KeyHash key(frame);
-    key.Add(row).Add(y).Add(height).Add(InSelectedRows(g, row)).Add(RowColorOf(g, row));
+                    int row, int height, std::vector<uint64_t>& parts) {
+    parts.clear();
+    bool rowSelected = InSelectedRows(g, row);
+    KeyHash header(frame);
+    header.Add(rowSelected);
     if (g.rowHeaderVisible == 1) {
         std::string number;
-        key.AddShown(RowHeaderView(g, row, number), g.rowHeaderWidth);
+        header.AddShown(RowHeaderView(g, row, number), g.rowHeaderWidth);
         RowRecord* record = RowRecordOf(g, row);
-        key.Add(RowGadgetOf(g, row) != 0).Add(record ? record->gadgetState : 0);
+        header.Add(RowGadgetOf(g, row) != 0).Add(record ? record->gadgetState : 0);
     }
+    parts.push_back(header.Value());
+    uint32_t rowColor = RowColorOf(g, row);
     const CellRow& cells = g.rows[row];
     for (const ColumnPaint& p : columns) {
         const Cell& cell = cells.cells[g.slotOf[p.column]];
-        key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access);
+        KeyHash key(frame);
+        key.Add(rowColor).Add(rowSelected && InSelectedColumns(g, p.column));
+        parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
     }
+    KeyHash key(frame);
+    key.Add(row).Add(height);
+    for (uint64_t part : parts) key.Add(part);
     return key.Value();
 }
 

@@ -16,8 +16,10 @@ namespace gridgadget {
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
 uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
                        const std::vector<ColumnPaint>& columns);
+// Not its place: a row band that moved draws the same pixels at its new place. parts gets the
+// keys of what the band's parts draw, each alone: the row header, then each column's cell.
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int y, int height);
+                    int row, int height, std::vector<uint64_t>& parts);
 // The totals cells from startX on; reads the column sums, which it brings up to date.
 uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
                        int startX, int y, int height);

@@ -1,8 +1,9 @@
-// Band bookkeeping: one key per band in frame order, compared with the last frame's key at the
-// same index, and the strip that bands are drawn into.
+// Band bookkeeping: each band's key and place, compared with the band the last frame drew at the
+// same place; the strip that bands are drawn into; the rows a scroll moves; and what changed.
 #include "render/frame_bands.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/host.h"
 
@@ -10,11 +11,19 @@ namespace gridgadget {
 
 namespace {
 
-uint64_t PlacedKey(uint64_t key, int top, int height) {
-    uint64_t placed = (key ^ (static_cast<uint64_t>(static_cast<uint32_t>(top)) << 32 |
-                              static_cast<uint32_t>(height))) *
-                      0xD6E8FEB86659FD93ull;
-    return placed == 0 ? 1 : placed;
+int Bottom(const BandRecord& band) {
+    return band.top + band.height;
+}
+
+// How far the rows moved: the offset of the first row of this frame that the last one drew.
+bool RowOffset(const std::vector<BandRecord>& last, const GridLayout& layout, int& dy) {
+    for (const RowSpan& span : layout.rows)
+        for (const BandRecord& band : last)
+            if (band.row == span.row && band.key != 0) {
+                dy = span.y - band.top;
+                return true;
+            }
+    return false;
 }
 
 }  // namespace
@@ -24,23 +33,87 @@ FrameBands::FrameBands(GridRecord& g) : g_(g) {
         if (g.stripImage != 0) HostFreeImage(g.stripImage);
         g.stripImage = HostCreateImage(HOST_ANY, g.imageWidth, kStripHeight);
     }
+    g.lastBands.swap(g.bandKeys);
+    g.bandKeys.clear();
+    g.lastBandParts.swap(g.bandParts);
+    g.bandParts.clear();
 }
 
-FrameBands::~FrameBands() {
-    g_.bandKeys.resize(next_);
+FrameBands::~FrameBands() = default;
+
+// The rows area of either frame runs from its first row band to the end of its last one;
+// what both show is moved once, and the bands it carried keep their keys at their new place.
+void FrameBands::MoveRows(const GridLayout& layout) {
+    std::vector<BandRecord>& last = g_.lastBands;
+    int dy = 0;
+    if (layout.rows.empty() || !RowOffset(last, layout, dy) || dy == 0) return;
+    int oldTop = g_.imageHeight, oldBottom = 0;
+    for (const BandRecord& band : last)
+        if (band.row >= 0) {
+            oldTop = std::min(oldTop, band.top);
+            oldBottom = std::max(oldBottom, Bottom(band));
+        }
+    oldBottom = std::min<int>(oldBottom, g_.imageHeight);
+    int newTop = layout.rows.front().y, newBottom = std::min<int>(layout.rowsEnd, g_.imageHeight);
+    int to = std::max(oldTop + dy, newTop), end = std::min(oldBottom + dy, newBottom);
+    if (end <= to) return;
+    HostMoveImageRows(g_.backingImage, to - dy, end - to, dy);
+    g_.changedRects.push_back({0, to, g_.imageWidth, end - to, dy});
+    std::vector<BandRecord> kept;
+    kept.reserve(last.size());
+    for (const BandRecord& band : last) {
+        if (band.row >= 0 && band.top >= to - dy && Bottom(band) <= end - dy)
+            kept.push_back(
+                {band.key, band.top + dy, band.height, band.row, band.parts, band.partCount});
+        else if (Bottom(band) <= to || band.top >= end)
+            kept.push_back(band);
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const BandRecord& a, const BandRecord& b) { return a.top < b.top; });
+    last.swap(kept);
 }
 
-bool FrameBands::Unchanged(int top, int height, uint64_t key) {
-    uint64_t placed = key == 0 ? 0 : PlacedKey(key, top, height);
-    size_t index = next_++;
-    if (index >= g_.bandKeys.size()) g_.bandKeys.resize(index + 1, 0);
-    bool same = placed != 0 && g_.bandKeys[index] == placed;
-    g_.bandKeys[index] = placed;
-    return same;
+bool FrameBands::Unchanged(int top, int height, uint64_t key, int row, const BandParts* parts) {
+    BandRecord record{key, top, height, row, static_cast<uint32_t>(g_.bandParts.size()), 0};
+    if (parts) {
+        g_.bandParts.insert(g_.bandParts.end(), parts->keys.begin(), parts->keys.end());
+        record.partCount = static_cast<uint32_t>(parts->keys.size());
+    }
+    g_.bandKeys.push_back(record);
+    left_ = 0;
+    right_ = g_.imageWidth;
+    const std::vector<BandRecord>& last = g_.lastBands;
+    while (match_ < last.size() && last[match_].top < top) ++match_;
+    if (key == 0 || match_ >= last.size()) return false;
+    const BandRecord& band = last[match_];
+    if (band.top != top || band.height != height) return false;
+    if (band.key == key) return true;
+    if (parts && band.row == row && band.partCount == record.partCount)
+        LimitToChangedParts(band, *parts);
+    return false;
 }
 
-bool FrameBands::Begin(int top, int height, uint64_t key) {
-    if (Unchanged(top, height, key)) return false;
+// The same row at the same place: only the parts whose keys changed can look different, and
+// the pixels just left of them, where their texts may begin. The last part ends at the image's
+// right edge, as a text there may run past its cell.
+void FrameBands::LimitToChangedParts(const BandRecord& last, const BandParts& parts) {
+    int left = g_.imageWidth, right = 0;
+    for (size_t i = 0; i < parts.keys.size(); ++i) {
+        if (parts.keys[i] == g_.lastBandParts[last.parts + i]) continue;
+        left = std::min(left, i == 0 ? 0 : parts.ends[i - 1]);
+        right = std::max(right, parts.ends[i]);
+    }
+    if (right <= left) return;  // nothing of its own changed: the whole band is compared
+    left_ = std::max(0, left - kTextOverhang);
+    right_ = right;
+}
+
+void FrameBands::Changed(int top, int height) {
+    if (height > 0) g_.changedRects.push_back({0, top, g_.imageWidth, height});
+}
+
+bool FrameBands::Begin(int top, int height, uint64_t key, int row, const BandParts* parts) {
+    if (Unchanged(top, height, key, row, parts)) return false;
     top_ = top;
     height_ = std::min(height, kStripHeight);
     HostStartDrawing(g_.stripImage);
@@ -50,17 +123,43 @@ bool FrameBands::Begin(int top, int height, uint64_t key) {
     return true;
 }
 
+// Only the parts of the band that differ from what the backing image holds are copied and
+// reported: a cursor step changes a few cells of its rows, not the rows' whole width.
 void FrameBands::End() {
+    HostStopDrawing();
+    HostCopyChangedRows(g_.stripImage, 0, g_.backingImage, top_, height_, left_, right_ - left_,
+                        g_.changedRects);
     HostStartDrawing(g_.backingImage);
-    HostClipOutput(0, top_, g_.imageWidth, height_);
-    HostDrawImage(HostImageHandle(g_.stripImage), 0, top_, g_.imageWidth, kStripHeight);
-    HostUnclipOutput();
 }
 
-void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey) {
-    if (height <= 0 || Unchanged(top, height, frameKey ^ color)) return;
+void FrameBands::Fill(int top, int height, uint32_t color, uint64_t frameKey, int row) {
+    uint64_t key = (frameKey ^ color) | 1;
+    if (height <= 0 || Unchanged(top, height, key, row, nullptr)) return;
     HostStartDrawing(g_.backingImage);
     HostBox(0, top, g_.imageWidth, height, color);
+    Changed(top, std::min<int>(height, g_.imageHeight - top));
+}
+
+// Moved rows first, as they were moved before anything was drawn over them; then the drawn
+// rectangles, those of the same columns that touch joined.
+void ShowFrameChanges(GridRecord& g) {
+    std::vector<HostRect>& rects = g.changedRects;
+    std::stable_sort(rects.begin(), rects.end(), [](const HostRect& a, const HostRect& b) {
+        if ((a.movedBy != 0) != (b.movedBy != 0)) return a.movedBy != 0;
+        if (a.movedBy != 0) return false;
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    std::vector<HostRect> joined;
+    for (const HostRect& r : rects) {
+        HostRect* last = joined.empty() ? nullptr : &joined.back();
+        if (last && r.movedBy == 0 && last->movedBy == 0 && last->x == r.x &&
+            last->width == r.width && r.y <= last->y + last->height)
+            last->height = std::max(last->height, r.y + r.height - last->y);
+        else
+            joined.push_back(r);
+    }
+    HostShowChangedImage(g.imageView, HostImageHandle(g.backingImage), joined);
+    rects.clear();
 }
 
 }  // namespace gridgadget

@@ -1,8 +1,10 @@
 // PaintGrid -> background -> column headers (DrawCellContent, DrawSortKeyMarks)
 //           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
 //              the back colour over an expanded row's detail area
-//           -> totals row (DrawTotalsCell -> ColumnSum) -> image view shows the backing image.
-// Bands crossed by a freeze line draw it last (render/frozen_edges.h).
+//           -> totals row (DrawTotalsCell -> ColumnSum)
+//           -> the image view shows the backing image and the rows that changed.
+// Before the bands, the rows a scroll moved are moved in the backing image (FrameBands::MoveRows).
+// Bands crossed by a freeze line draw it last (render/frozen_edges.h), and are drawn whole.
 // Column attributes are read once per paint; rows are reached through their handles.
 #include "render/painter.h"
 
@@ -105,8 +107,10 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
 
 // The cells' contents over their boxes. A text may run past its cell's right edge; the next cell
 // is drawn over it, so it is cut there. Past the last cell it shows, as over the back colour.
+// Cells outside left .. right, which the band does not copy, are left out; a cell just right of
+// it is drawn, as its text may begin left of the cell.
 void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x,
-                       int y, int h) {
+                       int y, int h, int left, int right) {
     const CellRow& row = g.rows[r];
     size_t last = columns.size();
     while (last > 0 && columns[last - 1].width <= 0) --last;
@@ -114,6 +118,10 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
     for (size_t i = 0; i < last; ++i) {
         const ColumnPaint& p = columns[i];
         if (p.width <= 0) continue;
+        if (x + p.width <= left || x >= right + FrameBands::kTextOverhang) {
+            x += p.width;
+            continue;
+        }
         if (i + 1 < last)
             HostClipOutput(0, y, x + p.width, h);
         else
@@ -147,6 +155,7 @@ constexpr uint64_t kRowsEdgeKey = 0x66726F7A656E2D72ull;
 struct FrameLayout {
     GridLayout grid;
     std::vector<ColumnPaint> columns;
+    std::vector<int> partEnds;  // where a row band's parts end: the row header, then each cell
     uint64_t key = 0;
     bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
 };
@@ -158,6 +167,14 @@ FrameLayout LayOutFrame(const GridRecord& g) {
     frame.key = FrameKey(g, frame.columns);
     for (const ColumnPaint& p : frame.columns)
         if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
+    // The last shown cell's text may run on to the image's edge.
+    int x = frame.grid.rowStart;
+    frame.partEnds.push_back(x);
+    for (const ColumnPaint& p : frame.columns) frame.partEnds.push_back(x += std::max(p.width, 0));
+    for (size_t i = frame.columns.size(); i > 0; --i) {
+        frame.partEnds[i] = g.imageWidth;
+        if (frame.columns[i - 1].width > 0) break;
+    }
     return frame;
 }
 
@@ -175,15 +192,24 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     int rowStart = frame.grid.rowStart, cellsEnd = frame.grid.cellsEnd;
     PlaceCursorCell(g, frame.grid, r, rowStart, y);
     bool rowsEdge = FrozenRowsEndUnder(frame.grid, span);
-    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, y, h);
+    std::vector<uint64_t>& keys = g.rowPartKeys;
+    uint64_t key = frame.rowsAlwaysDrawn ? 0 : RowBandKey(frame.key, g, frame.columns, r, h, keys);
     if (key != 0 && rowsEdge) key ^= kRowsEdgeKey;  // 0 stays: always drawn
-    if (!bands.Begin(y, h, key)) return;
+    // A band a freeze line crosses is drawn whole: its parts' keys do not know the line.
+    BandParts parts{keys, frame.partEnds};
+    bool byParts = !frame.rowsAlwaysDrawn && !rowsEdge && frame.grid.frozenColumnsEnd < 0;
+    if (!bands.Begin(y, h, key, r, byParts ? &parts : nullptr)) return;
+    // Only the part of the band that is copied needs drawing.
+    int left = bands.Left(), right = bands.Right();
+    bool whole = left <= 0 && right >= g.imageWidth;
+    if (!whole) HostClipOutput(left, y, right - left, h);
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
-    if (g.rowHeaderVisible == 1) PaintRowHeader(g, r, y, h);
+    if (g.rowHeaderVisible == 1 && left < rowStart) PaintRowHeader(g, r, y, h);
     PaintCellBoxes(g, frame.columns, r, rowStart, y, h);
-    PaintCellContents(g, frame.columns, r, rowStart, y, h);
+    if (!whole) HostUnclipOutput();
+    PaintCellContents(g, frame.columns, r, rowStart, y, h, left, right);
     DrawFrozenColumnsEdge(g, frame.grid, y, h);
     if (rowsEdge) DrawFrozenRowsEdge(g, frame.grid, y + h);
     bands.End();
@@ -196,11 +222,11 @@ void PaintDetailBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame,
     int top = span.y + span.height, bottom = span.Bottom();
     uint32_t back = g.colors[GRID_COLOR_BACK];
     if (span.detail <= 0 || bottom != frame.grid.frozenRowsEnd) {
-        bands.Fill(top, span.detail, back, frame.key);
+        bands.Fill(top, span.detail, back, frame.key, span.row);
         return;
     }
     int edgeTop = std::max(top, bottom - kFrozenEdgeWidth);
-    bands.Fill(top, edgeTop - top, back, frame.key);
+    bands.Fill(top, edgeTop - top, back, frame.key, span.row);
     if (!bands.Begin(edgeTop, bottom - edgeTop, frame.key ^ kRowsEdgeKey)) return;
     HostBox(0, edgeTop, g.imageWidth, bottom - edgeTop, back);
     DrawFrozenRowsEdge(g, frame.grid, bottom);
@@ -229,6 +255,7 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
 void PaintRows(GridRecord& g) {
     FrameBands bands(g);
     FrameLayout frame = LayOutFrame(g);
+    bands.MoveRows(frame.grid);
     if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
     for (const RowSpan& span : frame.grid.rows) {
         PaintRowBand(g, bands, frame, span);
@@ -249,9 +276,10 @@ void PaintRows(GridRecord& g) {
     } else {
         HostBox(0, 0, g.imageWidth, g.imageHeight, g.colors[GRID_COLOR_BACK]);
         g.bandKeys.clear();
+        g.changedRects.push_back({0, 0, g.imageWidth, g.imageHeight});
     }
     HostStopDrawing();
-    HostSetState(g.imageView, HostImageHandle(g.backingImage));
+    ShowFrameChanges(g);
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ uint32_t HeadlessPixel(int32_t image, int x, int y) {
     return picture->Row(y)[x] & 0xFFFFFFu;
 }
 
+std::vector<HostRect> HeadlessTakeChangedRects(int32_t imageView) {
+    return Headless().TakeChangedRects(imageView);
+}
+
 bool HeadlessSavePng(int32_t image, const std::string& path) {
     const Image32* picture = Headless().FindImage(image);
     return picture && SavePngFile(*picture, path);

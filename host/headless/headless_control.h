@@ -46,6 +46,8 @@ std::string HeadlessToolTip();
 int32_t HeadlessMouseCursor(int32_t gadget);
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
 bool HeadlessSavePng(int32_t image, const std::string& path);
+// The rectangles of its picture that an image view was told had changed since the last call.
+std::vector<HostRect> HeadlessTakeChangedRects(int32_t imageView);
 // What the window shows: every visible image view at its place, scroll bars and editors as shapes.
 uint32_t HeadlessWindowPixel(int32_t window, int x, int y);
 bool HeadlessSaveWindowPng(int32_t window, const std::string& path);

@@ -26,6 +26,20 @@ bool HasRange(GadgetKind kind) {
            kind == GadgetKind::kTrackBar;
 }
 
+// Changed rectangles nobody reads collapse into one box, so that they cannot pile up.
+constexpr size_t kMaxKeptRects = 256;
+
+HostRect Bounds(const std::vector<HostRect>& rects) {
+    int left = rects[0].x, top = rects[0].y, right = left, bottom = top;
+    for (const HostRect& r : rects) {
+        left = std::min(left, r.x);
+        top = std::min(top, r.y);
+        right = std::max(right, r.x + r.width);
+        bottom = std::max(bottom, r.y + r.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 HeadlessGadget* HeadlessHost::Gadget(int32_t gadget) {
@@ -177,6 +191,23 @@ void HeadlessHost::SetState(int32_t gadget, int64_t state) {
     if (g->kind == GadgetKind::kSpinField) g->text = std::to_string(g->state);
 }
 
+void HeadlessHost::ShowChangedImage(int32_t gadget, int64_t handle,
+                                    const std::vector<HostRect>& changed) {
+    SetState(gadget, handle);
+    if (!Gadget(gadget)) return;
+    std::vector<HostRect>& kept = changed_[gadget];
+    kept.insert(kept.end(), changed.begin(), changed.end());
+    if (kept.size() > kMaxKeptRects) kept = {Bounds(kept)};
+}
+
+std::vector<HostRect> HeadlessHost::TakeChangedRects(int32_t gadget) {
+    auto it = changed_.find(gadget);
+    if (it == changed_.end()) return {};
+    std::vector<HostRect> taken = std::move(it->second);
+    changed_.erase(it);
+    return taken;
+}
+
 std::string HeadlessHost::GetText(int32_t gadget) {
     HeadlessGadget* g = Gadget(gadget);
     if (!g) return "";
@@ -249,6 +280,7 @@ void HeadlessHost::Resize(int32_t gadget, int x, int y, int width, int height) {
 void HeadlessHost::Free(int32_t gadget) {
     auto it = gadgets_.find(gadget);
     if (it == gadgets_.end()) return;
+    changed_.erase(gadget);
     if (it->second.kind == GadgetKind::kContainer) {
         std::vector<int32_t> children;
         for (const auto& [number, child] : gadgets_)

@@ -86,6 +86,10 @@ class HeadlessHost : public RasterHost {
     int32_t CreateListView(int32_t gadget, int x, int y, int width, int height) override;
     int64_t GetState(int32_t gadget) override;
     void SetState(int32_t gadget, int64_t state) override;
+    // Shows the whole image, as a window without partial updates would, and keeps the
+    // rectangles for the tests.
+    void ShowChangedImage(int32_t gadget, int64_t handle,
+                          const std::vector<HostRect>& changed) override;
     std::string GetText(int32_t gadget) override;
     void SetText(int32_t gadget, const std::string& text) override;
     void SetAttribute(int32_t gadget, int32_t attribute, int64_t value) override;
@@ -106,8 +110,7 @@ class HeadlessHost : public RasterHost {
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     // One text serves the grids and the tests: the marked one.
-    void SetClipboardCells(const std::string& marked, std::string_view,
-                           const std::function<std::string()>&) override {
+    void SetClipboardCells(const std::string& marked, size_t, const HostHtmlMaker&) override {
         clipboard_ = marked;
     }
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
@@ -135,6 +138,8 @@ class HeadlessHost : public RasterHost {
     }
     // The text of the last tooltip a gadget was given, empty ones included.
     const std::string& LastToolTip() const { return last_tool_tip_; }
+    // The changed rectangles an image view was shown since the last call, in order.
+    std::vector<HostRect> TakeChangedRects(int32_t gadget);
 
   protected:
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
@@ -179,6 +184,7 @@ class HeadlessHost : public RasterHost {
     bool recordChanges_ = false;
     std::vector<HeadlessAccessibleChange> changes_;
     std::function<bool()> idle_;
+    std::map<int32_t, std::vector<HostRect>> changed_;  // by image view
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;

@@ -44,6 +44,7 @@
 
 #include "host/glyph_cache.h"
 #include "host/grid_reader.h"
+#include "host/qt/cells_mime_data.h"
 #include "host/qt/qt_accessible.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
@@ -52,8 +53,7 @@ using namespace gridgadget;
 
 namespace {
 
-// The flavour that carries copied cells from grid to grid, header mark included.
-const QString kCellsMimeType = QStringLiteral("application/x-gridgadget-cells");
+const QString kCellsMimeType = CellsMimeType();
 
 enum class Kind {
     kContainer,
@@ -462,6 +462,12 @@ class QtHost : public RasterHost {
                 return 0;
         }
     }
+    void ShowChangedImage(int32_t gadget, int64_t handle,
+                          const std::vector<HostRect>& changed) override {
+        Gadget* g = Find(gadget);
+        if (!g || g->kind != Kind::kImageView) return SetState(gadget, handle);
+        static_cast<ImageViewWidget*>(g->widget)->ShowChanged(handle, changed);
+    }
     void SetState(int32_t gadget, int64_t state) override {
         Gadget* g = Find(gadget);
         if (!g) return;
@@ -657,6 +663,7 @@ class QtHost : public RasterHost {
     // The grid's own flavour first: it keeps the header mark and every byte of the cells.
     std::string GetClipboardText() override {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (auto* own = dynamic_cast<const CellsMimeData*>(data)) return own->Marked();
         if (data && data->hasFormat(kCellsMimeType)) {
             QByteArray cells = data->data(kCellsMimeType);
             return std::string(cells.constData(), static_cast<size_t>(cells.size()));
@@ -667,15 +674,14 @@ class QtHost : public RasterHost {
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    void SetClipboardCells(const std::string& marked, std::string_view plain,
-                           const std::function<std::string()>& makeHtml) override {
-        auto* data = new QMimeData;
-        data->setData(kCellsMimeType,
-                      QByteArray(marked.data(), static_cast<qsizetype>(marked.size())));
-        data->setText(QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size())));
-        std::string html = makeHtml();
-        data->setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
-        QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+    // The text is kept in memory that the last copy used once the clipboard has let go of it.
+    void SetClipboardCells(const std::string& marked, size_t plainFrom,
+                           const HostHtmlMaker& html) override {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (dynamic_cast<const CellsMimeData*>(clipboard->mimeData())) clipboard->clear();
+        if (!copied_ || copied_.use_count() > 1) copied_ = std::make_shared<std::string>();
+        *copied_ = marked;
+        clipboard->setMimeData(new CellsMimeData(copied_, plainFrom, html));  // owned by Qt
     }
 
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
@@ -788,6 +794,7 @@ class QtHost : public RasterHost {
     }
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<InputFilter> filter_;
+    std::shared_ptr<std::string> copied_;  // the text of the last cells copied
     std::map<int32_t, Window> windows_;
     std::map<int32_t, Gadget> gadgets_;
     std::vector<Parent> parents_;

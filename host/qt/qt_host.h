@@ -17,6 +17,6 @@ class QWidget;
 HostBackend& UseQtHost(int& argc, char** argv);
 
 // Control side for tests and scripts.
-size_t QtPendingEvents();                // after letting Qt deliver what is waiting
+size_t QtPendingEvents();                 // after letting Qt deliver what is waiting
 QWidget* QtWindowWidget(int32_t window);  // the window's widget, nullptr when unknown
 QWidget* QtGadgetWidget(int32_t gadget);

@@ -1,13 +1,30 @@
-// The image view paints the backing image 1:1 from its top-left corner.
+// The image view paints the backing image 1:1 from its top-left corner. Of the region Qt asks
+// for, the part the image covers is copied from it (the image is opaque, so nothing is drawn
+// under it) and only the rest is filled with the window colour.
 #include "host/qt/qt_widgets.h"
 
 #include "host/host.h"
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace gridgadget {
+
+namespace {
+
+// The window's backing store holds 0xFFRRGGBB words (Format_RGB32); pixels of ours are
+// 0xAABBGGRR. Swapping red and blue here, in a loop the compiler vectorizes, then copying
+// like to like costs far less than Qt's conversion of a foreign format while it draws.
+void ToNative(const uint32_t* from, uint32_t* to, int count) {
+    for (int i = 0; i < count; ++i) {
+        uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+}
+
+}  // namespace
 
 ImageViewWidget::ImageViewWidget(QWidget* parent,
                                  std::function<const void*(int64_t, int&, int&)> picture,
@@ -21,15 +38,49 @@ void ImageViewWidget::Show(int64_t handle) {
     update();
 }
 
-void ImageViewWidget::paintEvent(QPaintEvent*) {
+void ImageViewWidget::ShowChanged(int64_t handle, const std::vector<HostRect>& changed) {
+    if (handle != handle_) {
+        Show(handle);
+        return;
+    }
+    // Moved rows are moved in the window's own pixels (what it had still to paint moves along);
+    // the rows that the move uncovers are painted from the image.
+    QRegion region;
+    for (const HostRect& r : changed) {
+        QRect rect(r.x, r.y, r.width, r.height);
+        if (r.movedBy != 0)
+            scroll(0, r.movedBy, rect.united(rect.translated(0, -r.movedBy)));
+        else
+            region += rect;
+    }
+    if (!region.isEmpty()) update(region);
+}
+
+void ImageViewWidget::paintEvent(QPaintEvent* event) {
     int w = 0, h = 0;
     const void* pixels = picture_(handle_, w, h);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (!pixels) return;
-    // Pixels are 0xAABBGGRR words: bytes R, G, B, A in memory.
-    QImage image(static_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGBX8888);
-    painter.drawImage(0, 0, image);
+    QRegion uncovered = event->region();
+    if (pixels) {
+        if (native_.width() != w || native_.height() != h)
+            native_ = QImage(w, h, QImage::Format_RGB32);
+        QRegion covered = uncovered & QRect(0, 0, w, h);
+        const auto* source = static_cast<const uint32_t*>(pixels);
+        auto* native = reinterpret_cast<uint32_t*>(native_.bits());
+        size_t stride = static_cast<size_t>(native_.bytesPerLine()) / 4;
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : covered) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                ToNative(source + static_cast<size_t>(y) * w + r.left(),
+                         native + static_cast<size_t>(y) * stride + r.left(), r.width());
+            painter.setClipRect(r);  // one rectangle of clip: Qt copies the lines straight
+            painter.drawImage(r.topLeft(), native_, r);
+        }
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        uncovered -= covered;
+    }
+    for (const QRect& r : uncovered) painter.fillRect(r, palette().window());
 }
 
 namespace {

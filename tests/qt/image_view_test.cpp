@@ -1,0 +1,107 @@
+// What the Qt window itself shows once the grid repainted only what changed: after cursor steps
+// in view, steps that scroll one way and the other (moved in the window's own pixels) and an
+// edit, every pixel of the image view in the window equals the grid's backing image.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "api/grid.h"
+#include "host/qt/qt_host.h"
+#include "host/raster_host.h"
+#include "interact/shortcuts.h"
+#include "model/grid_registry.h"
+
+using namespace gridgadget;
+
+namespace {
+
+class QtImageView : public testing::Test {
+  public:
+    void SetUp() override {
+        int argc = 0;
+        UseQtHost(argc, nullptr);
+        Grid_Init();
+        GridWindow = 0;
+        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 620, 340, "TEST-Grid"), 0);
+        HostCreateGadgetList(GridWindow);
+        grid = Grid_Create(-1, 10, 10, 600, 320, 6, 60);
+        for (int r = 0; r < 60; ++r)
+            for (int c = 0; c < 6; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
+        Grid_SetColumnHeaderVisible(grid, 1);
+        Grid_SetRowHeaderVisible(grid, 1);
+        Grid_SetActiveGrid(grid, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWindowWidget(GridWindow)));
+        QtPendingEvents();
+    }
+    void TearDown() override {
+        Grid_Init();
+        UninstallHost();
+    }
+    // "" when the window shows the backing image; else the first pixel that differs.
+    std::string WindowAgainstImage() {
+        QtPendingEvents();
+        EXPECT_EQ(FindGrid(grid), 1);
+        const GridRecord& g = CurrentGrid();
+        QWidget* view = QtGadgetWidget(g.imageView);
+        QWidget* window = view->window();
+        QPoint at = view->mapTo(window, QPoint(0, 0));
+        QImage shown =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(window->winId(), at.x(), at.y(), g.imageWidth, g.imageHeight)
+                .toImage();
+        auto& host = static_cast<RasterHost&>(HostCurrentBackend());
+        const Image32* image = host.FindImage(g.backingImage);
+        if (!image || shown.width() != image->width || shown.height() != image->height)
+            return "no picture of the view's size";
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                uint32_t p = image->Row(y)[x];
+                QRgb want = qRgb(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
+                if ((shown.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF))
+                    return "pixel " + std::to_string(x) + "," + std::to_string(y);
+            }
+        return "";
+    }
+    void Press(int32_t menu) { Grid_HandleEvent(HOST_EVENT_MENU, menu); }
+    int grid = 0;
+};
+
+TEST_F(QtImageView, TheWindowShowsTheBackingImageAfterEachPartialUpdate) {
+    struct Step {
+        const char* name;
+        std::function<void(QtImageView&)> act;
+    };
+    const Step steps[] = {
+        {"Down in view", [](QtImageView& t) { t.Press(GRID_MENU_DOWN); }},
+        {"Downs that scroll",
+         [](QtImageView& t) {
+             for (int i = 0; i < 16; ++i) t.Press(GRID_MENU_DOWN);
+         }},
+        {"one Down that scrolls", [](QtImageView& t) { t.Press(GRID_MENU_DOWN); }},
+        {"Ups that scroll back",
+         [](QtImageView& t) {
+             for (int i = 0; i < 20; ++i) t.Press(GRID_MENU_UP);
+         }},
+        {"two scrolls before the window paints",
+         [](QtImageView& t) {
+             Grid_SetCursor(t.grid, 2, 30);
+             Grid_SetCursor(t.grid, 2, 31);
+         }},
+        {"an edit", [](QtImageView& t) { Grid_SetCellText(t.grid, 2, 31, "changed"); }},
+    };
+    EXPECT_EQ(WindowAgainstImage(), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(*this);
+        EXPECT_EQ(WindowAgainstImage(), "");
+    }
+}
+
+}  // namespace
