@@ -17,10 +17,11 @@ inline constexpr int kMaxWorldOperations = 5000;
 
 // Glyphs drawn for the first time and their tints stay cached; a few dozen new ones fit in the
 // bound. A kept backing image of the smallest grid (about 100 x 30 pixels, 12 KB) or strip (about
-// 50 KB) is a good part of it, and the picture and gadget check names those anyway. About one
-// run in ten now ends 65 to 70 KB above its mark, the same few kilobytes over 64 KB whatever the
-// world did, which is a cache's kept room rather than a leak; until that cache is found and
-// warmed up, the bound leaves room for it. A leak of a grid's cells or pictures is far larger.
+// 50 KB) is a good part of it, and the picture and gadget check names those anyway. Outside the
+// sanitizers the heap is read with mallinfo2, which counts the freed small chunks glibc keeps in
+// its per-thread cache as in use: about one run in ten ends 65 to 70 KB above its mark that way,
+// and the same runs stay under 64 KB with that cache off (GLIBC_TUNABLES=
+// glibc.malloc.tcache_count=0). A leak of a grid's cells or pictures is far larger.
 inline constexpr size_t kMaxWorldGrowth = size_t{128} << 10;
 
 struct WorldMark {
