@@ -1,7 +1,9 @@
-// UTF-8 decoding for the backends' text engines, and the character steps that cutting a text
-// takes, so that a cut never disagrees with what the engines draw.
+// UTF-8 decoding for the backends' text engines, the character steps that cutting a text takes
+// (so that a cut never disagrees with what the engines draw), and encoding one character.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace gridgadget {
@@ -23,6 +25,24 @@ inline char32_t NextCodePoint(std::string_view text, size_t& i) {
     bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     if (code < kLeast[extra] || surrogate || code > 0x10FFFF) return 0xFFFD;
     return code;
+}
+
+// The UTF-8 bytes of one code point (below U+110000).
+inline std::string Utf8Of(char32_t code) {
+    std::string out;
+    auto put = [&out](uint32_t byte) { out.push_back(static_cast<char>(byte)); };
+    uint32_t c = code;
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 inline bool IsUtf8Continuation(char c) {

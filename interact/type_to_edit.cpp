@@ -6,29 +6,13 @@
 
 #include "api/grid_constants.h"
 #include "host/host.h"
+#include "host/utf8.h"
 #include "interact/editors.h"
 #include "model/attribute_store.h"
 
 namespace gridgadget {
 
 namespace {
-
-std::string Utf8Of(char32_t code) {
-    std::string out;
-    auto put = [&out](uint32_t byte) { out.push_back(static_cast<char>(byte)); };
-    uint32_t c = code;
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
-        put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
-    } else {
-        put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F));
-        put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 bool IsNumberCharacter(char32_t code) {
     return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.' || code == ',';

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "host/utf8.h"
+
 using namespace gridgadget;
 
 HeadlessHost::HeadlessHost() : font_("DejaVu Sans", 12) {}
@@ -37,11 +39,13 @@ void HeadlessHost::CreateGadgetList(int32_t window) {
 }
 
 int32_t HeadlessHost::WaitEvent() {
-    while (queue_.empty() && idle_ && idle_()) {
-    }
-    if (queue_.empty()) {
-        event_ = Event{HOST_EVENT_CLOSE_WINDOW, 0, HOST_EVENT_TYPE_NONE};
-    } else {
+    for (;;) {
+        while (queue_.empty() && idle_ && idle_()) {
+        }
+        if (queue_.empty()) {
+            event_ = Event{HOST_EVENT_CLOSE_WINDOW, 0, HOST_EVENT_TYPE_NONE};
+            return event_.event;
+        }
         event_ = queue_.front();
         queue_.pop_front();
         // A deque keeps the index of every block it ever held; after a burst (a long text
@@ -50,8 +54,24 @@ int32_t HeadlessHost::WaitEvent() {
             std::deque<Event>().swap(queue_);
             queuePeak_ = 0;
         }
+        // A typed character goes to the text field that has the focus when it arrives, as a
+        // toolkit delivers keys: once an editor has opened, the rest of a typed text is its own.
+        if (event_.event != HOST_EVENT_CHARACTER || !TypeIntoFocusedField(event_.value))
+            return event_.event;
     }
-    return event_.event;
+}
+
+bool HeadlessHost::TypeIntoFocusedField(int32_t code) {
+    HeadlessGadget* g = Gadget(focus_);
+    if (!g || (g->kind != GadgetKind::kTextField && g->kind != GadgetKind::kComboBox &&
+               g->kind != GadgetKind::kSpinField))
+        return false;
+    if (g->kind == GadgetKind::kSpinField) {
+        SetText(g->number, g->text + Utf8Of(static_cast<char32_t>(code)));
+    } else {
+        g->text += Utf8Of(static_cast<char32_t>(code));
+    }
+    return true;
 }
 
 void HeadlessHost::Post(int32_t event, int32_t value, int32_t sub_type, int32_t delta,

@@ -118,6 +118,8 @@ class HeadlessHost : public RasterHost {
     }
 
     // Control side, used through the Headless* functions.
+    // A character event taken by the focused text field; false when none has the focus.
+    bool TypeIntoFocusedField(int32_t code);
     void Post(int32_t event, int32_t value, int32_t sub_type, int32_t delta = 0,
               int32_t modifiers = 0);
     // Called when the event queue runs dry; it may post more events and answers false when it

@@ -42,6 +42,19 @@ TEST_F(HeadlessTest, BoundKeyBecomesMenuEventAndNeverReachesTheFocusedGadget) {
     EXPECT_EQ(HostGetText(field), "ax");
 }
 
+// Characters typed with no field focused wait as events of the window; those still waiting when
+// a field takes the focus go into it, as a toolkit delivers each key to the focus of its time.
+TEST_F(HeadlessTest, TypedCharactersGoToTheFocusOfTheirTime) {
+    int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 100, 20, "");
+    HeadlessTypeText("aé");
+    EXPECT_EQ(HostWaitEvent(), HOST_EVENT_CHARACTER);
+    EXPECT_EQ(HostEventMenu(), 'a');
+    HostSetFocus(field);
+    HeadlessPostEvent(HOST_EVENT_MENU, 42);
+    EXPECT_EQ(HostWaitEvent(), HOST_EVENT_MENU);  // the waiting character went into the field
+    EXPECT_EQ(HostGetText(field), "é");
+}
+
 TEST_F(HeadlessTest, RebindingReplacesTheMenuItem) {
     HostAddShortcut(0, HOST_KEY_RETURN, 1);
     HostAddShortcut(0, HOST_KEY_RETURN, 2);

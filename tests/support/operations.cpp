@@ -10,6 +10,7 @@
 
 #include "api/grid.h"
 #include "host/headless/headless_host.h"
+#include "host/utf8.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
 #include "support/grid_snapshot.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr int kWindowWidth = 290, kWindowHeight = 140;
 constexpr int kMouseMargin = 10;  // the mouse also goes a little outside the window
 constexpr int kMaxEventsPerDrain = 64;
+// Characters typed with no text field focused reach the window one event each, as key presses
+// do: a person types a few thousand, not the megabyte texts the other operations store.
+constexpr size_t kMostTypedCharacters = 4096;
 constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and makes it anew
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
@@ -108,6 +112,16 @@ std::string Text(const ByteSource& next) {
     }
 }
 
+// A text to type: whole into a focused text field, which takes it at once, else cut.
+std::string TypedText(std::string text) {
+    const HeadlessGadget* focused = Headless().FindGadget(Headless().FocusedGadget());
+    bool field = focused && (focused->kind == GadgetKind::kTextField ||
+                             focused->kind == GadgetKind::kComboBox ||
+                             focused->kind == GadgetKind::kSpinField);
+    if (field || text.size() <= kMostTypedCharacters) return text;
+    return std::string(WholeCharacterPrefix(text, kMostTypedCharacters));
+}
+
 std::string Mask(const ByteSource& next) {
     if (next(64) == 0) return Huge(next, Pick(kMasks, next));
     return Pick(kMasks, next);
@@ -150,9 +164,11 @@ void Report(OperationWorld& w, const EventReport& report) {
 void Drain(OperationWorld& w, OperationStep& step) {
     for (int guard = 0; guard < kMaxEventsPerDrain && Headless().PendingEvents() > 0; ++guard) {
         NoteEventGrids(step);
-        if (w.hooks.before) w.hooks.before();
         EventReport report{false, ActiveGrid, 0, 0};
+        // Taking the event may type characters into the focused editor first: the oracles
+        // look at the world as the grid is handed the event.
         int event = HostWaitEvent();
+        if (w.hooks.before) w.hooks.before();
         report.answer = Grid_HandleEvent(event, HostEventMenu());
         NoteEventGrids(step);
         Report(w, report);
@@ -413,7 +429,7 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
             Perform(w, step, g, static_cast<int>(next(100)));
             return "PerformEvent";
         case 33:
-            HeadlessTypeText(Text(next));
+            HeadlessTypeText(TypedText(Text(next)));
             return "TypeText";
         case 34:
             if (int32_t editor = EditorOf(g)) HostFree(editor);
