@@ -179,6 +179,16 @@ class QtDriver : public BackendDriver {
 
 }  // namespace
 
+std::vector<int> HandleWaitingEvents(BackendDriver& driver) {
+    std::vector<int> answers;
+    while (driver.Pending() > 0) {
+        int event = HostWaitEvent();
+        if (event == HOST_EVENT_SIZE_WINDOW || event == HOST_EVENT_CLOSE_WINDOW) continue;
+        answers.push_back(Grid_HandleEvent(event, HostEventMenu()));
+    }
+    return answers;
+}
+
 std::unique_ptr<BackendDriver> MakeDriver(const std::string& backend) {
     if (backend == "qt") return std::make_unique<QtDriver>();
     return std::make_unique<HeadlessDriver>();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BackendDriver {
   public:
@@ -27,3 +28,7 @@ class BackendDriver {
 };
 
 std::unique_ptr<BackendDriver> MakeDriver(const std::string& backend);  // "headless" or "qt"
+
+// Hands every waiting event to the grids (window size and close events aside) and returns their
+// answers in order.
+std::vector<int> HandleWaitingEvents(BackendDriver& driver);

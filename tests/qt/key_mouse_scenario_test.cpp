@@ -112,12 +112,8 @@ class KeyMouseFixture : public testing::Test {
     // with a double click, which answer nothing.
     int Drain() {
         int code = GRID_EVENT_NONE;
-        while (driver->Pending() > 0) {
-            int event = HostWaitEvent();
-            if (event == HOST_EVENT_SIZE_WINDOW || event == HOST_EVENT_CLOSE_WINDOW) continue;
-            int answer = Grid_HandleEvent(event, HostEventMenu());
+        for (int answer : HandleWaitingEvents(*driver))
             if (answer != GRID_EVENT_NONE) code = answer;
-        }
         return code;
     }
 

@@ -60,13 +60,8 @@ class Scenario : public testing::TestWithParam<const char*> {
     }
 
     int Drain() {
-        int code = GRID_EVENT_NONE;
-        while (driver->Pending() > 0) {
-            int event = HostWaitEvent();
-            if (event == HOST_EVENT_SIZE_WINDOW || event == HOST_EVENT_CLOSE_WINDOW) continue;
-            code = Grid_HandleEvent(event, HostEventMenu());
-        }
-        return code;
+        std::vector<int> answers = HandleWaitingEvents(*driver);
+        return answers.empty() ? GRID_EVENT_NONE : answers.back();
     }
     void Run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
