@@ -55,6 +55,8 @@ int BorderUnderDoubleClick(GridRecord& g, int mx, int my) {
 // A press or double click on the active grid.
 int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
+    // Shift adds a sort key to a header's double click and extends the selection by a click.
+    bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
         int border = BorderUnderDoubleClick(g, mx, MouseY());
         if (border >= 0) {
@@ -64,7 +66,6 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
             Model().pressedGrid = 0;  // its release ends nothing
             return GRID_EVENT_NONE;
         }
-        bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
         if (SortByHeaderClick(g, shift) == 1) {
             MarkPictureStale(g);
             result = GRID_EVENT_SORTED;
@@ -73,7 +74,6 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         }
     } else {
         g.endedDragColumn = -1;
-        bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
         result = shift ? ExtendByShiftClick(g, mx, MouseY()) : GRID_EVENT_NONE;
         if (!shift || result == GRID_EVENT_NONE) result = SelectByMouse(g, 0, mx, MouseY());
         g.editing = 0;
