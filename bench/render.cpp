@@ -6,6 +6,7 @@
 
 #include "bench/fixture.h"
 #include "format/number_mask.h"
+#include "model/attribute_store.h"
 #include "render/painter.h"
 #include "render/viewport.h"
 
@@ -80,6 +81,33 @@ void BM_RepaintAfterEdit_AllVisibleSummed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintAfterEdit_AllVisibleSummed)->Unit(benchmark::kMillisecond);
+
+// The sums as after a bulk load, with the rows shuffled by a sort first so that row order is far
+// from memory order: every summed column is read again and the frame is drawn afresh.
+void BM_TotalsFromScratch_Sorted(benchmark::State& state) {
+    int grid = SummedGrid(30, kBigRows, true);
+    Grid_SetRedraw(grid, -1);
+    Grid_SortColumn(grid, 40, 1);
+    Grid_SetRedraw(grid, 1);
+    Grid_Redraw(grid);
+    for (auto _ : state) {
+        FindGrid(grid);
+        GridRecord& g = CurrentGrid();
+        g.summedValues.clear();
+        for (int c = 0; c < g.columnCount; ++c)
+            if (ColumnRecord* record = FindColumnRecord(g, c)) record->sumStamp = 0;
+        FullRepaint(grid);
+    }
+}
+BENCHMARK(BM_TotalsFromScratch_Sorted)->Unit(benchmark::kMillisecond);
+
+// A summed cell in view written through the public call, which repaints what changed.
+void BM_EditSummedCell(benchmark::State& state) {
+    int grid = SummedGrid(30, kBigRows, true);
+    int k = 0;
+    for (auto _ : state) Grid_SetCellText(grid, 3, kBigRows - 5, std::to_string(++k));
+}
+BENCHMARK(BM_EditSummedCell)->Unit(benchmark::kMicrosecond);
 
 // Texts and masks of state.range(0) bytes in view: a cell of continuation bytes, which start no
 // character, a row header, a right-aligned column header and a date column's mask. The times

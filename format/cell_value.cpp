@@ -29,11 +29,45 @@ double SlowConversion(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);
 }
 
+// A plain decimal as most cells hold it: an optional '-', digits with at most one '.' among
+// them, at most 15 digits in all and nothing else. Its digits as an integer are exact in a
+// double, and so is a power of ten up to 1e15: one correctly rounded division gives the double
+// strtod gives. False for every other form.
+constexpr int kExactDigits = 15;
+bool PlainDecimal(std::string_view text, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0, n = text.size();
+    bool negative = n > 0 && text[0] == '-';
+    if (negative) ++i;
+    uint64_t digits = 0;
+    int count = 0, fraction = -1;  // digits after the point; -1 before one is seen
+    for (; i < n; ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10u + static_cast<uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > kExactDigits) return false;
+    value = static_cast<double>(digits);
+    if (fraction > 0) value /= kPowersOfTen[fraction];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
-// What strtod gives, without its cost: from_chars converts the common forms exactly, and the
-// rare ones (hexadecimal, out of range) go through strtod itself.
+// What strtod gives, without its cost: plain decimals are converted here, from_chars converts
+// the other common forms exactly, and the rare ones (hexadecimal, out of range) go through
+// strtod itself.
 float FloatValueOf(std::string_view text) {
+    if (double plain; PlainDecimal(text, plain)) return static_cast<float>(plain);
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
     std::string_view rest = text.substr(i);

@@ -182,10 +182,12 @@ struct GridRenderCache {
         uint64_t before = 0, after = 0;
     };
     std::array<CellWrite, 128> lastWrites{};
-    // The values of summed columns' cells by row, as of the column stamp they were read at.
+    // The values of summed columns' cells by row, as of the column stamp they were read at, and
+    // the running sum in row order at the end of each block of rows (render/column_sum.cpp).
     struct ColumnValues {
         uint64_t stamp = 0;
         std::vector<float> values;
+        std::vector<float> blockSums;
     };
     std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
     // What each band of the last frame drew, in frame order; the painter skips bands that

@@ -113,18 +113,37 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     return key.Value();
 }
 
+namespace {
+
+bool ShowsSum(GridRecord& g, int column) {
+    int8_t type = ColumnTypeOf(g, column);
+    return ColumnSumOf(g, column) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
+}
+
+}  // namespace
+
 uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
-                       int startX, int y, int height) {
-    KeyHash key(frame);
-    key.Add(startX).Add(y).Add(height);
+                       int startX, int y, int height, std::vector<uint64_t>& parts) {
+    std::vector<int> summed;
+    for (const ColumnSpan& span : columns)
+        if (ShowsSum(g, span.column)) summed.push_back(span.column);
+    RefreshColumnSums(g, summed);
+    parts.clear();
+    parts.push_back(KeyHash(frame).Add(startX).Value());
     for (const ColumnSpan& span : columns) {
         int c = span.column;
-        int8_t type = ColumnTypeOf(g, c);
-        bool summed = ColumnSumOf(g, c) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
-        key.Add(summed).Add(span.width);
-        if (summed)
-            key.Add(type).Add(ColumnMaskView(g, c)).Add(std::bit_cast<uint32_t>(ColumnSum(g, c)));
+        bool shown = ShowsSum(g, c);
+        KeyHash part(frame);
+        part.Add(shown).Add(span.width);
+        if (shown)
+            part.Add(ColumnTypeOf(g, c))
+                .Add(ColumnMaskView(g, c))
+                .Add(std::bit_cast<uint32_t>(ColumnSum(g, c)));
+        parts.push_back(part.Value());
     }
+    KeyHash key(frame);
+    key.Add(startX).Add(y).Add(height);
+    for (uint64_t part : parts) key.Add(part);
     return key.Value();
 }
 

@@ -20,8 +20,10 @@ uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
 // keys of what the band's parts draw, each alone: the row header, then each column's cell.
 uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
                     int row, int height, std::vector<uint64_t>& parts);
-// The totals cells from startX on; reads the column sums, which it brings up to date.
+// The totals cells from startX on; reads the column sums, which it brings up to date. parts
+// gets the keys of what the band's parts draw, each alone: the room left of the cells, then
+// each column's totals cell.
 uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
-                       int startX, int y, int height);
+                       int startX, int y, int height, std::vector<uint64_t>& parts);
 
 }  // namespace gridgadget

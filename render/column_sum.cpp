@@ -1,7 +1,15 @@
-// The totals row's sums. Each summed column keeps its total and the float values of its cells
-// by row, both as of a change stamp of the column: an unchanged column costs nothing, a column
-// with one cell written since costs one conversion and the additions, anything else reads the
-// whole column again (in memory order, which after sorts is far from row order).
+// The totals row's sums. Each summed column keeps its total, the float values of its cells by
+// row and the running sum at the end of every block of rows, all as of a change stamp of the
+// column. An unchanged column costs nothing; a column with one cell written since costs one
+// conversion and the additions from that cell's block on, up to the first block whose running
+// sum comes out as before; anything else reads the whole column again, in memory order (which
+// after sorts is far from row order). Columns that all need reading are read in one pass.
+//
+//   RefreshColumnSums(columns) -> ReadColumnsTogether -> SumBlocks per column
+//   ColumnSum(column) -> the record's total, or CachedSum -> ChangeValue / ReadColumn
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "format/cell_value.h"
@@ -14,39 +22,134 @@ namespace gridgadget {
 
 namespace {
 
-void ReadAllValues(GridRecord& g, int column, std::vector<float>& values) {
-    values.assign(static_cast<size_t>(g.rowCount), 0.0f);
-    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column))
-        values[r] = FloatValueOf(cell->text.View());
-}
+using ColumnValues = GridRecord::ColumnValues;
 
-// The column's values as of its current stamp.
-const std::vector<float>& ValuesOf(GridRecord& g, int column, uint64_t stamp) {
+// Rows per block of running sums: an edit adds at most this many values before it reaches a
+// block end it can compare.
+constexpr size_t kSumBlock = 256;
+
+ColumnValues& CacheOf(GridRecord& g, int column) {
     if (g.summedValues.size() <= static_cast<size_t>(column))
         g.summedValues.resize(static_cast<size_t>(column) + 1);
-    GridRecord::ColumnValues& cache = g.summedValues[column];
+    return g.summedValues[column];
+}
+
+// The running sum after the block's values, from sum before them; rounded to a float after
+// every addition, in row order.
+float AddBlock(const std::vector<float>& values, size_t block, float sum) {
+    size_t end = std::min(values.size(), (block + 1) * kSumBlock);
+    for (size_t r = block * kSumBlock; r < end; ++r) sum = sum + values[r];
+    return sum;
+}
+
+void SumBlocks(ColumnValues& cache) {
+    cache.blockSums.resize((cache.values.size() + kSumBlock - 1) / kSumBlock);
+    float sum = 0.0f;
+    for (size_t b = 0; b < cache.blockSums.size(); ++b)
+        cache.blockSums[b] = sum = AddBlock(cache.values, b, sum);
+}
+
+// One value changed: once a block's running sum is the same float as before, bit for bit, every
+// later one is too, as the values after it did not change.
+void ChangeValue(ColumnValues& cache, size_t row, float value) {
+    cache.values[row] = value;
+    size_t b = row / kSumBlock;
+    float sum = b == 0 ? 0.0f : cache.blockSums[b - 1];
+    for (; b < cache.blockSums.size(); ++b) {
+        sum = AddBlock(cache.values, b, sum);
+        if (std::bit_cast<uint32_t>(sum) == std::bit_cast<uint32_t>(cache.blockSums[b])) return;
+        cache.blockSums[b] = sum;
+    }
+}
+
+float Total(const ColumnValues& cache) {
+    return cache.blockSums.empty() ? 0.0f : cache.blockSums.back();
+}
+
+void ReadColumn(GridRecord& g, int column, ColumnValues& cache) {
+    cache.values.assign(static_cast<size_t>(g.rowCount), 0.0f);
+    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, column))
+        cache.values[r] = FloatValueOf(cell->text.View());
+    SumBlocks(cache);
+}
+
+// The rows are visited in the memory order of the first column's cells, where the other
+// columns' cells of each row lie too; each row's values go to one row of a scratch table, which
+// is then dealt out to the columns in row order.
+void ReadColumnsTogether(GridRecord& g, const std::vector<int>& columns) {
+    size_t n = static_cast<size_t>(g.rowCount), k = columns.size();
+    std::vector<float> table(n * k);
+    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, columns[0])) {
+        float* values = &table[static_cast<size_t>(r) * k];
+        values[0] = FloatValueOf(cell->text.View());
+        for (size_t i = 1; i < k; ++i)
+            values[i] = FloatValueOf(g.CellIn(columns[i], r).text.View());
+    }
+    std::vector<float*> into(k);
+    for (size_t i = 0; i < k; ++i) {
+        ColumnValues& cache = CacheOf(g, columns[i]);
+        cache.values.resize(n);
+        into[i] = cache.values.data();
+    }
+    for (size_t r = 0; r < n; ++r)
+        for (size_t i = 0; i < k; ++i) into[i][r] = table[r * k + i];
+    for (size_t i = 0; i < k; ++i) {
+        ColumnValues& cache = CacheOf(g, columns[i]);
+        SumBlocks(cache);
+        cache.stamp = g.columnStamps[columns[i]];
+    }
+}
+
+bool UpToDate(const GridRecord& g, int column) {
+    uint64_t stamp = g.columnStamps[column];
+    return stamp != 0 && static_cast<size_t>(column) < g.summedValues.size() &&
+           g.summedValues[column].stamp == stamp;
+}
+
+// The column's last write is the only change since its values were read.
+bool OneCellBehind(const GridRecord& g, const ColumnValues& cache, int column) {
     const GridRecord::CellWrite& write = g.lastWrites[column];
-    bool oneCellBehind = cache.stamp != 0 && cache.stamp == write.before && stamp == write.after &&
-                         cache.values.size() == static_cast<size_t>(g.rowCount) && write.row >= 0 &&
-                         write.row < g.rowCount;
-    if (oneCellBehind)
-        cache.values[write.row] = FloatValueOf(g.CellIn(column, write.row).text.View());
-    else if (cache.stamp != stamp || stamp == 0)
-        ReadAllValues(g, column, cache.values);
+    return cache.stamp != 0 && cache.stamp == write.before &&
+           g.columnStamps[column] == write.after &&
+           cache.values.size() == static_cast<size_t>(g.rowCount) && write.row >= 0 &&
+           write.row < g.rowCount;
+}
+
+// The column's total as of its current stamp.
+float CachedSum(GridRecord& g, int column) {
+    uint64_t stamp = g.columnStamps[column];
+    ColumnValues& cache = CacheOf(g, column);
+    if (OneCellBehind(g, cache, column)) {
+        int row = g.lastWrites[column].row;
+        ChangeValue(cache, static_cast<size_t>(row),
+                    FloatValueOf(g.CellIn(column, row).text.View()));
+    } else if (cache.stamp != stamp || stamp == 0) {
+        ReadColumn(g, column, cache);
+    }
     cache.stamp = stamp;
-    return cache.values;
+    return Total(cache);
 }
 
 }  // namespace
+
+void RefreshColumnSums(GridRecord& g, const std::vector<int>& columns) {
+    std::vector<int> unread;
+    for (int c : columns) {
+        if (c < 0 || c >= g.columnCount || g.columnStamps[c] == 0 || UpToDate(g, c)) continue;
+        if (static_cast<size_t>(c) < g.summedValues.size() &&
+            OneCellBehind(g, g.summedValues[c], c))
+            continue;
+        if (std::find(unread.begin(), unread.end(), c) == unread.end()) unread.push_back(c);
+    }
+    if (unread.size() > 1 && g.rowCount > 0) ReadColumnsTogether(g, unread);
+}
 
 float ColumnSum(GridRecord& g, int column) {
     if (column < 0 || column >= g.columnCount) return 0.0f;
     ColumnRecord* record = FindColumnRecord(g, column);
     uint64_t stamp = g.columnStamps[column];
     if (record && stamp != 0 && record->sumStamp == stamp) return record->sumValue;
-    // Added in row order as floats, rounded after each addition.
-    float sum = 0.0f;
-    for (float v : ValuesOf(g, column, stamp)) sum = sum + v;
+    float sum = CachedSum(g, column);
     if (record) {
         record->sumValue = sum;
         record->sumStamp = stamp;

@@ -143,9 +143,27 @@ void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX,
     }
 }
 
-void PaintTotalsRow(GridRecord& g, const GridLayout& layout, int startX, int y) {
+// Cells outside left .. right, which the band does not copy, are left out, as in a row band.
+void PaintTotalsRow(GridRecord& g, const GridLayout& layout, int startX, int y, int left,
+                    int right) {
+    for (const ColumnSpan& span : layout.columns) {
+        int x = span.x - layout.rowStart + startX;
+        if (x + span.width <= left || x >= right + FrameBands::kTextOverhang) continue;
+        DrawTotalsCell(g, x, y, span.width, span.column);
+    }
+}
+
+// Where the totals band's parts end: the room left of the cells, then each cell; the last shown
+// cell's part runs on to the image's edge, as its text may.
+std::vector<int> TotalsPartEnds(const GridRecord& g, const GridLayout& layout, int startX) {
+    std::vector<int> ends{startX};
     for (const ColumnSpan& span : layout.columns)
-        DrawTotalsCell(g, span.x - layout.rowStart + startX, y, span.width, span.column);
+        ends.push_back(span.x - layout.rowStart + startX + std::max(span.width, 0));
+    for (size_t i = layout.columns.size(); i > 0; --i) {
+        ends[i] = g.imageWidth;
+        if (layout.columns[i - 1].width > 0) break;
+    }
+    return ends;
 }
 
 // Marks the key of a band that draws the frozen rows' line.
@@ -241,9 +259,16 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     PlaceCursorCell(g, layout, layout.lastVisibleRow + 1, startX, y);
     if (y >= g.imageHeight) return;
     int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
-    if (bands.Begin(y, h, TotalsBandKey(g, frame.key, layout.columns, startX, y, h))) {
-        HostBox(0, y, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
-        PaintTotalsRow(g, layout, startX, y);
+    std::vector<uint64_t>& keys = g.rowPartKeys;
+    uint64_t key = TotalsBandKey(g, frame.key, layout.columns, startX, y, h, keys);
+    // As for row bands, a band a freeze line crosses is drawn whole.
+    std::vector<int> ends = TotalsPartEnds(g, layout, startX);
+    BandParts parts{keys, ends};
+    bool byParts = layout.rows.empty() || layout.frozenColumnsEnd < 0;
+    if (bands.Begin(y, h, key, -1, byParts ? &parts : nullptr)) {
+        int left = bands.Left(), right = bands.Right();
+        HostBox(left, y, right - left, h, g.colors[GRID_COLOR_BACK]);
+        PaintTotalsRow(g, layout, startX, y, left, right);
         if (!layout.rows.empty()) DrawFrozenColumnsEdge(g, layout, y, h);
         bands.End();
     }

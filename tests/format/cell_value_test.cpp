@@ -1,7 +1,9 @@
 // Cell texts read as numbers: the fast float reading agrees with strtod on every form.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -48,14 +50,28 @@ TEST(FloatValueOf, AgreesWithStrtod) {
                            "3.4028235e38",
                            "99999999999999999999999999999999999999999",
                            "1.5 EUR",
-                           "  +.e1"};
+                           "  +.e1",
+                           "000123",
+                           "-12.",
+                           "-.5",
+                           "16777217",
+                           "0.1",
+                           "-0.0",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.00000000000001",
+                           "98765.4321012345",
+                           "12.34.5",
+                           "12-3",
+                           "--5",
+                           "7 "};
     for (const char* t : texts) {
         float expected = static_cast<float>(std::strtod(t, nullptr));
         float got = FloatValueOf(t);
         if (std::isnan(expected))
             EXPECT_TRUE(std::isnan(got)) << t;
         else
-            EXPECT_EQ(got, expected) << t;
+            EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(expected)) << t;
     }
 }
 
