@@ -29,32 +29,36 @@ double SlowConversion(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);
 }
 
+// The digits from i on appended to digits; where they end.
+size_t ReadDigits(std::string_view text, size_t i, uint64_t& digits) {
+    for (; i < text.size(); ++i) {
+        unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9) break;
+        digits = digits * 10u + digit;
+    }
+    return i;
+}
+
 // A plain decimal as most cells hold it: an optional '-', digits with at most one '.' among
 // them, at most 15 digits in all and nothing else. Its digits as an integer are exact in a
 // double, and so is a power of ten up to 1e15: one correctly rounded division gives the double
 // strtod gives. False for every other form.
-constexpr int kExactDigits = 15;
+constexpr size_t kExactDigits = 15;
 bool PlainDecimal(std::string_view text, double& value) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t i = 0, n = text.size();
-    bool negative = n > 0 && text[0] == '-';
-    if (negative) ++i;
+    size_t n = text.size();
+    if (n == 0 || n > kExactDigits + 2) return false;  // the sign and the point besides
+    bool negative = text[0] == '-';
+    size_t start = negative ? 1 : 0;
     uint64_t digits = 0;
-    int count = 0, fraction = -1;  // digits after the point; -1 before one is seen
-    for (; i < n; ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10u + static_cast<uint64_t>(c - '0');
-            ++count;
-            if (fraction >= 0) ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
+    size_t point = ReadDigits(text, start, digits), end = point, fraction = 0;
+    if (point < n && text[point] == '.') {
+        end = ReadDigits(text, point + 1, digits);
+        fraction = end - point - 1;
     }
-    if (count == 0 || count > kExactDigits) return false;
+    size_t count = point - start + fraction;
+    if (end != n || count == 0 || count > kExactDigits) return false;
     value = static_cast<double>(digits);
     if (fraction > 0) value /= kPowersOfTen[fraction];
     if (negative) value = -value;

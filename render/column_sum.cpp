@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "format/cell_value.h"
@@ -27,6 +28,10 @@ using ColumnValues = GridRecord::ColumnValues;
 // Rows per block of running sums: an edit adds at most this many values before it reaches a
 // block end it can compare.
 constexpr size_t kSumBlock = 256;
+
+// How far ahead of the row it reads a pass over many columns fetches row handles and cells.
+constexpr size_t kHandlesAhead = 16;
+constexpr size_t kRowsAhead = 8;
 
 ColumnValues& CacheOf(GridRecord& g, int column) {
     if (g.summedValues.size() <= static_cast<size_t>(column))
@@ -75,15 +80,28 @@ void ReadColumn(GridRecord& g, int column, ColumnValues& cache) {
 
 // The rows are visited in the memory order of the first column's cells, where the other
 // columns' cells of each row lie too; each row's values go to one row of a scratch table, which
-// is then dealt out to the columns in row order.
+// is then dealt out to the columns in row order. The walk would wait on memory for every row:
+// the handles of rows further on and the cells of the next few rows are fetched ahead.
 void ReadColumnsTogether(GridRecord& g, const std::vector<int>& columns) {
     size_t n = static_cast<size_t>(g.rowCount), k = columns.size();
+    std::vector<int> slots;
+    for (int c : columns) slots.push_back(g.slotOf[c]);
+    auto [low, high] = std::minmax_element(slots.begin(), slots.end());
+    size_t first = static_cast<size_t>(*low), last = static_cast<size_t>(*high);
     std::vector<float> table(n * k);
-    for (auto [cell, r] : ColumnCellsInMemoryOrder(g, columns[0])) {
+    std::vector<std::pair<const Cell*, int>> order = ColumnCellsInMemoryOrder(g, columns[0]);
+    for (size_t j = 0; j < n; ++j) {
+        if (j + kHandlesAhead < n) __builtin_prefetch(&g.rows[order[j + kHandlesAhead].second]);
+        if (j + kRowsAhead < n) {
+            const char* cells =
+                reinterpret_cast<const char*>(g.rows[order[j + kRowsAhead].second].cells.data());
+            for (size_t at = first * sizeof(Cell); at <= (last + 1) * sizeof(Cell); at += 64)
+                __builtin_prefetch(cells + at);
+        }
+        int r = order[j].second;
+        const CellRow& row = g.rows[r];
         float* values = &table[static_cast<size_t>(r) * k];
-        values[0] = FloatValueOf(cell->text.View());
-        for (size_t i = 1; i < k; ++i)
-            values[i] = FloatValueOf(g.CellIn(columns[i], r).text.View());
+        for (size_t i = 0; i < k; ++i) values[i] = FloatValueOf(row.cells[slots[i]].text.View());
     }
     std::vector<float*> into(k);
     for (size_t i = 0; i < k; ++i) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "host/headless/headless_host.h"
+#include "layout/grid_layout.h"
 #include "render/painter.h"
 #include "support/grid_fixture.h"
 #include "support/paint_check.h"
@@ -87,6 +89,18 @@ TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
              HostStopDrawing();
          }},
         {"resize", [](int g) { Grid_Resize(g, 0, 0, 400, 200, 1); }},
+        {"summed cell, totals in view",
+         [](int g) {
+             Grid_SetCursor(g, 2, 29);
+             Grid_SetCellText(g, 2, 28, "123456");
+         }},
+        {"second summed column, totals in view",
+         [](int g) {
+             Grid_SetColumnType(g, 3, GRID_TYPE_FLOAT);
+             Grid_SetColumnSum(g, 3, 1);
+         }},
+        {"summed cell widening its total", [](int g) { Grid_SetCellText(g, 3, 27, "9e12"); }},
+        {"summed cell left of another", [](int g) { Grid_SetCellText(g, 2, 27, "-1"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +127,37 @@ TEST_F(Bands, CursorStepRedrawsOnlyItsRows) {
     g.bandKeys.clear();  // a repaint from scratch clears the mark
     Grid_Redraw(grid);
     EXPECT_NE(HeadlessPixel(g.backingImage, 100, 22 * 9), 0x123456u);
+}
+
+// An edit of a summed cell redraws its row and the totals cell of its column; the other totals
+// cells keep their pixels even when something outside the painter's view has drawn over them.
+TEST_F(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
+    Grid_SetColumnType(grid, 4, GRID_TYPE_NUMBER);
+    Grid_SetColumnSum(grid, 4, 1);
+    Grid_SetCursor(grid, 0, 29);
+    GridRecord& g = Record(grid);
+    GridLayout layout = LayOutGrid(g);
+    ASSERT_TRUE(layout.totalsShown);
+    int y = layout.rowsEnd + 10, x2 = 0, x4 = 0;
+    for (const ColumnSpan& span : layout.columns) {
+        if (span.column == 2) x2 = span.x + span.width - 10;
+        if (span.column == 4) x4 = span.x + span.width / 2;
+    }
+    auto column2Total = [&] {
+        std::vector<uint32_t> pixels;
+        for (int x = x2 - 40; x <= x2; ++x) pixels.push_back(HeadlessPixel(g.backingImage, x, y));
+        return pixels;
+    };
+    std::vector<uint32_t> before = column2Total();
+    HostStartDrawing(g.backingImage);
+    HostBox(x4, y, 1, 1, 0x123456);  // inside column 4's totals cell, which the edit leaves
+    HostStopDrawing();
+    Grid_SetCellText(grid, 2, 27, "888888888");
+    EXPECT_EQ(HeadlessPixel(g.backingImage, x4, y), 0x123456u);
+    EXPECT_NE(column2Total(), before);
+    g.bandKeys.clear();  // a repaint from scratch clears the mark
+    Grid_Redraw(grid);
+    EXPECT_NE(HeadlessPixel(g.backingImage, x4, y), 0x123456u);
 }
 
 }  // namespace
