@@ -3,6 +3,7 @@
 #include "render/band_keys.h"
 
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,33 @@ namespace gridgadget {
 
 namespace {
 
+// Most cell texts are short: a text of up to 16 bytes is read in two overlapping words, which
+// with its length determine it, and the words are mixed into one hash.
+constexpr size_t kShortText = 16;
+uint64_t ShortTextHash(std::string_view text) {
+    size_t n = text.size();
+    const char* p = text.data();
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ std::rotl(b * 0xC2B2AE3D27D4EB4Full, 31) ^ n;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return h;
+}
+
 class KeyHash {
   public:
     explicit KeyHash(uint64_t seed) : h_(seed) {}
@@ -28,6 +56,7 @@ class KeyHash {
         return *this;
     }
     KeyHash& Add(std::string_view text) {
+        if (text.size() <= kShortText) return Add(ShortTextHash(text));
         return Add(std::hash<std::string_view>{}(text)).Add(text.size());
     }
     // A text cut to width: a long one by its length and the ends that a cut reads, so that its
@@ -43,6 +72,16 @@ class KeyHash {
         if (text.size() <= 2 * ShownBytes(width) || !IsFormattedType(type)) return *this;
         return Add(static_cast<uint32_t>(IntegerValueOf(text)))
             .Add(std::bit_cast<uint32_t>(FloatValueOf(text)));
+    }
+    // Parts' keys, already hashes, each weighted by its place: the sum does not wait on a mix
+    // per part, and parts that trade places change it.
+    KeyHash& AddParts(const std::vector<uint64_t>& parts) {
+        uint64_t sum = 0, weight = 0x9E3779B97F4A7C15ull;
+        for (uint64_t part : parts) {
+            sum += part * weight;
+            weight += 0xD6E8FEB86659FD92ull;  // even: the weights stay odd
+        }
+        return Add(sum).Add(parts.size());
     }
     // Never 0, which marks a band that is always drawn.
     uint64_t Value() const { return h_ == 0 ? 1 : h_; }
@@ -101,23 +140,26 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     parts.push_back(header.Value());
     uint32_t rowColor = RowColorOf(g, row);
     const CellRow& cells = g.rows[row];
+    // What every cell of the row shares, hashed once: the row colour and whether the cell is
+    // selected.
+    const KeyHash cellSeeds[2] = {KeyHash(frame).Add(rowColor).Add(false),
+                                  KeyHash(frame).Add(rowColor).Add(true)};
     for (const ColumnPaint& p : columns) {
         const Cell& cell = cells.cells[g.slotOf[p.column]];
-        KeyHash key(frame);
-        key.Add(rowColor).Add(rowSelected && InSelectedColumns(g, p.column));
+        KeyHash key = cellSeeds[rowSelected && InSelectedColumns(g, p.column)];
         parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
     }
     KeyHash key(frame);
-    key.Add(row).Add(height);
-    for (uint64_t part : parts) key.Add(part);
-    return key.Value();
+    return key.Add(row).Add(height).AddParts(parts).Value();
 }
 
 namespace {
 
-bool ShowsSum(GridRecord& g, int column) {
-    int8_t type = ColumnTypeOf(g, column);
-    return ColumnSumOf(g, column) == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
+// The column's record when it shows a sum in the totals row: summed, numeric and no check box.
+const ColumnRecord* SumShownBy(const GridRecord& g, int column) {
+    const ColumnRecord* r = ColumnRecordOf(g, column);
+    bool shown = r && r->sum == 1 && r->type > 0 && r->type != GRID_TYPE_CHECKBOX;
+    return shown ? r : nullptr;
 }
 
 }  // namespace
@@ -126,25 +168,22 @@ uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSp
                        int startX, int y, int height, std::vector<uint64_t>& parts) {
     std::vector<int> summed;
     for (const ColumnSpan& span : columns)
-        if (ShowsSum(g, span.column)) summed.push_back(span.column);
+        if (SumShownBy(g, span.column)) summed.push_back(span.column);
     RefreshColumnSums(g, summed);
     parts.clear();
     parts.push_back(KeyHash(frame).Add(startX).Value());
     for (const ColumnSpan& span : columns) {
-        int c = span.column;
-        bool shown = ShowsSum(g, c);
+        const ColumnRecord* shown = SumShownBy(g, span.column);
         KeyHash part(frame);
-        part.Add(shown).Add(span.width);
+        part.Add(shown != nullptr).Add(span.width);
         if (shown)
-            part.Add(ColumnTypeOf(g, c))
-                .Add(ColumnMaskView(g, c))
-                .Add(std::bit_cast<uint32_t>(ColumnSum(g, c)));
+            part.Add(shown->type)
+                .Add(MaskAsRead(shown->format))
+                .Add(std::bit_cast<uint32_t>(ColumnSum(g, span.column)));
         parts.push_back(part.Value());
     }
     KeyHash key(frame);
-    key.Add(startX).Add(y).Add(height);
-    for (uint64_t part : parts) key.Add(part);
-    return key.Value();
+    return key.Add(startX).Add(y).Add(height).AddParts(parts).Value();
 }
 
 }  // namespace gridgadget
