@@ -23,7 +23,7 @@ namespace {
 // Most cell texts are short: a text of up to 16 bytes is read in two overlapping words, which
 // with its length determine it, and the words are mixed into one hash.
 constexpr size_t kShortText = 16;
-uint64_t ShortTextHash(std::string_view text) {
+[[gnu::always_inline]] inline uint64_t ShortTextHash(std::string_view text) {
     size_t n = text.size();
     const char* p = text.data();
     uint64_t a = 0, b = 0;
