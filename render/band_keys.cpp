@@ -153,33 +153,19 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     return key.Add(row).Add(height).AddParts(parts).Value();
 }
 
-namespace {
-
-// The column's record when it shows a sum in the totals row: summed, numeric and no check box.
-const ColumnRecord* SumShownBy(const GridRecord& g, int column) {
-    const ColumnRecord* r = ColumnRecordOf(g, column);
-    bool shown = r && r->sum == 1 && r->type > 0 && r->type != GRID_TYPE_CHECKBOX;
-    return shown ? r : nullptr;
-}
-
-}  // namespace
-
-uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnSpan>& columns,
+uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnPaint>& columns,
                        int startX, int y, int height, std::vector<uint64_t>& parts) {
     std::vector<int> summed;
-    for (const ColumnSpan& span : columns)
-        if (SumShownBy(g, span.column)) summed.push_back(span.column);
+    for (const ColumnPaint& p : columns)
+        if (p.showsSum) summed.push_back(p.column);
     RefreshColumnSums(g, summed);
     parts.clear();
     parts.push_back(KeyHash(frame).Add(startX).Value());
-    for (const ColumnSpan& span : columns) {
-        const ColumnRecord* shown = SumShownBy(g, span.column);
+    for (const ColumnPaint& p : columns) {
         KeyHash part(frame);
-        part.Add(shown != nullptr).Add(span.width);
-        if (shown)
-            part.Add(shown->type)
-                .Add(MaskAsRead(shown->format))
-                .Add(std::bit_cast<uint32_t>(ColumnSum(g, span.column)));
+        part.Add(p.showsSum).Add(p.width);
+        if (p.showsSum)
+            part.Add(p.type).Add(p.format).Add(std::bit_cast<uint32_t>(ColumnSum(g, p.column)));
         parts.push_back(part.Value());
     }
     KeyHash key(frame);

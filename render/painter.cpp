@@ -260,7 +260,7 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     if (y >= g.imageHeight) return;
     int h = std::min<int>(g.defaultRowHeight, g.imageHeight - y);
     std::vector<uint64_t>& keys = g.rowPartKeys;
-    uint64_t key = TotalsBandKey(g, frame.key, layout.columns, startX, y, h, keys);
+    uint64_t key = TotalsBandKey(g, frame.key, frame.columns, startX, y, h, keys);
     // As for row bands, a band a freeze line crosses is drawn whole.
     std::vector<int> ends = TotalsPartEnds(g, layout, startX);
     BandParts parts{keys, ends};

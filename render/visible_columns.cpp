@@ -10,10 +10,11 @@ std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<C
     std::vector<ColumnPaint> columns;
     columns.reserve(spans.size());
     for (const ColumnSpan& span : spans) {
-        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(g, span.column)};
+        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(g, span.column), false};
         if (ColumnRecord* r = ColumnRecordOf(g, span.column)) {
             p.type = r->type;
             p.format = MaskAsRead(r->format);
+            p.showsSum = r->sum == 1 && r->type > 0 && r->type != GRID_TYPE_CHECKBOX;
         }
         columns.push_back(std::move(p));
     }

@@ -17,6 +17,7 @@ struct ColumnPaint {
     int8_t type;
     std::string format;
     uint32_t color;  // column colour, or the cell colour slot when it has none
+    bool showsSum;   // summed, numeric and no check box: its totals cell shows the sum
 };
 
 // The attributes of the laid-out columns, left to right.
