@@ -569,6 +569,13 @@ void InstallGridAccessibility(std::function<int32_t(const QObject*)> gadgetOf) {
 void NotifyGridAccessible(QWidget* view, int32_t change, int column, int row) {
     GridTable* table = TableOf(view);
     if (!table || GridOfView(view) == 0) return;
+    // While no accessibility client listens, Qt drops every event: none is made (making one
+    // makes and registers the interface of the cell it names, on every cursor step). The cells
+    // cached are still dropped when the grid's shape changes, for a client that comes later.
+    if (!QAccessible::isActive() && !Observer()) {
+        if (change == HOST_ACCESSIBLE_STRUCTURE) table->DropCells();
+        return;
+    }
     switch (change) {
         case HOST_ACCESSIBLE_STRUCTURE:
             SendStructureChanged(*table, view);
