@@ -1,6 +1,7 @@
 // The image view paints the backing image 1:1 from its top-left corner. Of the region Qt asks
 // for, the part the image covers is copied from it (the image is opaque, so nothing is drawn
-// under it) and only the rest is filled with the window colour.
+// under it) and only the rest is filled with the window colour. The scroll bar compares where
+// its handle is drawn for a new value with where it was painted last.
 #include "host/qt/qt_widgets.h"
 
 #include "host/host.h"
