@@ -40,6 +40,35 @@ std::function<void(QAccessibleEvent*)>& Observer() {
     return observe;
 }
 
+// The core watches its public calls for changes to report only while a report is heard: a
+// grid's table was made, and an accessibility client listens (Qt's bridge is active) or an
+// observer does. Unheard, Qt drops every event, and watching costs every call a look at every
+// column; making an event also makes and registers the interface of the cell it names.
+struct Hearing {
+    bool tables = false;  // a grid's table was made since the host came
+    bool heard = false;
+    uint64_t epoch = 0;  // counts the times hearing began
+};
+
+Hearing& CurrentHearing() {
+    static Hearing hearing;
+    return hearing;
+}
+
+// What changed while nobody heard went unreported: the cells cached before are made afresh.
+void UpdateHearing() {
+    Hearing& h = CurrentHearing();
+    bool heard = h.tables && (QAccessible::isActive() || Observer());
+    if (heard && !h.heard) ++h.epoch;
+    h.heard = heard;
+    HostWatchAccessibility(heard);
+}
+
+class ActivationWatch : public QAccessible::ActivationObserver {
+  public:
+    void accessibilityActiveChanged(bool) override { UpdateHearing(); }
+};
+
 void Send(QAccessibleEvent& event) {
     if (Observer()) Observer()(&event);
     QAccessible::updateAccessibility(&event);
@@ -201,6 +230,10 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
     // The cached cell interface, made and registered on first use.
     GridCell* Cell(CellKind kind, int column, int row) const {
+        if (epoch_ != CurrentHearing().epoch) {
+            DropCells();
+            epoch_ = CurrentHearing().epoch;
+        }
         auto key = std::make_tuple(static_cast<int>(kind), column, row);
         auto it = cells_.find(key);
         if (it != cells_.end())
@@ -210,7 +243,7 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
         cells_[key] = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
-    void DropCells() {
+    void DropCells() const {
         for (const auto& [key, id] : cells_) QAccessible::deleteAccessibleInterface(id);
         cells_.clear();
     }
@@ -399,6 +432,7 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
     }
 
     mutable std::map<std::tuple<int, int, int>, QAccessible::Id> cells_;
+    mutable uint64_t epoch_ = CurrentHearing().epoch;  // the hearing the cached cells were made in
 };
 
 GridTable* TableOf(QWidget* view) {
@@ -522,7 +556,8 @@ void SendCellTextChanged(GridCell& cell) {
 QAccessibleInterface* GridTableFactory(const QString&, QObject* object) {
     auto* view = dynamic_cast<ImageViewWidget*>(object);
     if (!view) return nullptr;
-    HostWatchAccessibility(true);
+    CurrentHearing().tables = true;
+    UpdateHearing();
     return new GridTable(view);
 }
 
@@ -561,9 +596,13 @@ class ViewFocusKeys : public QObject {
 void InstallGridAccessibility(std::function<int32_t(const QObject*)> gadgetOf) {
     static bool installed = false;
     GadgetOf() = std::move(gadgetOf);
+    CurrentHearing().tables = false;  // a host comes or goes: its tables come with its views
+    CurrentHearing().heard = false;
     if (installed) return;
     installed = true;
     QAccessible::installFactory(GridTableFactory);
+    static ActivationWatch watch;
+    QAccessible::installActivationObserver(&watch);
 }
 
 void NotifyGridAccessible(QWidget* view, int32_t change, int column, int row) {
@@ -596,6 +635,7 @@ void NotifyGridAccessible(QWidget* view, int32_t change, int column, int row) {
 
 void ObserveGridAccessibleEvents(std::function<void(QAccessibleEvent*)> observe) {
     Observer() = std::move(observe);
+    UpdateHearing();
 }
 
 void MakeGridViewFocusable(QWidget* view) {

@@ -6,6 +6,8 @@
 //   screen reader -> QAccessible::queryAccessibleInterface(view) -> factory -> GridTable
 //                    -> GridTable::cellAt / child -> GridCell (cached, registered with Qt)
 //   public call ends -> HostAccessibleChange -> NotifyGridAccessible(view, change, column, row)
+//   a table made, a client (Qt's activation observer) or an observer comes or goes
+//                    -> HostWatchAccessibility: the core watches its calls only while heard
 #pragma once
 
 #include <cstdint>

@@ -378,7 +378,7 @@ class QtHost : public RasterHost {
     }
     int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
                             int32_t maximum, int32_t page, bool vertical) override {
-        auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, CurrentParent());
+        auto* bar = new GridScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, CurrentParent());
         bar->setRange(minimum, std::max(minimum, maximum - std::max(page, 1) + 1));
         bar->setPageStep(std::max(page, 1));
         int32_t number = Add(gadget, Kind::kScrollBar, bar, x, y, width, height);

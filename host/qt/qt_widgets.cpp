@@ -1,6 +1,7 @@
 // The image view paints the backing image 1:1 from its top-left corner. Of the region Qt asks
 // for, the part the image covers is copied from it (the image is opaque, so nothing is drawn
-// under it) and only the rest is filled with the window colour.
+// under it) and only the rest is filled with the window colour. The scroll bar compares where
+// its handle is drawn for a new value with where it was painted last.
 #include "host/qt/qt_widgets.h"
 
 #include "host/host.h"
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace gridgadget {
 
@@ -102,6 +105,45 @@ void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
 void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         clicked_(HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK, ModifiersOf(*event));
+}
+
+}  // namespace gridgadget
+
+namespace gridgadget {
+
+namespace {
+
+// The handle's outline and shadow reach a little past the rectangle the style gives it.
+constexpr int kHandleMargin = 2;
+
+}  // namespace
+
+GridScrollBar::GridScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+QRect GridScrollBar::Handle() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+int GridScrollBar::Ends() const {
+    return (value() == minimum() ? 1 : 0) | (value() == maximum() ? 2 : 0);
+}
+
+void GridScrollBar::sliderChange(SliderChange change) {
+    if (change != SliderValueChange || shownEnds_ < 0 || Ends() != shownEnds_)
+        return QScrollBar::sliderChange(change);
+    QRect handle = Handle();
+    if (handle == shownHandle_) return;
+    int m = kHandleMargin;
+    update(QRegion(handle.adjusted(-m, -m, m, m)) + shownHandle_.adjusted(-m, -m, m, m));
+}
+
+void GridScrollBar::paintEvent(QPaintEvent* event) {
+    shownHandle_ = Handle();
+    shownEnds_ = Ends();
+    QScrollBar::paintEvent(event);
 }
 
 }  // namespace gridgadget

@@ -1,8 +1,10 @@
 // Widgets of the Qt backend that Qt has no ready-made form of: the image view that shows a
-// backing image, repainting only the parts of it that changed, and reports clicks.
+// backing image, repainting only the parts of it that changed, and reports clicks; and the
+// scroll bar that repaints only where a new value changes how it looks.
 #pragma once
 
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,27 @@ class ImageViewWidget : public QWidget {
     std::function<void(int, int32_t)> clicked_;  // sub-type, HOST_MOD_... held
     int64_t handle_ = 0;
     QImage native_;  // the parts being painted, in the window's own pixel format
+};
+
+// A grid's scroll bar. A value that leaves the handle where it was painted changes nothing that
+// shows (with thousands of rows it moves a pixel every few dozen rows), and a handle that moves
+// changes only its old and new place: only that is painted again, not the whole bar. Reaching or
+// leaving either end repaints the whole bar, as the arrows may show it.
+class GridScrollBar : public QScrollBar {
+  public:
+    GridScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+  protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The handle's place and the ends reached, as for the current value.
+    QRect Handle() const;
+    int Ends() const;
+
+    QRect shownHandle_;  // as last painted
+    int shownEnds_ = -1;
 };
 
 }  // namespace gridgadget

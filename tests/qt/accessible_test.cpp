@@ -217,6 +217,24 @@ TEST_F(Accessible, KeyStepMovesTheFocus) {
     EXPECT_EQ(table->focusChild(), CellAt(1, 0));
 }
 
+// While nobody listens the core does not watch its calls and no event is made; what happened
+// meanwhile (a step, a sort) still shows to a listener that comes later: its first step names
+// the cell the cursor reached.
+TEST_F(Accessible, ListenerThatComesLaterHearsTheCellsAsTheyAre) {
+    ObserveGridAccessibleEvents(nullptr);
+    EXPECT_FALSE(HostAccessibilityWatched());
+    Press(Qt::Key_Down);
+    Grid_SortColumn(grid, 0, GRID_SORT_DESCENDING);
+    Drain();
+    EXPECT_TRUE(Heard().empty());
+    ObserveGridAccessibleEvents(Listen);
+    EXPECT_TRUE(HostAccessibilityWatched());
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(HeardOne(QAccessible::Focus, "Bravo"));
+    EXPECT_EQ(Name(0, 0), "Delta");
+    EXPECT_TRUE(CellAt(2, 0)->state().focused);
+}
+
 TEST_F(Accessible, EditReportsTheNewValue) {
     Grid_SetCursor(grid, 4, 0);
     Drain();
