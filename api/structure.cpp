@@ -186,6 +186,7 @@ int ClearCells(int grid, bool columnsToo) {
     if (!g) return 0;
     ClearUndoHistory(*g);
     g->rows.clear();
+    g->spareCells = {};  // what a clear frees, the room kept for a new row included
     g->rowCount = 0;
     Model().linksStale = true;
     if (columnsToo) ForgetColumns(*g);

@@ -8,6 +8,7 @@ namespace gridgadget {
 
 CellRow NewCellRow(GridCells& g) {
     CellRow row;
+    if (g.slotCount == 0) return row;  // the room stays for when the grid has cells again
     row.cells = std::move(g.spareCells);
     g.spareCells.clear();
     row.cells.resize(static_cast<size_t>(g.slotCount));
