@@ -10,7 +10,10 @@
 // Painting: an operation that changes what a grid shows repaints it before it returns, unless
 // the grid's redraw switch is off. Bulk work switches it off with Grid_SetRedraw(grid, -1),
 // works, switches it on with Grid_SetRedraw(grid, 1), which does not paint, and then paints
-// once with Grid_Redraw(grid). Colours are 0x00BBGGRR (red in the low byte).
+// once with Grid_Redraw(grid). While the switch is off, inserted rows and columns fit the
+// scroll bars when a call next looks at the grid's view (any call but inserting or deleting
+// rows and setting or reading cell texts), so that a bulk of inserts fits them once.
+// Colours are 0x00BBGGRR (red in the low byte).
 //
 // Values: cells hold text; numeric columns read "." as the decimal point whatever the grid's
 // decimal character, which changes only what is shown and edited.

@@ -1,16 +1,40 @@
 // Paints every grid a public call left stale, once each, and lays out the gadgets of the
 // expanded rows it drew. Laying them out can mark grids again (a detail grid resized under its
-// row), so the pass repeats while marks come, a bounded number of times.
+// row), so the pass repeats while marks come, a bounded number of times. A stale view is fitted
+// first where the grid shows (its redraw switch on, or a forced repaint coming); otherwise it
+// waits for FitPendingViews.
 #include "api/public_entry.h"
 
 #include "interact/row_gadgets.h"
 #include "model/stale.h"
 #include "render/painter.h"
+#include "render/viewport.h"
 
 namespace gridgadget {
 
 namespace {
+
 constexpr int kMostPasses = 4;
+
+bool ShowsNow(const GridRecord& g, uint8_t stale) {
+    return g.redraw == 1 || (stale & kStalePictureForced) != 0;
+}
+
+// What is left to apply once the view is fitted: fitting can mark the picture stale.
+uint8_t FitStaleView(GridRecord& g, uint8_t stale) {
+    stale = static_cast<uint8_t>(stale & ~kStaleView);
+    if (g.gadget == 0) return stale;
+    if (!ShowsNow(g, stale)) {
+        g.stale |= kStaleView;
+        PublicEntry::viewsPending = true;
+        return stale;
+    }
+    UpdateScrollBars(g, -1);
+    stale |= g.stale;
+    g.stale = 0;
+    return stale;
+}
+
 }  // namespace
 
 void ApplyStaleGrids() {
@@ -28,10 +52,27 @@ void ApplyStaleGrids() {
             if (stale == 0) continue;
             g.stale = 0;
             m.currentGrid = &g;
+            if ((stale & kStaleView) != 0) stale = FitStaleView(g, stale);
+            if ((stale & (kStalePicture | kStalePictureForced)) == 0) continue;
             if (PaintGrid(g, (stale & kStalePictureForced) != 0 ? 1 : -1)) PlaceDetailGadgets(g);
         }
     }
     m.anyStale = false;
+    m.currentGrid = current;
+}
+
+void FitPendingViews() {
+    PublicEntry::viewsPending = false;
+    GridModel& m = Model();
+    GridRecord* current = m.currentGrid;
+    for (auto& each : m.grids) {
+        GridRecord& g = *each;
+        if ((g.stale & kStaleView) == 0) continue;
+        g.stale = static_cast<uint8_t>(g.stale & ~kStaleView);
+        if (g.gadget == 0) continue;
+        m.currentGrid = &g;
+        UpdateScrollBars(g, -1);
+    }
     m.currentGrid = current;
 }
 

@@ -3,8 +3,14 @@
 // then, while a backend watches for assistive technology, what the call changed is reported.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
 //     -> ReleaseOrphanedChildGrids (when links are stale)
-//     -> PaintGrid per stale grid -> PlaceDetailGadgets
+//     -> UpdateScrollBars per grid whose view is stale and shows -> PaintGrid per stale grid
+//     -> PlaceDetailGadgets
 //     -> ReportAccessibleChanges (when watched)
+// A grid whose redraw switch is off keeps its view stale past the apply point; the next
+// outermost call that may look at the view fits it first, on opening:
+//   PublicEntry() -> FitPendingViews -> UpdateScrollBars per grid left with a stale view
+// Calls that neither read nor show the view (rows inserted or deleted, cell texts) open with
+// ViewUse::kNone and leave it pending, so that a bulk of them fits it once.
 #pragma once
 
 #include "api/accessible_watch.h"
@@ -13,10 +19,14 @@
 namespace gridgadget {
 
 void ApplyStaleGrids();
+void FitPendingViews();
+
+enum class ViewUse { kReads, kNone };
 
 class PublicEntry {
   public:
-    PublicEntry() : watched_(depth_++ == 0 && BeginAccessibleWatch()) {}
+    PublicEntry() : PublicEntry(ViewUse::kReads) {}
+    explicit PublicEntry(ViewUse use) : watched_(Open(use)) {}
     ~PublicEntry() {
         if (--depth_ != 0) return;
         if (Model().anyStale || Model().linksStale) ApplyStaleGrids();
@@ -25,7 +35,15 @@ class PublicEntry {
     PublicEntry(const PublicEntry&) = delete;
     PublicEntry& operator=(const PublicEntry&) = delete;
 
+    // Set by the apply point when it leaves a grid's view stale, cleared once all are fitted.
+    static inline bool viewsPending = false;
+
   private:
+    static bool Open(ViewUse use) {
+        if (depth_++ != 0) return false;
+        if (viewsPending && use == ViewUse::kReads) FitPendingViews();
+        return BeginAccessibleWatch();
+    }
     static inline int depth_ = 0;
     bool watched_;
 };

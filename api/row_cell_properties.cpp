@@ -128,14 +128,14 @@ int Grid_GetRowGadget(int grid, int row) {
 }
 
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
-    PublicEntry entry;
+    PublicEntry entry(ViewUse::kNone);
     int8_t c;
     int16_t r;
     if (GridRecord* g = CellTarget(grid, column, row, c, r)) StoreCellText(*g, c, r, text);
     return 0;
 }
 std::string Grid_GetCellText(int grid, int column, int row) {
-    PublicEntry entry;
+    PublicEntry entry(ViewUse::kNone);
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);

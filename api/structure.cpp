@@ -1,7 +1,9 @@
 // Inserting, deleting and clearing rows and columns, activating, and freeing grids. Every
 // change of a grid's cell count recomputes the runs of all grids, and row and column records
 // are renumbered to follow their rows and columns. Each of them clears the grid's undo history,
-// whose steps find their cells by row and column.
+// whose steps find their cells by row and column. An insert leaves the scroll bars to fit at
+// the apply point (api/public_entry.h); row inserts and deletes do not look at the view, so a
+// bulk of them with the redraw switch off fits it once, when the view is next looked at.
 #include <algorithm>
 #include <type_traits>
 
@@ -13,10 +15,10 @@
 #include "interact/shortcuts.h"
 #include "layout/frozen_panes.h"
 #include "model/attribute_store.h"
+#include "model/row_room.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
 #include "model/undo_history.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 
@@ -71,18 +73,17 @@ void RowsChanged(GridRecord& g) {
 }  // namespace
 
 int Grid_InsertRow(int grid, int row) {
-    PublicEntry entry;
+    PublicEntry entry(ViewUse::kNone);
     return Grid_InsertRowText(grid, row, "");
 }
 
 int Grid_InsertRowText(int grid, int row, const std::string& text) {
-    PublicEntry entry;
+    PublicEntry entry(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
     ClearUndoHistory(*g);
     int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
-    CellRow cells;
-    cells.cells.resize(static_cast<size_t>(g->slotCount));
+    CellRow cells = NewCellRow(*g);
     TextPieces pieces(text, "\n");
     for (int c = 0; c < g->columnCount && !pieces.Empty(); ++c)
         cells.cells[g->slotOf[c]].text.Assign(pieces.Next());
@@ -94,19 +95,21 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     int32_t gadget = g->gadget;
     Model().rows.Shift(
         gadget, [after](int32_t r) { return r > after; }, 1);
-    UpdateScrollBars(*g, -1);
+    MarkViewStale(*g);
     return 0;
 }
 
 int Grid_DeleteRow(int grid, int row) {
-    PublicEntry entry;
+    PublicEntry entry(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int16_t r = static_cast<int16_t>(row);
     if (r >= g->rowCount) r = static_cast<int16_t>(g->rowCount - 1);
     if (r < 0) return 0;
     ClearUndoHistory(*g);
-    g->rows.erase(g->rows.begin() + r);
+    auto deleted = g->rows.begin() + r;
+    KeepRowRoom(*g, std::move(deleted->cells));
+    g->rows.erase(deleted);
     --g->rowCount;
     g->frozenRows = static_cast<int16_t>(FrozenAfterDelete(g->frozenRows, r));
     RowsChanged(*g);
@@ -149,7 +152,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     RowsChanged(*g);
     Model().columns.Shift(
         g->gadget, [after](int32_t c) { return c > after; }, 1);
-    UpdateScrollBars(*g, -1);
+    MarkViewStale(*g);
     return 0;
 }
 
@@ -183,6 +186,7 @@ int ClearCells(int grid, bool columnsToo) {
     if (!g) return 0;
     ClearUndoHistory(*g);
     g->rows.clear();
+    g->spareCells = {};  // what a clear frees, the room kept for a new row included
     g->rowCount = 0;
     Model().linksStale = true;
     if (columnsToo) ForgetColumns(*g);

@@ -43,6 +43,10 @@ class CellText {
         return {HeapPointer(), HeapSize()};
     }
     std::string Str() const { return std::string(View()); }
+    // Reads before it writes: clearing a row of empty cells stores nothing.
+    void Clear() {
+        if (bytes_[kTag] != 0) Release();
+    }
     bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
 
   private:

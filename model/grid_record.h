@@ -61,6 +61,7 @@ struct GridCells {
     std::deque<CellRow> rows;
     std::vector<int8_t> slotOf;     // columnCount entries
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
+    std::vector<Cell> spareCells;   // the room of the row deleted last, emptied (model/row_room.h)
     int slotCount = 0;
     uint32_t hidingChanges = 0;  // counts columns hidden or shown again
 

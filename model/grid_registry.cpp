@@ -102,9 +102,10 @@ std::vector<GridRecord*> GridsInCreationOrder() {
 
 void RecomputeRuns() {
     int32_t first = 0;
-    for (GridRecord* grid : GridsInCreationOrder()) {
-        grid->firstCell = first;
-        first += grid->cellCount;
+    const auto& grids = Model().grids;  // newest first
+    for (auto it = grids.rbegin(); it != grids.rend(); ++it) {
+        (*it)->firstCell = first;
+        first += (*it)->cellCount;
     }
 }
 

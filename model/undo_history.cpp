@@ -141,11 +141,12 @@ void StepRedone(GridRecord& g, int64_t bytesBefore) {
     TrimToLimit(g);
 }
 
+// Structural calls clear the history each time; an empty one is left as it is.
 void ClearUndoHistory(GridRecord& g) {
-    g.undoSteps.clear();
+    if (!g.undoSteps.empty()) g.undoSteps.clear();
     g.undoDone = 0;
     g.undoBytes = 0;
-    g.undoOpen = UndoStepRecord{};
+    if (!g.undoOpen.Empty() || !g.undoOpen.texts.empty()) g.undoOpen = UndoStepRecord{};
     g.undoOverflow = false;
 }
 

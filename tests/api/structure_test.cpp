@@ -300,3 +300,101 @@ TEST_F(Structure, FreeingTheLastGridRemovesTheShortcuts) {
 }
 
 }  // namespace
+
+// What the view of a grid is fitted to: the image, the bars and how far the grid shows.
+struct FittedView {
+    int imageWidth, imageHeight, vHidden, hHidden, lastRow, lastColumn;
+    int32_t vMaximum, hMaximum;
+    int64_t vState, hState;
+    bool operator==(const FittedView&) const = default;
+};
+
+FittedView ViewOf(int grid) {
+    EXPECT_EQ(FindGrid(grid), 1);
+    const GridRecord& g = CurrentGrid();
+    const HeadlessGadget& v = *Headless().FindGadget(g.vScrollBar);
+    const HeadlessGadget& h = *Headless().FindGadget(g.hScrollBar);
+    return {g.imageWidth,        g.imageHeight, g.vScrollHidden, g.hScrollHidden, g.lastVisibleRow,
+            g.lastVisibleColumn, v.maximum,     h.maximum,       v.state,         h.state};
+}
+
+// Inserts with the redraw switch off fit the view when it is next looked at, to what the same
+// inserts with the switch on fitted it to.
+TEST_F(Structure, InsertsWithRedrawOffFitTheViewWhenItIsLookedAt) {
+    struct Case {
+        const char* name;
+        int columns, rows, scrollTo;
+        void (*inserts)(int grid);
+        void (*look)(int grid);
+    };
+    auto appendRows = [](int grid) {
+        for (int i = 0; i < 20; ++i) Grid_InsertRow(grid, -1);
+    };
+    auto rowsAtTheTop = [](int grid) {
+        for (int i = 0; i < 5; ++i) Grid_InsertRowText(grid, 0, "x");
+        Grid_DeleteRow(grid, 3);
+        Grid_InsertRow(grid, 3);
+    };
+    auto appendColumns = [](int grid) {
+        for (int i = 0; i < 10; ++i) Grid_InsertColumn(grid, -1);
+    };
+    auto switchOn = [](int grid) { Grid_SetRedraw(grid, 1); };
+    auto readFirstRow = [](int grid) { Grid_GetFirstVisibleRow(grid); };
+    for (const Case& c : {
+             Case{"rows past the view's height", 3, 4, 0, appendRows, switchOn},
+             Case{"rows at the top of a scrolled grid", 20, 100, 40, rowsAtTheTop, readFirstRow},
+             Case{"columns past the view's width", 3, 4, 0, appendColumns, readFirstRow},
+         }) {
+        SCOPED_TRACE(c.name);
+        int shown = Grid_Create(-1, 0, 0, 400, 300, c.columns, c.rows);
+        int bulk = Grid_Create(-1, 0, 0, 400, 300, c.columns, c.rows);
+        for (int grid : {shown, bulk}) Grid_SetCursor(grid, 0, c.scrollTo);
+        FittedView before = ViewOf(bulk);
+        c.inserts(shown);
+        Grid_SetRedraw(bulk, -1);
+        c.inserts(bulk);
+        c.look(bulk);
+        EXPECT_EQ(ViewOf(bulk), ViewOf(shown));
+        EXPECT_NE(ViewOf(shown), before) << "the inserts change the view";
+        Grid_Free(shown);
+        Grid_Free(bulk);
+    }
+}
+
+// A new row reuses the room of the row deleted before it, which must not bring back any of
+// that row's texts or access levels, whatever the columns did in between.
+TEST_F(Structure, ANewRowIsEmptyWhateverTheDeletedRowHeld) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int access;
+        void (*between)(int grid);
+    };
+    auto nothing = [](int) {};
+    auto insertColumn = [](int grid) { Grid_InsertColumn(grid, 0); };
+    auto deleteColumn = [](int grid) { Grid_DeleteColumn(grid, 0); };
+    for (const Case& c : {
+             Case{"short texts", "ab", 0, nothing},
+             Case{"texts held on the heap", "a text longer than fifteen bytes", 0, nothing},
+             Case{"read-only cells", "", -3, nothing},
+             Case{"no-access cells, a column inserted", "cd", -20, insertColumn},
+             Case{"long texts, a column deleted", "another text that lives on the heap", 0,
+                  deleteColumn},
+         }) {
+        SCOPED_TRACE(c.name);
+        int grid = Grid_Create(-1, 0, 0, 400, 300, 4, 3);
+        for (int col = 0; col < 4; ++col) {
+            Grid_SetCellText(grid, col, 1, c.text);
+            Grid_SetCellAccess(grid, col, 1, c.access);
+        }
+        Grid_DeleteRow(grid, 1);
+        c.between(grid);
+        Grid_InsertRow(grid, 0);
+        for (int col = 0; col < Grid_GetColumnCount(grid); ++col) {
+            EXPECT_EQ(Grid_GetCellText(grid, col, 0), "") << col;
+            EXPECT_EQ(Grid_GetCellAccess(grid, col, 0), 0) << col;
+        }
+        ExpectRunsConsistent();
+        Grid_Free(grid);
+    }
+}
