@@ -1,0 +1,172 @@
+// WriteBuiltInNumber -> (integers: IntegerValueOf, to_chars)
+//                    | ReadFloat (plain decimal texts exactly, else FloatValueOf) -> MicroUnits
+//                      -> RoundKept (the carry of the mask's '~' place) -> WriteGrouped,
+//                         WriteDecimals, the mask's suffix.
+// The built-in masks (display_text.cpp) group by three, show the float's "%f" digits and round
+// at their '~' place as RoundingCarry does; the shapes below are those masks as numbers.
+#include "format/built_in_number.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "api/grid_constants.h"
+#include "format/cell_value.h"
+
+namespace gridgadget {
+
+namespace {
+
+constexpr uint64_t kMicro = 1000000;  // "%f" shows six decimals
+constexpr int kShownDecimals = 6;
+constexpr int kMaxPlainDigits = 15;  // below 2^53: the digits convert to a double exactly
+
+// What a built-in mask shows right of its integer digits.
+struct Shape {
+    int kept;  // decimals shown; below six the last one is the rounded '~' place
+    std::string_view suffix;
+};
+
+Shape ShapeOf(int8_t type) {
+    switch (type) {
+        case GRID_TYPE_FLOAT:
+            return {kShownDecimals, "  "};  // eight '#' places, the last two without a digit
+        case GRID_TYPE_EUR:
+            return {2, " EUR"};
+        case GRID_TYPE_USD:
+            return {2, " USD"};
+        case GRID_TYPE_PERCENT:
+            return {4, " %"};
+        default:
+            return {2, ""};
+    }
+}
+
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// A text of the plain form [-]digits[.digits] with at most 15 digits is one division of two
+// exact doubles, which rounds as from_chars does; any other text goes through FloatValueOf.
+float ReadFloat(std::string_view text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool negative = p < end && *p == '-';
+    p += negative;
+    const char* start = p;
+    uint64_t digits = 0;
+    for (; p < end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    long integerDigits = p - start, decimals = 0;
+    if (p < end && *p == '.') {
+        const char* first = ++p;
+        for (; p < end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        decimals = p - first;
+        if (decimals == 0) return FloatValueOf(text);
+    }
+    if (p != end || integerDigits == 0 || integerDigits + decimals > kMaxPlainDigits)
+        return FloatValueOf(text);
+    double value = static_cast<double>(digits) / kPowers[decimals];
+    return static_cast<float>(negative ? -value : value);
+}
+
+// |value| in millionths, rounded half to even from its exact binary value as "%f" rounds it;
+// false for a value that is not finite or is 2^44 or more, beyond 64-bit millionths.
+bool MicroUnits(float value, uint64_t& micro) {
+    constexpr int kMantissaBits = 23, kBias = 150, kMaxShift = 20;
+    uint32_t bits = std::bit_cast<uint32_t>(value);
+    int exponent = static_cast<int>((bits >> kMantissaBits) & 0xFF);
+    uint64_t mantissa = bits & ((uint32_t{1} << kMantissaBits) - 1);
+    if (exponent == 0xFF) return false;
+    if (exponent == 0)
+        exponent = 1;  // subnormal
+    else
+        mantissa |= uint64_t{1} << kMantissaBits;
+    int shift = exponent - kBias;  // |value| = mantissa * 2^shift
+    if (shift >= 0) {
+        if (shift > kMaxShift) return false;
+        micro = (mantissa << shift) * kMicro;
+        return true;
+    }
+    int drop = -shift;
+    uint64_t scaled = mantissa * kMicro;  // below 2^44, so a drop of 64 or more leaves 0
+    if (drop >= 64) {
+        micro = 0;
+        return true;
+    }
+    uint64_t kept = scaled >> drop, rest = scaled & ((uint64_t{1} << drop) - 1);
+    uint64_t half = uint64_t{1} << (drop - 1);
+    micro = kept + (rest > half || (rest == half && (kept & 1)) ? 1 : 0);
+    return true;
+}
+
+// Drops the decimals past the kept ones: climbing from the last dropped digit, each digit plus
+// the carry it receives passes one on when it reaches 5; the kept ones take the last carry,
+// which may reach the integer.
+void RoundKept(uint64_t& integer, uint32_t& fraction, int kept) {
+    uint32_t carry = 0;
+    for (int i = kept; i < kShownDecimals; ++i) {
+        carry = fraction % 10 + carry >= 5 ? 1 : 0;
+        fraction /= 10;
+    }
+    fraction += carry;
+    uint32_t whole = 1;
+    for (int i = 0; i < kept; ++i) whole *= 10;
+    if (fraction == whole) {
+        fraction = 0;
+        ++integer;
+    }
+}
+
+// The integer's digits, a separator between each group of three from the right.
+char* WriteGrouped(char* out, uint64_t integer, char separator) {
+    char digits[32];
+    char* p = digits + sizeof digits;
+    for (int n = 0; n == 0 || integer != 0; ++n) {
+        if (n > 0 && n % 3 == 0) *--p = separator;
+        *--p = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    }
+    size_t length = static_cast<size_t>(digits + sizeof digits - p);
+    std::memcpy(out, p, length);
+    return out + length;
+}
+
+char* WriteDecimals(char* out, uint32_t fraction, int count) {
+    for (int i = count; i-- > 0;) {
+        out[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return out + count;
+}
+
+}  // namespace
+
+bool HasBuiltInNumberText(int8_t type) {
+    return type == GRID_TYPE_LONG || type == GRID_TYPE_FLOAT || type == GRID_TYPE_NUMBER ||
+           type == GRID_TYPE_EUR || type == GRID_TYPE_USD || type == GRID_TYPE_PERCENT;
+}
+
+char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool pointDecimal) {
+    if (text.empty()) return out;
+    if (type == GRID_TYPE_LONG)
+        return std::to_chars(out, out + kMaxBuiltInNumberBytes, IntegerValueOf(text)).ptr;
+    float value = ReadFloat(text);
+    if (type == GRID_TYPE_PERCENT) value = static_cast<float>(value * 100.0f);
+    uint64_t micro = 0;
+    if (!MicroUnits(value, micro)) return nullptr;
+    Shape shape = ShapeOf(type);
+    uint64_t integer = micro / kMicro;
+    uint32_t fraction = static_cast<uint32_t>(micro % kMicro);
+    RoundKept(integer, fraction, shape.kept);
+    if (std::signbit(value)) *out++ = '-';
+    out = WriteGrouped(out, integer, pointDecimal ? ',' : '.');
+    *out++ = pointDecimal ? '.' : ',';
+    out = WriteDecimals(out, fraction, shape.kept);
+    std::memcpy(out, shape.suffix.data(), shape.suffix.size());
+    return out + shape.suffix.size();
+}
+
+}  // namespace gridgadget
