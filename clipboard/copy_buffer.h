@@ -1,9 +1,8 @@
 // The memory a copy writes its text into: a string kept from copy to copy, written through a
-// pointer and grown only when what comes next would not fit. A copy no larger than the string
-// was writes each byte once, allocates nothing and touches no fresh page.
+// pointer and grown only when what comes next would not fit. A copy about as large as the last
+// one writes each byte once, allocates nothing and touches no fresh page.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -49,10 +48,13 @@ class CopyBuffer {
 
   private:
     size_t Written() const { return static_cast<size_t>(at_ - text_.data()); }
+    // A little more than asked for: a copy that ends where the last one did grows its string
+    // by a step at most, and filling fresh room costs only that step. Past the string's
+    // capacity the string doubles it.
     void Grow(size_t n) {
-        constexpr size_t kFirstRoom = size_t{1} << 16;
+        constexpr size_t kStep = size_t{1} << 16;
         size_t written = Written();
-        text_.resize(std::max({2 * text_.size(), written + n, kFirstRoom}));
+        text_.resize(written + n + kStep);
         at_ = text_.data() + written;
         end_ = text_.data() + text_.size();
     }

@@ -24,22 +24,24 @@ constexpr int kMaxPlainDigits = 15;  // below 2^53: the digits convert to a doub
 
 // What a built-in mask shows right of its integer digits.
 struct Shape {
-    int kept;  // decimals shown; below six the last one is the rounded '~' place
-    std::string_view suffix;
+    int kept;                 // decimals shown; below six the last one is the rounded '~' place
+    std::string_view suffix;  // its bytes are followed by zeros up to kSuffixRoom
 };
+constexpr size_t kSuffixRoom = 4;
 
 Shape ShapeOf(int8_t type) {
     switch (type) {
         case GRID_TYPE_FLOAT:
-            return {kShownDecimals, "  "};  // eight '#' places, the last two without a digit
+            return {kShownDecimals,
+                    {"  \0\0", 2}};  // eight '#' places, the last two without a digit
         case GRID_TYPE_EUR:
-            return {2, " EUR"};
+            return {2, {" EUR", 4}};
         case GRID_TYPE_USD:
-            return {2, " USD"};
+            return {2, {" USD", 4}};
         case GRID_TYPE_PERCENT:
-            return {4, " %"};
+            return {4, {" %\0\0", 2}};
         default:
-            return {2, ""};
+            return {2, {"\0\0\0\0", 0}};
     }
 }
 
@@ -122,16 +124,16 @@ void RoundKept(uint64_t& integer, uint32_t& fraction, int kept) {
 
 // The integer's digits, a separator between each group of three from the right.
 char* WriteGrouped(char* out, uint64_t integer, char separator) {
-    char digits[32];
-    char* p = digits + sizeof digits;
-    for (int n = 0; n == 0 || integer != 0; ++n) {
+    int digits = 1;
+    for (uint64_t rest = integer / 10; rest != 0; rest /= 10) ++digits;
+    char* end = out + digits + (digits - 1) / 3;
+    char* p = end;
+    for (int n = 0; n < digits; ++n) {
         if (n > 0 && n % 3 == 0) *--p = separator;
         *--p = static_cast<char>('0' + integer % 10);
         integer /= 10;
     }
-    size_t length = static_cast<size_t>(digits + sizeof digits - p);
-    std::memcpy(out, p, length);
-    return out + length;
+    return end;
 }
 
 char* WriteDecimals(char* out, uint32_t fraction, int count) {
@@ -165,7 +167,7 @@ char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool poi
     out = WriteGrouped(out, integer, pointDecimal ? ',' : '.');
     *out++ = pointDecimal ? '.' : ',';
     out = WriteDecimals(out, fraction, shape.kept);
-    std::memcpy(out, shape.suffix.data(), shape.suffix.size());
+    std::memcpy(out, shape.suffix.data(), kSuffixRoom);  // one move, whatever its length
     return out + shape.suffix.size();
 }
 

@@ -110,8 +110,8 @@ class HeadlessHost : public RasterHost {
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     // One text serves the grids and the tests: the marked one.
-    void SetClipboardCells(const std::string& marked, size_t, const HostHtmlMaker&) override {
-        clipboard_ = marked;
+    void SetClipboardCells(std::string& marked, size_t, const HostHtmlMaker&) override {
+        clipboard_.swap(marked);
     }
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
         if (recordChanges_) changes_.push_back({grid, change, column, row});

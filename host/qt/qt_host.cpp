@@ -674,13 +674,13 @@ class QtHost : public RasterHost {
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    // The text is kept in memory that the last copy used once the clipboard has let go of it.
-    void SetClipboardCells(const std::string& marked, size_t plainFrom,
+    // The text changes places with the last copy's once the clipboard has let go of it.
+    void SetClipboardCells(std::string& marked, size_t plainFrom,
                            const HostHtmlMaker& html) override {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (dynamic_cast<const CellsMimeData*>(clipboard->mimeData())) clipboard->clear();
         if (!copied_ || copied_.use_count() > 1) copied_ = std::make_shared<std::string>();
-        *copied_ = marked;
+        copied_->swap(marked);
         clipboard->setMimeData(new CellsMimeData(copied_, plainFrom, html));  // owned by Qt
     }
 

@@ -29,7 +29,8 @@ std::optional<std::string> Written(std::string_view text, int8_t type, bool poin
     char* end = WriteBuiltInNumber(buffer, text, type, pointDecimal);
     if (!end) return std::nullopt;
     EXPECT_LE(static_cast<size_t>(end - buffer), kMaxBuiltInNumberBytes);
-    EXPECT_EQ(buffer[end - buffer], '?') << "wrote past its end";
+    EXPECT_EQ(std::string_view(buffer + kMaxBuiltInNumberBytes, 16), std::string(16, '?'))
+        << "wrote past its room";
     return std::string(buffer, end);
 }
 
