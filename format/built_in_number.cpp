@@ -1,5 +1,6 @@
 // WriteBuiltInNumber -> (integers: IntegerValueOf, to_chars)
-//                    | ReadFloat (plain decimal texts exactly, else FloatValueOf) -> MicroUnits
+//                    | ReadPlain -> (integers a float holds exactly as they stand)
+//                      | ReadFloat (plain decimal texts exactly, else FloatValueOf) -> MicroUnits
 //                      -> RoundKept (the carry of the mask's '~' place) -> WriteGrouped,
 //                         WriteDecimals, the mask's suffix.
 // The built-in masks (display_text.cpp) group by three, show the float's "%f" digits and round
@@ -21,6 +22,7 @@ namespace {
 constexpr uint64_t kMicro = 1000000;  // "%f" shows six decimals
 constexpr int kShownDecimals = 6;
 constexpr int kMaxPlainDigits = 15;  // below 2^53: the digits convert to a double exactly
+constexpr uint64_t kExactFloatIntegers = uint64_t{1} << 24;  // every integer up to here is a float
 
 // What a built-in mask shows right of its integer digits.
 struct Shape {
@@ -49,29 +51,39 @@ bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A text of the plain form [-]digits[.digits] with at most 15 digits is one division of two
-// exact doubles, which rounds as from_chars does; any other text goes through FloatValueOf.
-float ReadFloat(std::string_view text) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// A text of the plain form [-]digits[.digits] with at most 15 digits, as one integer.
+struct PlainDecimal {
+    uint64_t digits = 0;
+    int decimals = 0;
+    bool negative = false;
+};
+
+bool ReadPlain(std::string_view text, PlainDecimal& plain) {
     const char* p = text.data();
     const char* end = p + text.size();
-    bool negative = p < end && *p == '-';
-    p += negative;
+    plain.negative = p < end && *p == '-';
+    p += plain.negative;
     const char* start = p;
-    uint64_t digits = 0;
-    for (; p < end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    for (; p < end && IsDigit(*p); ++p) plain.digits = plain.digits * 10 + uint64_t(*p - '0');
     long integerDigits = p - start, decimals = 0;
     if (p < end && *p == '.') {
         const char* first = ++p;
-        for (; p < end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        for (; p < end && IsDigit(*p); ++p) plain.digits = plain.digits * 10 + uint64_t(*p - '0');
         decimals = p - first;
-        if (decimals == 0) return FloatValueOf(text);
+        if (decimals == 0) return false;
     }
-    if (p != end || integerDigits == 0 || integerDigits + decimals > kMaxPlainDigits)
-        return FloatValueOf(text);
-    double value = static_cast<double>(digits) / kPowers[decimals];
-    return static_cast<float>(negative ? -value : value);
+    plain.decimals = static_cast<int>(decimals);
+    return p == end && integerDigits > 0 && integerDigits + decimals <= kMaxPlainDigits;
+}
+
+// A plain text is one division of two exact doubles, which rounds as from_chars does; any other
+// text goes through FloatValueOf.
+float ReadFloat(std::string_view text, bool isPlain, const PlainDecimal& plain) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (!isPlain) return FloatValueOf(text);
+    double value = static_cast<double>(plain.digits) / kPowers[plain.decimals];
+    return static_cast<float>(plain.negative ? -value : value);
 }
 
 // |value| in millionths, rounded half to even from its exact binary value as "%f" rounds it;
@@ -105,20 +117,30 @@ bool MicroUnits(float value, uint64_t& micro) {
 }
 
 // Drops the decimals past the kept ones: climbing from the last dropped digit, each digit plus
-// the carry it receives passes one on when it reaches 5; the kept ones take the last carry,
-// which may reach the integer.
-void RoundKept(uint64_t& integer, uint32_t& fraction, int kept) {
-    uint32_t carry = 0;
-    for (int i = kept; i < kShownDecimals; ++i) {
-        carry = fraction % 10 + carry >= 5 ? 1 : 0;
-        fraction /= 10;
-    }
-    fraction += carry;
-    uint32_t whole = 1;
-    for (int i = 0; i < kept; ++i) whole *= 10;
-    if (fraction == whole) {
+// the carry it receives passes one on when it reaches 5, so the dropped digits carry one into
+// the kept ones from 45 (two dropped) or 4445 (four) on; that carry may reach the integer.
+template <int kKept>
+void RoundKept(uint64_t& integer, uint32_t& fraction) {
+    constexpr uint32_t kDropped[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    constexpr uint32_t kCarriesFrom[] = {0, 5, 45, 445, 4445, 44445, 444445};
+    constexpr uint32_t kDrop = kDropped[kShownDecimals - kKept], kWhole = kDropped[kKept];
+    if constexpr (kDrop == 1) return;
+    uint32_t carry = fraction % kDrop >= kCarriesFrom[kShownDecimals - kKept] ? 1 : 0;
+    fraction = fraction / kDrop + carry;
+    if (fraction == kWhole) {
         fraction = 0;
         ++integer;
+    }
+}
+
+void RoundKept(uint64_t& integer, uint32_t& fraction, int kept) {
+    switch (kept) {
+        case 2:
+            return RoundKept<2>(integer, fraction);
+        case 4:
+            return RoundKept<4>(integer, fraction);
+        default:
+            return RoundKept<kShownDecimals>(integer, fraction);
     }
 }
 
@@ -155,15 +177,24 @@ char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool poi
     if (text.empty()) return out;
     if (type == GRID_TYPE_LONG)
         return std::to_chars(out, out + kMaxBuiltInNumberBytes, IntegerValueOf(text)).ptr;
-    float value = ReadFloat(text);
-    if (type == GRID_TYPE_PERCENT) value = static_cast<float>(value * 100.0f);
+    PlainDecimal plain;
+    bool isPlain = ReadPlain(text, plain);
+    bool negative = plain.negative;
     uint64_t micro = 0;
-    if (!MicroUnits(value, micro)) return nullptr;
+    if (isPlain && plain.decimals == 0 && plain.digits <= kExactFloatIntegers &&
+        type != GRID_TYPE_PERCENT) {
+        micro = plain.digits * kMicro;  // the float holds the integer exactly
+    } else {
+        float value = ReadFloat(text, isPlain, plain);
+        if (type == GRID_TYPE_PERCENT) value = static_cast<float>(value * 100.0f);
+        if (!MicroUnits(value, micro)) return nullptr;
+        negative = std::signbit(value);
+    }
     Shape shape = ShapeOf(type);
     uint64_t integer = micro / kMicro;
     uint32_t fraction = static_cast<uint32_t>(micro % kMicro);
     RoundKept(integer, fraction, shape.kept);
-    if (std::signbit(value)) *out++ = '-';
+    if (negative) *out++ = '-';
     out = WriteGrouped(out, integer, pointDecimal ? ',' : '.');
     *out++ = pointDecimal ? '.' : ',';
     out = WriteDecimals(out, fraction, shape.kept);
