@@ -144,24 +144,60 @@ void RoundKept(uint64_t& integer, uint32_t& fraction, int kept) {
     }
 }
 
+// The numbers 0 to 999 as three digits, and as their digits alone (left-aligned, their count
+// in the last byte): groups are written four bytes at a time, the bytes past a group's end
+// overwritten by what follows.
+struct Triples {
+    char full[1000][4];
+    char lead[1000][4];
+};
+constexpr Triples MakeTriples() {
+    Triples t{};
+    for (int i = 0; i < 1000; ++i) {
+        char digits[3] = {char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10)};
+        int count = i >= 100 ? 3 : i >= 10 ? 2 : 1;
+        for (int k = 0; k < 3; ++k) t.full[i][k] = digits[k];
+        for (int k = 0; k < count; ++k) t.lead[i][k] = digits[3 - count + k];
+        t.lead[i][3] = static_cast<char>(count);
+    }
+    return t;
+}
+constexpr Triples kTriples = MakeTriples();
+
 // The integer's digits, a separator between each group of three from the right.
 char* WriteGrouped(char* out, uint64_t integer, char separator) {
-    int digits = 1;
-    for (uint64_t rest = integer / 10; rest != 0; rest /= 10) ++digits;
-    char* end = out + digits + (digits - 1) / 3;
-    char* p = end;
-    for (int n = 0; n < digits; ++n) {
-        if (n > 0 && n % 3 == 0) *--p = separator;
-        *--p = static_cast<char>('0' + integer % 10);
-        integer /= 10;
+    constexpr int kMaxGroups = 7;  // 2^64 has 20 digits
+    uint32_t groups[kMaxGroups];
+    int n = 0;
+    do {
+        groups[n++] = static_cast<uint32_t>(integer % 1000);
+        integer /= 1000;
+    } while (integer != 0);
+    const char* lead = kTriples.lead[groups[--n]];
+    std::memcpy(out, lead, 4);
+    out += lead[3];
+    while (n-- > 0) {
+        *out++ = separator;
+        std::memcpy(out, kTriples.full[groups[n]], 4);
+        out += 3;
     }
-    return end;
+    return out;
 }
 
+// The kept decimals with their leading zeros: two, four or six.
 char* WriteDecimals(char* out, uint32_t fraction, int count) {
-    for (int i = count; i-- > 0;) {
-        out[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
+    const auto& full = kTriples.full;
+    switch (count) {
+        case 2:
+            std::memcpy(out, full[fraction] + 1, 2);
+            break;
+        case 4:
+            std::memcpy(out, full[fraction / 100] + 1, 2);
+            std::memcpy(out + 2, full[fraction % 100] + 1, 2);
+            break;
+        default:
+            std::memcpy(out, full[fraction / 1000], 3);
+            std::memcpy(out + 3, full[fraction % 1000], 3);
     }
     return out + count;
 }
