@@ -123,7 +123,6 @@ void CopySelection(GridRecord& g) {
     if (!SelectionInside(g)) return;
     CopyBuffer out(g.copyText);
     WriteCopiedLines(g, out);
-    out.Finish();
     bool header = g.columnHeaderVisible == 1;
     HostSetClipboardCells(g.copyText, header ? 1 : 0, [header](std::string_view marked) {
         return ClipboardHtml(marked, header);

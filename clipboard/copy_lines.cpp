@@ -43,14 +43,14 @@ std::vector<CopiedColumn> CopiedColumns(const GridRecord& g) {
     return columns;
 }
 
-void WriteHeaderLine(const GridRecord& g, CopyBuffer& out) {
-    out.Put(GRID_CLIPBOARD_HEADER_MARK);
+CopyRoom WriteHeaderLine(const GridRecord& g, CopyBuffer& out, CopyRoom room) {
+    room = out.Put(room, GRID_CLIPBOARD_HEADER_MARK);
     for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
         if (ColumnWidthOf(g, c) <= 0) continue;
-        out.AppendField(ColumnHeaderOf(g, c));
-        if (c < g.cursorColumn) out.Put(kTabChar);
+        room = out.AppendField(room, ColumnHeaderOf(g, c));
+        if (c < g.cursorColumn) room = out.Put(room, kTabChar);
     }
-    out.Append("\r\n");
+    return out.Append(room, "\r\n");
 }
 
 constexpr size_t kInPlaceBytes = sizeof(CellText);
@@ -74,54 +74,60 @@ bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
 
 // A short text lives inside its cell (its view starts at the cell's text): its whole 16 bytes
 // are copied at once and only its length is kept.
-void WriteText(CopyBuffer& out, const CellText& text) {
+CopyRoom WriteText(CopyBuffer& out, CopyRoom room, const CellText& text) {
     std::string_view view = text.View();
     bool inPlace = view.data() == reinterpret_cast<const char*>(&text);
-    if (inPlace && !InPlaceNeedsQuotes(view.data(), view.size())) {
-        char* at = out.Room(kInPlaceBytes);
-        std::memcpy(at, view.data(), kInPlaceBytes);
-        return out.Advance(at + view.size());
-    }
-    out.AppendField(view);
+    if (!inPlace || InPlaceNeedsQuotes(view.data(), view.size()))
+        return out.AppendField(room, view);
+    room = out.Ensure(room, kInPlaceBytes);
+    std::memcpy(room.at, view.data(), kInPlaceBytes);
+    room.at += view.size();
+    return room;
 }
 
-void WriteFormatted(CopyBuffer& out, std::string_view text, const CopiedColumn& c, bool point) {
-    out.AppendField(CellDisplayText(text, c.type, c.format, point));
+CopyRoom WriteFormatted(CopyBuffer& out, CopyRoom room, std::string_view text,
+                        const CopiedColumn& c, bool point) {
+    return out.AppendField(room, CellDisplayText(text, c.type, c.format, point));
 }
 
 // Numbers never need quotes.
-void WriteNumber(CopyBuffer& out, std::string_view text, const CopiedColumn& c, bool point) {
-    char* at = out.Room(kMaxBuiltInNumberBytes);
-    if (char* end = WriteBuiltInNumber(at, text, c.type, point)) return out.Advance(end);
-    WriteFormatted(out, text, c, point);
+CopyRoom WriteNumber(CopyBuffer& out, CopyRoom room, std::string_view text, const CopiedColumn& c,
+                     bool point) {
+    room = out.Ensure(room, kMaxBuiltInNumberBytes);
+    if (char* end = WriteBuiltInNumber(room.at, text, c.type, point)) return {end, room.end};
+    return out.AppendField(room, GeneralDisplayText(text, c.type, c.format, point));
 }
 
-void WriteCell(CopyBuffer& out, const Cell& cell, const CopiedColumn& c, bool point) {
-    if (IsNoAccess(cell.access)) return;  // left out, its field stays empty
+CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const CopiedColumn& c,
+                   bool point) {
+    if (IsNoAccess(cell.access)) return room;  // left out, its field stays empty
     switch (c.shown) {
         case Shown::kText:
-            return WriteText(out, cell.text);
+            return WriteText(out, room, cell.text);
         case Shown::kNumber:
-            return WriteNumber(out, cell.text.View(), c, point);
+            return WriteNumber(out, room, cell.text.View(), c, point);
         case Shown::kFormatted:
-            return WriteFormatted(out, cell.text.View(), c, point);
+            return WriteFormatted(out, room, cell.text.View(), c, point);
     }
+    return room;
 }
 
 }  // namespace
 
 void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
-    if (g.columnHeaderVisible == 1) WriteHeaderLine(g, out);
+    CopyRoom room = out.Start();
+    if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
     std::vector<CopiedColumn> columns = CopiedColumns(g);
     bool point = UsesPointDecimal(g);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
         const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
         for (const CopiedColumn& c : columns) {
-            WriteCell(out, cells[c.slot], c, point);
-            if (c.tabAfter) out.Put(kTabChar);
+            room = WriteCell(out, room, cells[c.slot], c, point);
+            if (c.tabAfter) room = out.Put(room, kTabChar);
         }
-        if (r < g.cursorRow) out.Append("\r\n");
+        if (r < g.cursorRow) room = out.Append(room, "\r\n");
     }
+    out.Finish(room);
 }
 
 }  // namespace gridgadget

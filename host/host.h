@@ -319,8 +319,8 @@ void HostSetClipboardText(const std::string& text);
 // Copied cells: the grid's text with its header mark, and for other programs the same from
 // plainFrom on (without the mark) and an HTML table, which html makes from the marked text when
 // a program asks for it; a backend offers what its clipboard can hold. The backend takes the
-// text over without copying it and leaves in marked the memory of an earlier clipboard text
-// (what it holds is of no meaning), for the next copy to write into.
+// text over (host/clipboard_memory.h) and leaves in marked memory for the next copy to write
+// into; what marked holds then is of no meaning.
 void HostSetClipboardCells(std::string& marked, size_t plainFrom, const HostHtmlMaker& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);

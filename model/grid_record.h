@@ -198,7 +198,7 @@ struct GridRenderCache {
 };
 
 // Memory the grid's next copy writes its text into: the host takes each copied text and hands
-// back the memory of an earlier one.
+// back memory, often an earlier copy's.
 struct GridClipboard {
     std::string copyText;
 };

@@ -224,7 +224,7 @@ TEST_F(Clipboard, NumbersOfEveryRangeCopyAsTheyShow) {
         Grid_SetCellText(grid, 0, 0, c.text);
         Grid_CopySelection(grid);
         EXPECT_EQ(HostGetClipboardText(), c.field) << c.text;
-        EXPECT_EQ(HostGetClipboardText(), CellDisplayText(c.text, c.type, "", false)) << c.text;
+        EXPECT_EQ(HostGetClipboardText(), GeneralDisplayText(c.text, c.type, "", false)) << c.text;
     }
 }
 

@@ -35,7 +35,7 @@ std::optional<std::string> Written(std::string_view text, int8_t type, bool poin
 }
 
 std::string General(std::string_view text, int8_t type, bool pointDecimal) {
-    return CellDisplayText(text, type, "", pointDecimal);
+    return GeneralDisplayText(text, type, "", pointDecimal);
 }
 
 // Every type under both decimal settings: the written text is the general formatter's, where
