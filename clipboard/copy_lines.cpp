@@ -1,7 +1,8 @@
 // WriteCopiedLines -> WriteHeaderLine, CopiedColumns (how each shown column writes its cells)
 //                  -> per row and column: WriteText (short texts copied whole from their cell)
 //                     | WriteNumber (built-in number types in place) | WriteFormatted.
-// One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell.
+// One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
+// each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
 #include "clipboard/copy_lines.h"
 
 #include <cstdint>
@@ -112,6 +113,15 @@ CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const Copie
     return room;
 }
 
+// Rows lie anywhere in memory once sorted or inserted, so the next row's cells are fetched while
+// one row is written rather than when the walk reaches them.
+void FetchCellsAhead(const CellRow& row) {
+    constexpr size_t kCacheLine = 64;
+    const char* cells = reinterpret_cast<const char*>(row.cells.data());
+    size_t bytes = row.cells.size() * sizeof(Cell);
+    for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(cells + at);
+}
+
 }  // namespace
 
 void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
@@ -120,6 +130,7 @@ void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
     std::vector<CopiedColumn> columns = CopiedColumns(g);
     bool point = UsesPointDecimal(g);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
+        if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
         const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
         for (const CopiedColumn& c : columns) {
             room = WriteCell(out, room, cells[c.slot], c, point);
