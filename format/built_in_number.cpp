@@ -216,19 +216,19 @@ char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool poi
     PlainDecimal plain;
     bool isPlain = ReadPlain(text, plain);
     bool negative = plain.negative;
-    uint64_t micro = 0;
-    if (isPlain && plain.decimals == 0 && plain.digits <= kExactFloatIntegers &&
-        type != GRID_TYPE_PERCENT) {
-        micro = plain.digits * kMicro;  // the float holds the integer exactly
-    } else {
+    uint64_t integer = plain.digits;  // the float holds such an integer exactly
+    uint32_t fraction = 0;
+    if (!isPlain || plain.decimals != 0 || plain.digits > kExactFloatIntegers ||
+        type == GRID_TYPE_PERCENT) {
         float value = ReadFloat(text, isPlain, plain);
         if (type == GRID_TYPE_PERCENT) value = static_cast<float>(value * 100.0f);
+        uint64_t micro = 0;
         if (!MicroUnits(value, micro)) return nullptr;
         negative = std::signbit(value);
+        integer = micro / kMicro;
+        fraction = static_cast<uint32_t>(micro % kMicro);
     }
     Shape shape = ShapeOf(type);
-    uint64_t integer = micro / kMicro;
-    uint32_t fraction = static_cast<uint32_t>(micro % kMicro);
     RoundKept(integer, fraction, shape.kept);
     if (negative) *out++ = '-';
     out = WriteGrouped(out, integer, pointDecimal ? ',' : '.');
