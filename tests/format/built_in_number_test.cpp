@@ -76,11 +76,14 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
         {"999999.996", GRID_TYPE_NUMBER, kPoint, "1,000,000.00"},
         {"-9.996", GRID_TYPE_NUMBER, kPoint, "-10.00"},
         {"0.0044", GRID_TYPE_NUMBER, kPoint, "0.00"},
-        {"0.0045", GRID_TYPE_NUMBER, kPoint, "0.01"},          // 0.004500 climbs: 5 -> 4+1
-        {"0.00445", GRID_TYPE_NUMBER, kPoint, "0.01"},         // 0.004450 climbs twice
-        {"0.0078125", GRID_TYPE_FLOAT, kPoint, "0.007812  "},  // a tie at "%f"'s sixth: even
-        {"0.0234375", GRID_TYPE_FLOAT, kPoint, "0.023438  "},  // and the other way
-        {"1e-40", GRID_TYPE_FLOAT, kPoint, "0.000000  "},      // subnormal
+        {"0.0045", GRID_TYPE_NUMBER, kPoint, "0.01"},             // 0.004500 climbs: 5 -> 4+1
+        {"0.00445", GRID_TYPE_NUMBER, kPoint, "0.01"},            // 0.004450 climbs twice
+        {"0.0078125", GRID_TYPE_FLOAT, kPoint, "0.007812  "},     // a tie at "%f"'s sixth: even
+        {"0.0234375", GRID_TYPE_FLOAT, kPoint, "0.023438  "},     // and the other way
+        {"1e-40", GRID_TYPE_FLOAT, kPoint, "0.000000  "},         // subnormal
+        {"16777216", GRID_TYPE_NUMBER, kComma, "16.777.216,00"},  // the last exact integer
+        {"16777217", GRID_TYPE_NUMBER, kComma, "16.777.216,00"},  // rounded to a float
+        {"-16777219", GRID_TYPE_EUR, kComma, "-16.777.220,00 EUR"},
         {"12.7", GRID_TYPE_LONG, kPoint, "12"},
         {"  \t-42abc", GRID_TYPE_LONG, kComma, "-42"},
         {"2147483648", GRID_TYPE_LONG, kComma, "-2147483648"},  // wraps to 32 bits
