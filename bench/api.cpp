@@ -136,6 +136,20 @@ void BM_CopyAll(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond);
 
+// The same copy with 30 columns shown as formatted numbers with one decimal and one as a float,
+// every one of their cells formatted into its display text.
+void BM_CopyAllTyped(benchmark::State& state) {
+    int grid = SharedGrid();
+    constexpr int kTyped = 30, kFloatColumn = 5;
+    for (int c = 0; c < kTyped; ++c) Grid_SetColumnType(grid, c, GRID_TYPE_NUMBER);
+    Grid_SetColumnType(grid, kFloatColumn, GRID_TYPE_FLOAT);
+    Grid_SelectRange(grid, 0, 0, kBigColumns - 1, kBigRows - 1);
+    for (auto _ : state) Grid_CopySelection(grid);
+    state.counters["clipboard_MB"] = static_cast<double>(HostGetClipboardText().size()) / 1e6;
+    for (int c = 0; c < kTyped; ++c) Grid_SetColumnType(grid, c, GRID_TYPE_STRING);
+}
+BENCHMARK(BM_CopyAllTyped)->Unit(benchmark::kMillisecond);
+
 void BM_PasteAll(benchmark::State& state) {
     int grid = SharedGrid();
     Grid_SelectRange(grid, 0, 0, kBigColumns - 1, kBigRows - 1);

@@ -4,7 +4,7 @@
 // field back by the type of the column it lands in and writes the editable cells from the
 // cursor cell on, with one repaint, as one undo step.
 //
-//   CopySelection  -> AppendHeaderLine, AppendDataLines -> HostSetClipboardCells
+//   CopySelection  -> WriteCopiedLines (copy_lines.cpp) -> HostSetClipboardCells
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
 //                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
 //                          DisplayTextReader (number, check box and date columns)
@@ -14,8 +14,8 @@
 
 #include "api/grid_constants.h"
 #include "clipboard/clipboard_text.h"
+#include "clipboard/copy_lines.h"
 #include "format/display_parse.h"
-#include "format/display_text.h"
 #include "host/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
@@ -31,45 +31,6 @@ namespace {
 bool SelectionInside(const GridRecord& g) {
     return ColumnInside(g, g.anchorColumn) && ColumnInside(g, g.cursorColumn) &&
            RowInside(g, g.anchorRow) && RowInside(g, g.cursorRow);
-}
-
-void AppendHeaderLine(const GridRecord& g, std::string& text) {
-    text += GRID_CLIPBOARD_HEADER_MARK;
-    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
-        if (ColumnWidthOf(g, c) <= 0) continue;
-        AppendClipboardField(text, ColumnHeaderOf(g, c));
-        if (c < g.cursorColumn) text += '\t';
-    }
-    text += "\r\n";
-}
-
-void AppendDataLines(GridRecord& g, std::string& text) {
-    struct Column {
-        int index;
-        int8_t type;
-        std::string format;
-    };
-    std::vector<Column> shown;
-    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
-        if (ColumnWidthOf(g, c) <= 0) continue;
-        ColumnRecord* r = ColumnRecordOf(g, c);
-        shown.push_back({c, r ? r->type : int8_t{0}, r ? r->format : std::string()});
-    }
-    for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
-        const CellRow& row = g.rows[r];
-        for (const Column& c : shown) {
-            const Cell& cell = row.cells[g.slotOf[c.index]];
-            if (cell.access > -16) {
-                if (c.type == GRID_TYPE_STRING)
-                    AppendClipboardField(text, cell.text.View());
-                else
-                    AppendClipboardField(text, CellDisplayText(cell.text.View(), c.type, c.format,
-                                                               UsesPointDecimal(g)));
-            }
-            if (c.index < g.cursorColumn) text += '\t';
-        }
-        if (r < g.cursorRow) text += "\r\n";
-    }
 }
 
 // How paste stores into the columns from the cursor column on.
@@ -156,16 +117,14 @@ ClipboardReader SkipHeaderLine(std::string_view text) {
 
 }  // namespace
 
-// The text is written into memory kept from the last copy, which has room for copies as large
+// The text is written into memory kept from earlier copies, which has room for copies as large
 // as any before: one pass over the cells, no sizing pass and no growing on the way.
 void CopySelection(GridRecord& g) {
     if (!SelectionInside(g)) return;
-    std::string& text = g.copyText;
-    text.clear();
-    if (g.columnHeaderVisible == 1) AppendHeaderLine(g, text);
-    AppendDataLines(g, text);
+    CopyBuffer out(g.copyText);
+    WriteCopiedLines(g, out);
     bool header = g.columnHeaderVisible == 1;
-    HostSetClipboardCells(text, header ? 1 : 0, [header](std::string_view marked) {
+    HostSetClipboardCells(g.copyText, header ? 1 : 0, [header](std::string_view marked) {
         return ClipboardHtml(marked, header);
     });
 }

@@ -13,19 +13,24 @@ namespace gridgadget {
 
 inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
 
-// TAB, LF and CR are the only bytes below 14 that need quotes, so eight bytes at a time (the
-// last ones padded with 0xFF) are first tested for any byte below 14, a test that may also hit
-// a byte next to one; only then are the bytes looked at one by one.
+// TAB, LF and CR are the only bytes below 14 that need quotes. Whether eight bytes hold any byte
+// below 14, a test that may also hit a byte next to one.
+inline bool MayHoldQuotedByte(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    constexpr uint64_t kBelow = 14;
+    return ((word - kOnes * kBelow) & ~word & kHighs) != 0;
+}
+
+// Eight bytes at a time (the last ones padded with 0xFF) are first tested for any byte below
+// 14; only then are the bytes looked at one by one.
 inline bool NeedsQuotes(std::string_view field) {
     if (field.empty()) return false;
     if (field[0] == kQuoteChar) return true;
-    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    constexpr uint64_t kBelow = 14;
     bool suspect = false;
     for (size_t i = 0; i < field.size() && !suspect; i += sizeof(uint64_t)) {
         uint64_t word = ~uint64_t{0};
         std::memcpy(&word, field.data() + i, std::min(sizeof word, field.size() - i));
-        suspect = ((word - kOnes * kBelow) & ~word & kHighs) != 0;
+        suspect = MayHoldQuotedByte(word);
     }
     if (!suspect) return false;
     for (char c : field)

@@ -1,6 +1,8 @@
-// CellDisplayText -> IntegerValueOf | HostFormatDate | FormatNumberByMask by column type.
+// CellDisplayText -> WriteBuiltInNumber (built-in number types, in place)
+//                 | GeneralDisplayText -> IntegerValueOf | HostFormatDate | FormatNumberByMask.
 #include "format/display_text.h"
 
+#include "format/built_in_number.h"
 #include "format/cell_value.h"
 #include "format/display_parse.h"
 #include "format/number_mask.h"
@@ -42,6 +44,16 @@ bool IsFormattedType(int8_t type) {
 
 std::string CellDisplayText(std::string_view text, int8_t type, const std::string& format,
                             bool pointDecimal) {
+    if (HasBuiltInNumberText(type)) {
+        char shown[kMaxBuiltInNumberBytes];
+        if (char* end = WriteBuiltInNumber(shown, text, type, pointDecimal))
+            return std::string(shown, end);
+    }
+    return GeneralDisplayText(text, type, format, pointDecimal);
+}
+
+std::string GeneralDisplayText(std::string_view text, int8_t type, const std::string& format,
+                               bool pointDecimal) {
     if (text.empty()) return "";
     switch (type) {
         case GRID_TYPE_LONG:

@@ -260,7 +260,7 @@ std::string HostGetClipboardText() {
 void HostSetClipboardText(const std::string& text) {
     HostCurrentBackend().SetClipboardText(text);
 }
-void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html) {
+void HostSetClipboardCells(std::string& marked, size_t plainFrom, const HostHtmlMaker& html) {
     HostCurrentBackend().SetClipboardCells(marked, plainFrom, html);
 }
 std::string HostFormatDate(const std::string& mask, int64_t date) {

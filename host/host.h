@@ -207,7 +207,7 @@ class HostBackend {
     // Clipboard and dates.
     virtual std::string GetClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    virtual void SetClipboardCells(const std::string& marked, size_t plainFrom,
+    virtual void SetClipboardCells(std::string& marked, size_t plainFrom,
                                    const HostHtmlMaker& html) = 0;
     virtual std::string FormatDate(const std::string& mask, int64_t date) = 0;
 
@@ -318,9 +318,10 @@ std::string HostGetClipboardText();
 void HostSetClipboardText(const std::string& text);
 // Copied cells: the grid's text with its header mark, and for other programs the same from
 // plainFrom on (without the mark) and an HTML table, which html makes from the marked text when
-// a program asks for it; a backend offers what its clipboard can hold, and keeps its memory
-// from copy to copy.
-void HostSetClipboardCells(const std::string& marked, size_t plainFrom, const HostHtmlMaker& html);
+// a program asks for it; a backend offers what its clipboard can hold. The backend takes the
+// text over (host/clipboard_memory.h) and leaves in marked memory for the next copy to write
+// into; what marked holds then is of no meaning.
+void HostSetClipboardCells(std::string& marked, size_t plainFrom, const HostHtmlMaker& html);
 // date: seconds since 1970-01-01 00:00:00 UTC. Tokens %yyyy %yy %mm %dd %hh %ii %ss.
 std::string HostFormatDate(const std::string& mask, int64_t date);
 

@@ -200,7 +200,8 @@ struct GridRenderCache {
     std::vector<HostRect> changedRects;
 };
 
-// The text of the grid's last copy, whose memory the next copy writes into.
+// Memory the grid's next copy writes its text into: the host takes each copied text and hands
+// back memory, often an earlier copy's.
 struct GridClipboard {
     std::string copyText;
 };

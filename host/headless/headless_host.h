@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/clipboard_memory.h"
 #include "host/headless/font_engine.h"
 #include "host/headless/headless_control.h"
 #include "host/raster_host.h"
@@ -110,8 +111,8 @@ class HeadlessHost : public RasterHost {
     std::string GetClipboardText() override { return clipboard_; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     // One text serves the grids and the tests: the marked one.
-    void SetClipboardCells(const std::string& marked, size_t, const HostHtmlMaker&) override {
-        clipboard_ = marked;
+    void SetClipboardCells(std::string& marked, size_t, const HostHtmlMaker&) override {
+        TakeClipboardText(clipboard_, marked);
     }
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
         if (recordChanges_) changes_.push_back({grid, change, column, row});

@@ -42,6 +42,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "host/clipboard_memory.h"
 #include "host/glyph_cache.h"
 #include "host/grid_reader.h"
 #include "host/qt/cells_mime_data.h"
@@ -674,13 +675,13 @@ class QtHost : public RasterHost {
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    // The text is kept in memory that the last copy used once the clipboard has let go of it.
-    void SetClipboardCells(const std::string& marked, size_t plainFrom,
+    // The text goes into the last copy's string once the clipboard has let go of it.
+    void SetClipboardCells(std::string& marked, size_t plainFrom,
                            const HostHtmlMaker& html) override {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (dynamic_cast<const CellsMimeData*>(clipboard->mimeData())) clipboard->clear();
         if (!copied_ || copied_.use_count() > 1) copied_ = std::make_shared<std::string>();
-        *copied_ = marked;
+        TakeClipboardText(*copied_, marked);
         clipboard->setMimeData(new CellsMimeData(copied_, plainFrom, html));  // owned by Qt
     }
 

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "format/cell_value.h"
+#include "format/display_text.h"
 #include "support/grid_fixture.h"
 
 using namespace gridgadget;
@@ -201,6 +202,32 @@ TEST_F(TypedClipboard, CopyOfThePastedCellsEqualsTheFirstCopy) {
     }
 }
 
+// Number columns show huge and non-finite values, and texts that are no plain decimals, as their
+// display texts show them.
+TEST_F(Clipboard, NumbersOfEveryRangeCopyAsTheyShow) {
+    struct Case {
+        int8_t type;
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {GRID_TYPE_NUMBER, "1e30", "1.000.000.015.047.466.219.876.688.855.040,00"},
+        {GRID_TYPE_PERCENT, "1e12", "100.000.000.376.832,0000 %"},
+        {GRID_TYPE_FLOAT, "-17592186044416", "-17.592.186.044.416,000000  "},
+        {GRID_TYPE_EUR, " 12.5e1", "125,00 EUR"},
+        {GRID_TYPE_USD, "-0.005", "-0,01 USD"},
+        {GRID_TYPE_LONG, "-0012", "-12"},
+    };
+    Grid_SelectRange(grid, 0, 0, 0, 0);
+    for (const Case& c : cases) {
+        Grid_SetColumnType(grid, 0, c.type);
+        Grid_SetCellText(grid, 0, 0, c.text);
+        Grid_CopySelection(grid);
+        EXPECT_EQ(HostGetClipboardText(), c.field) << c.text;
+        EXPECT_EQ(HostGetClipboardText(), GeneralDisplayText(c.text, c.type, "", false)) << c.text;
+    }
+}
+
 TEST_F(TypedClipboard, FieldsAreStoredInTheirColumnsStoredForm) {
     int g = MakeGrid(nullptr, "3");
     Grid_SetCursor(g, 6, 0);
@@ -258,6 +285,60 @@ TEST_F(Clipboard, CopyQuotesFieldsThatHoldSeparatorsOrStartWithAQuote) {
     Grid_CopySelection(grid);
     EXPECT_EQ(HostGetClipboardText(),
               "\x07\"\"\"H\"\"\"\t\"H\t2\"\r\n\"a\tb\"\tsay \"hi\"\r\n\"\"\"q\"\t\"line\nfeed\r\"");
+}
+
+// Short texts are copied whole from inside their cell: whether one needs quotes must not depend
+// on where its bytes end, nor on whether the cell once held a long text.
+TEST_F(Clipboard, EveryShortAndLongTextCopiesAsItsOwnField) {
+    struct Case {
+        std::string text, field;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"x\x01y\x0b\x0c", "x\x01y\x0b\x0c"},  // low bytes that separate nothing
+        {"fifteen bytes!!", "fifteen bytes!!"},
+        {"sixteen bytes!!!", "sixteen bytes!!!"},
+        {"thirteen byte\t", "\"thirteen byte\t\""},
+        {"fourteen bytes\r", "\"fourteen bytes\r\""},
+        {"eight b\nrest", "\"eight b\nrest\""},  // in the second word
+        {"\t", "\"\t\""},
+        {"\"", "\"\"\"\""},
+        {"a\"b", "a\"b"},
+        {"\xff\xfe\x80\x8d", "\xff\xfe\x80\x8d"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {std::string(40, 'L') + "\t", "\"" + std::string(40, 'L') + "\t\""},
+    };
+    Grid_SelectRange(grid, 0, 0, 1, 0);
+    for (const Case& c : cases) {
+        for (bool wasLong : {false, true}) {
+            if (wasLong) Grid_SetCellText(grid, 0, 0, std::string(40, 'x'));
+            Grid_SetCellText(grid, 0, 0, c.text);
+            Grid_CopySelection(grid);
+            EXPECT_EQ(HostGetClipboardText(), c.field + "\t2,1")
+                << c.text << (wasLong ? " over a long text" : "");
+        }
+    }
+}
+
+// Each copy writes into memory an earlier copy left: larger, smaller and larger again, every
+// text is exactly its own.
+TEST_F(Clipboard, CopiesOfEverySizeInTurnHoldOnlyTheirOwnText) {
+    int big = Grid_Create(-1, 0, 0, 600, 400, 20, 5000);
+    for (int r = 0; r < 5000; ++r) Grid_SetCellText(big, 19, r, std::to_string(r));
+    Grid_SelectRange(grid, 0, 0, 1, 0);
+    std::string all;
+    for (int r = 0; r < 5000; ++r)
+        all += (r ? "\r\n" : "") + std::string(19, '\t') + std::to_string(r);
+    for (int round = 0; round < 2; ++round) {
+        Grid_SelectRange(big, 0, 0, 19, 4999);
+        Grid_CopySelection(big);
+        EXPECT_EQ(HostGetClipboardText(), all);
+        Grid_CopySelection(grid);
+        EXPECT_EQ(HostGetClipboardText(), "1,1\t2,1");
+        Grid_SelectRange(big, 19, 4998, 19, 4999);
+        Grid_CopySelection(big);
+        EXPECT_EQ(HostGetClipboardText(), "4998\r\n4999");
+    }
 }
 
 // Which cells a paste writes, from the cursor at (0, 0) of a 3 x 3 grid of ".".

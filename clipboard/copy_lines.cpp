@@ -1,0 +1,144 @@
+// WriteCopiedLines -> WriteHeaderLine, CopiedColumns (how each shown column writes its cells)
+//                  -> per row and column: WriteText (short texts copied whole from their cell)
+//                     | WriteNumber (built-in number types in place) | WriteFormatted.
+// One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
+// each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
+#include "clipboard/copy_lines.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "api/grid_constants.h"
+#include "format/built_in_number.h"
+#include "format/display_text.h"
+#include "model/access.h"
+#include "model/attribute_store.h"
+
+namespace gridgadget {
+
+namespace {
+
+enum class Shown : uint8_t { kText, kNumber, kFormatted };
+
+struct CopiedColumn {
+    int8_t slot;
+    Shown shown;
+    int8_t type;
+    bool tabAfter;  // every column but the selection's last is followed by a TAB
+    std::string format;
+};
+
+std::vector<CopiedColumn> CopiedColumns(const GridRecord& g) {
+    std::vector<CopiedColumn> columns;
+    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
+        if (ColumnWidthOf(g, c) <= 0) continue;  // hidden columns are left out
+        const ColumnRecord* r = ColumnRecordOf(g, c);
+        int8_t type = r ? r->type : GRID_TYPE_STRING;
+        Shown shown = !IsFormattedType(type)       ? Shown::kText
+                      : HasBuiltInNumberText(type) ? Shown::kNumber
+                                                   : Shown::kFormatted;
+        columns.push_back({g.slotOf[c], shown, type, c < g.cursorColumn, r ? r->format : ""});
+    }
+    return columns;
+}
+
+CopyRoom WriteHeaderLine(const GridRecord& g, CopyBuffer& out, CopyRoom room) {
+    room = out.Put(room, GRID_CLIPBOARD_HEADER_MARK);
+    for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
+        if (ColumnWidthOf(g, c) <= 0) continue;
+        room = out.AppendField(room, ColumnHeaderOf(g, c));
+        if (c < g.cursorColumn) room = out.Put(room, kTabChar);
+    }
+    return out.Append(room, "\r\n");
+}
+
+constexpr size_t kInPlaceBytes = sizeof(CellText);
+
+// Whether a text held inside its cell needs quotes; the bytes after it count as 0xFF, which
+// needs none (the words are read little-endian, as the cell text reads its own size).
+bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
+    static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
+    constexpr uint64_t kAll = ~uint64_t{0};
+    if (size == 0) return false;
+    if (bytes[0] == kQuoteChar) return true;
+    uint64_t low, high;
+    std::memcpy(&low, bytes, sizeof low);
+    std::memcpy(&high, bytes + sizeof low, sizeof high);
+    constexpr size_t kWord = sizeof(uint64_t);
+    if (size < kWord) low |= kAll << (8 * size);
+    high = size <= kWord ? kAll : high | kAll << (8 * (size - kWord));
+    if (!MayHoldQuotedByte(low) && !MayHoldQuotedByte(high)) return false;
+    return NeedsQuotes(std::string_view(bytes, size));
+}
+
+// A short text lives inside its cell (its view starts at the cell's text): its whole 16 bytes
+// are copied at once and only its length is kept.
+CopyRoom WriteText(CopyBuffer& out, CopyRoom room, const CellText& text) {
+    std::string_view view = text.View();
+    bool inPlace = view.data() == reinterpret_cast<const char*>(&text);
+    if (!inPlace || InPlaceNeedsQuotes(view.data(), view.size()))
+        return out.AppendField(room, view);
+    room = out.Ensure(room, kInPlaceBytes);
+    std::memcpy(room.at, view.data(), kInPlaceBytes);
+    room.at += view.size();
+    return room;
+}
+
+CopyRoom WriteFormatted(CopyBuffer& out, CopyRoom room, std::string_view text,
+                        const CopiedColumn& c, bool point) {
+    return out.AppendField(room, CellDisplayText(text, c.type, c.format, point));
+}
+
+// Numbers never need quotes.
+CopyRoom WriteNumber(CopyBuffer& out, CopyRoom room, std::string_view text, const CopiedColumn& c,
+                     bool point) {
+    room = out.Ensure(room, kMaxBuiltInNumberBytes);
+    if (char* end = WriteBuiltInNumber(room.at, text, c.type, point)) return {end, room.end};
+    return out.AppendField(room, GeneralDisplayText(text, c.type, c.format, point));
+}
+
+CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const CopiedColumn& c,
+                   bool point) {
+    if (IsNoAccess(cell.access)) return room;  // left out, its field stays empty
+    switch (c.shown) {
+        case Shown::kText:
+            return WriteText(out, room, cell.text);
+        case Shown::kNumber:
+            return WriteNumber(out, room, cell.text.View(), c, point);
+        case Shown::kFormatted:
+            return WriteFormatted(out, room, cell.text.View(), c, point);
+    }
+    return room;
+}
+
+// Rows lie anywhere in memory once sorted or inserted, so the next row's cells are fetched while
+// one row is written rather than when the walk reaches them.
+void FetchCellsAhead(const CellRow& row) {
+    constexpr size_t kCacheLine = 64;
+    const char* cells = reinterpret_cast<const char*>(row.cells.data());
+    size_t bytes = row.cells.size() * sizeof(Cell);
+    for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(cells + at);
+}
+
+}  // namespace
+
+void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
+    CopyRoom room = out.Start();
+    if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
+    std::vector<CopiedColumn> columns = CopiedColumns(g);
+    bool point = UsesPointDecimal(g);
+    for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
+        if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
+        const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
+        for (const CopiedColumn& c : columns) {
+            room = WriteCell(out, room, cells[c.slot], c, point);
+            if (c.tabAfter) room = out.Put(room, kTabChar);
+        }
+        if (r < g.cursorRow) room = out.Append(room, "\r\n");
+    }
+    out.Finish(room);
+}
+
+}  // namespace gridgadget
