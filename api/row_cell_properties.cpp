@@ -148,7 +148,10 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
     if (!g) return 0;
-    if (SelectCell(*g, c, r) >= 0) CellAt(*g, c, r)->access = static_cast<int8_t>(access);
+    if (SelectCell(*g, c, r) >= 0) {
+        CellAt(*g, c, r)->access = static_cast<int8_t>(access);
+        ++g->accessChanges;
+    }
     MarkPictureStale(*g);
     return 0;
 }

@@ -64,6 +64,7 @@ struct GridCells {
     std::vector<Cell> spareCells;   // the room of the row deleted last, emptied (model/row_room.h)
     int slotCount = 0;
     uint32_t hidingChanges = 0;  // counts columns hidden or shown again
+    uint32_t accessChanges = 0;  // counts writes of cells' access levels
 
     // Cell (column, row), the order every cell access of the library takes.
     Cell& CellIn(int column, int row) {
@@ -197,6 +198,21 @@ struct GridRenderCache {
     std::vector<BandRecord> bandKeys, lastBands;
     std::vector<uint64_t> bandParts, lastBandParts;  // keys of the bands' parts, by frame
     std::vector<uint64_t> rowPartKeys;               // one row band's, while it is keyed
+    // The cells' part keys of rows a frame keyed, kept for the next frame to take for a row none
+    // of whose cells was written since (render/row_cell_keys.h).
+    struct RowCellKeys {
+        int row = -1;
+        uint64_t rowId = 0, frame = 0, keyedAt = 0;
+        uint32_t rowColor = 0;
+        bool selected = false;
+        std::vector<uint64_t> cells;
+    };
+    std::vector<RowCellKeys> rowCellKeys;        // by row, modulo its size
+    std::array<uint64_t, 128> keyedStamps{};     // the column stamps the last keyed frame saw
+    std::vector<int> rowsWritten;                // rows one cell write changed since that frame
+    uint64_t keyedFrames = 0, reusableFrom = 0;  // 0: nothing may be taken
+    int keyedRowCount = -1;
+    uint32_t keyedAccessChanges = 0;
     std::vector<HostRect> changedRects;
 };
 
