@@ -15,6 +15,7 @@
 #include "render/cell_content.h"
 #include "render/painter.h"
 #include "render/record_texts.h"
+#include "render/row_cell_keys.h"
 
 namespace gridgadget {
 
@@ -90,6 +91,21 @@ class KeyHash {
     uint64_t h_;
 };
 
+// The keys of the row's cells, each alone.
+void AddCellKeys(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
+                 int row, uint32_t rowColor, bool rowSelected, std::vector<uint64_t>& parts) {
+    const CellRow& cells = g.rows[row];
+    // What every cell of the row shares, hashed once: the row colour and whether the cell is
+    // selected.
+    const KeyHash cellSeeds[2] = {KeyHash(frame).Add(rowColor).Add(false),
+                                  KeyHash(frame).Add(rowColor).Add(true)};
+    for (const ColumnPaint& p : columns) {
+        const Cell& cell = cells.cells[g.slotOf[p.column]];
+        KeyHash key = cellSeeds[rowSelected && InSelectedColumns(g, p.column)];
+        parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
+    }
+}
+
 }  // namespace
 
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) {
@@ -113,7 +129,12 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
     for (int k = 0; k < g.sortKeyCount; ++k)
         key.Add(g.sortKeys[k].column).Add(g.sortKeys[k].direction);
     for (const ColumnPaint& p : columns)
-        key.Add(p.column).Add(p.width).Add(p.type).Add(p.format).Add(p.color);
+        key.Add(p.column)
+            .Add(g.slotOf[p.column])
+            .Add(p.width)
+            .Add(p.type)
+            .Add(p.format)
+            .Add(p.color);
     return key.Value();
 }
 
@@ -125,8 +146,8 @@ uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
     return key.Value();
 }
 
-uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int height, std::vector<uint64_t>& parts) {
+uint64_t RowBandKey(uint64_t frame, GridRecord& g, const std::vector<ColumnPaint>& columns, int row,
+                    int height, std::vector<uint64_t>& parts) {
     parts.clear();
     bool rowSelected = InSelectedRows(g, row);
     KeyHash header(frame);
@@ -139,15 +160,9 @@ uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<Colum
     }
     parts.push_back(header.Value());
     uint32_t rowColor = RowColorOf(g, row);
-    const CellRow& cells = g.rows[row];
-    // What every cell of the row shares, hashed once: the row colour and whether the cell is
-    // selected.
-    const KeyHash cellSeeds[2] = {KeyHash(frame).Add(rowColor).Add(false),
-                                  KeyHash(frame).Add(rowColor).Add(true)};
-    for (const ColumnPaint& p : columns) {
-        const Cell& cell = cells.cells[g.slotOf[p.column]];
-        KeyHash key = cellSeeds[rowSelected && InSelectedColumns(g, p.column)];
-        parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
+    if (!TakeRowCellKeys(g, frame, row, rowColor, rowSelected, parts)) {
+        AddCellKeys(frame, g, columns, row, rowColor, rowSelected, parts);
+        KeepRowCellKeys(g, frame, row, rowColor, rowSelected, parts, 1);
     }
     KeyHash key(frame);
     return key.Add(row).Add(height).AddParts(parts).Value();

@@ -18,8 +18,10 @@ uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
                        const std::vector<ColumnPaint>& columns);
 // Not its place: a row band that moved draws the same pixels at its new place. parts gets the
 // keys of what the band's parts draw, each alone: the row header, then each column's cell.
-uint64_t RowBandKey(uint64_t frame, const GridRecord& g, const std::vector<ColumnPaint>& columns,
-                    int row, int height, std::vector<uint64_t>& parts);
+// The cells' keys of a row none of whose cells changed since the last frame are that frame's
+// (render/row_cell_keys.h).
+uint64_t RowBandKey(uint64_t frame, GridRecord& g, const std::vector<ColumnPaint>& columns, int row,
+                    int height, std::vector<uint64_t>& parts);
 // The totals cells from startX on; reads the column sums, which it brings up to date. parts
 // gets the keys of what the band's parts draw, each alone: the room left of the cells, then
 // each column's totals cell.

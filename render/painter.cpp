@@ -24,6 +24,7 @@
 #include "render/frame_bands.h"
 #include "render/frozen_edges.h"
 #include "render/record_texts.h"
+#include "render/row_cell_keys.h"
 #include "render/visible_columns.h"
 
 namespace gridgadget {
@@ -178,11 +179,12 @@ struct FrameLayout {
     bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
 };
 
-FrameLayout LayOutFrame(const GridRecord& g) {
+FrameLayout LayOutFrame(GridRecord& g) {
     FrameLayout frame;
     frame.grid = LayOutGrid(g);
     frame.columns = VisibleColumns(g, frame.grid.columns);
     frame.key = FrameKey(g, frame.columns);
+    StartRowCellKeys(g, frame.columns);
     for (const ColumnPaint& p : frame.columns)
         if (p.type == GRID_TYPE_IMAGE) frame.rowsAlwaysDrawn = true;
     // The last shown cell's text may run on to the image's edge.
