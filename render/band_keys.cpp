@@ -138,11 +138,9 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
     return key.Value();
 }
 
-uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
-                       const std::vector<ColumnPaint>& columns) {
+uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns) {
     KeyHash key(frame);
-    for (const ColumnPaint& p : columns)
-        key.AddShown(ColumnHeaderView(g, p.column), p.width).Add(ColumnHeaderAlignOf(g, p.column));
+    for (const ColumnPaint& p : columns) key.AddShown(HeaderView(p), p.width).Add(HeaderAlign(p));
     return key.Value();
 }
 

@@ -14,8 +14,7 @@ namespace gridgadget {
 // Everything every band depends on: the backing image, colours, font, layout, the visible
 // columns and the selection's columns.
 uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns);
-uint64_t HeaderBandKey(const GridRecord& g, uint64_t frame,
-                       const std::vector<ColumnPaint>& columns);
+uint64_t HeaderBandKey(uint64_t frame, const std::vector<ColumnPaint>& columns);
 // Not its place: a row band that moved draws the same pixels at its new place. parts gets the
 // keys of what the band's parts draw, each alone: the row header, then each column's cell.
 // The cells' keys of a row none of whose cells changed since the last frame are that frame's

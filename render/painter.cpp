@@ -52,8 +52,7 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         int slot = InSelectedColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
         CellBox(g, x, 0, p.width, h, g.colors[slot]);
         HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-        DrawCellContent(g, ColumnHeaderView(g, p.column), x + 2, 2, p.width, GRID_TYPE_STRING,
-                        ColumnHeaderAlignOf(g, p.column), 0);
+        DrawCellContent(g, HeaderView(p), x + 2, 2, p.width, GRID_TYPE_STRING, HeaderAlign(p), 0);
         DrawSortKeyMarks(g, x, p.width, p.column);
         x += p.width;
     }
@@ -145,12 +144,14 @@ void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX,
 }
 
 // Cells outside left .. right, which the band does not copy, are left out, as in a row band.
-void PaintTotalsRow(GridRecord& g, const GridLayout& layout, int startX, int y, int left,
+void PaintTotalsRow(GridRecord& g, const GridLayout& layout,
+                    const std::vector<ColumnPaint>& columns, int startX, int y, int left,
                     int right) {
-    for (const ColumnSpan& span : layout.columns) {
+    for (size_t i = 0; i < layout.columns.size(); ++i) {
+        const ColumnSpan& span = layout.columns[i];
         int x = span.x - layout.rowStart + startX;
         if (x + span.width <= left || x >= right + FrameBands::kTextOverhang) continue;
-        DrawTotalsCell(g, x, y, span.width, span.column);
+        DrawTotalsCell(g, x, y, columns[i]);
     }
 }
 
@@ -200,7 +201,7 @@ FrameLayout LayOutFrame(GridRecord& g) {
 
 void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame) {
     int h = g.defaultRowHeight;
-    if (!bands.Begin(0, h, HeaderBandKey(g, frame.key, frame.columns))) return;
+    if (!bands.Begin(0, h, HeaderBandKey(frame.key, frame.columns))) return;
     HostBox(0, 0, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
     PaintColumnHeaders(g, frame.columns);
     DrawFrozenColumnsEdge(g, frame.grid, 0, h);
@@ -270,7 +271,7 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     if (bands.Begin(y, h, key, -1, byParts ? &parts : nullptr)) {
         int left = bands.Left(), right = bands.Right();
         HostBox(left, y, right - left, h, g.colors[GRID_COLOR_BACK]);
-        PaintTotalsRow(g, layout, startX, y, left, right);
+        PaintTotalsRow(g, layout, frame.columns, startX, y, left, right);
         if (!layout.rows.empty()) DrawFrozenColumnsEdge(g, layout, y, h);
         bands.End();
     }
@@ -317,9 +318,9 @@ bool PaintGrid(GridRecord& g, int force) {
     return true;
 }
 
-void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column) {
-    int8_t type = ColumnTypeOf(g, column);
-    if (ColumnSumOf(g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return;
+void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p) {
+    if (!p.showsSum) return;
+    int width = p.width;
     int h = g.defaultRowHeight;
     CellBox(g, x, y, width, h, g.colors[GRID_COLOR_HEADER]);
     HostLine(x + 2, y + 4, 8, 0, GRID_SYMBOL_COLOR);
@@ -328,8 +329,8 @@ void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column) {
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     if (g.font != 0) HostDrawingFont(g.font);
-    std::string format(ColumnMaskView(g, column));
-    DrawCellContent(g, DigitText(ColumnSum(g, column)), x + 2, y + 2, width, type, -1, 0, format);
+    DrawCellContent(g, DigitText(ColumnSum(g, p.column)), x + 2, y + 2, width, p.type, -1, 0,
+                    p.format);
 }
 
 void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction) {

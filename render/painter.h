@@ -6,12 +6,14 @@
 
 #include "model/grid_record.h"
 #include "model/records.h"
+#include "render/visible_columns.h"
 
 namespace gridgadget {
 
 // force 1 paints even while the grid's redraw switch is off; true when it painted.
 bool PaintGrid(GridRecord& g, int force);
-void DrawTotalsCell(GridRecord& g, int x, int y, int width, int column);
+// A totals cell of a column the frame shows, at x, y.
+void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p);
 void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction);
 // The header marks of column's sort key at x: its direction, and its rank from 1 when the last
 // sort had more than one key.

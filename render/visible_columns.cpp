@@ -1,4 +1,5 @@
-// Reads the visible columns' widths, types, masks and colours from the column records.
+// Reads the visible columns' widths, types, masks and colours from the column records, each
+// record looked up once.
 #include "render/visible_columns.h"
 
 #include "format/number_mask.h"
@@ -10,8 +11,11 @@ std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<C
     std::vector<ColumnPaint> columns;
     columns.reserve(spans.size());
     for (const ColumnSpan& span : spans) {
-        ColumnPaint p{span.column, span.width, 0, {}, ColumnColorOf(g, span.column), false};
-        if (ColumnRecord* r = ColumnRecordOf(g, span.column)) {
+        const ColumnRecord* r = ColumnRecordOf(g, span.column);
+        uint32_t cellSlot = g.colors[GRID_COLOR_CELL];
+        ColumnPaint p{span.column, span.width, 0, {}, cellSlot, false, r};
+        if (r) {
+            if (r->color != 0) p.color = r->color;
             p.type = r->type;
             p.format = MaskAsRead(r->format);
             p.showsSum = r->sum == 1 && r->type > 0 && r->type != GRID_TYPE_CHECKBOX;

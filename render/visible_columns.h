@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "layout/grid_layout.h"
@@ -16,12 +17,20 @@ struct ColumnPaint {
     int width;
     int8_t type;
     std::string format;
-    uint32_t color;  // column colour, or the cell colour slot when it has none
-    bool showsSum;   // summed, numeric and no check box: its totals cell shows the sum
+    uint32_t color;              // column colour, or the cell colour slot when it has none
+    bool showsSum;               // summed, numeric and no check box: its totals cell shows the sum
+    const ColumnRecord* record;  // nullptr when the column has none
 };
 
 // The attributes of the laid-out columns, left to right.
 std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<ColumnSpan>& spans);
+
+inline std::string_view HeaderView(const ColumnPaint& p) {
+    return p.record ? std::string_view(p.record->header) : std::string_view();
+}
+inline int8_t HeaderAlign(const ColumnPaint& p) {
+    return p.record ? p.record->headerAlign : 0;
+}
 
 inline bool InSelectedColumns(const GridRecord& g, int c) {
     return g.anchorColumn <= c && c <= g.cursorColumn;
