@@ -48,6 +48,9 @@ class CellText {
         if (bytes_[kTag] != 0) Release();
     }
     bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
+    // Whether the text lives in memory of its own; one that does not may simply be overwritten,
+    // and sixteen zero bytes are an empty text.
+    bool OwnsMemory() const { return OnHeap(); }
 
   private:
     void AssignLong(std::string_view text);
