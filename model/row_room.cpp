@@ -10,11 +10,15 @@ namespace gridgadget {
 
 namespace {
 
-// A branch-free pass, so that the common row of short texts costs a few loads per cell.
+// A long text carries a mark byte, so a row without that byte anywhere holds none; the
+// byte search runs over the whole row at once. A row where the byte stands for something else
+// (a read-only level, a byte of a text) is looked at cell by cell.
 bool AnyTextOwnsMemory(const std::vector<Cell>& cells) {
-    bool any = false;
-    for (const Cell& cell : cells) any |= cell.text.OwnsMemory();
-    return any;
+    const void* bytes = cells.data();
+    if (!std::memchr(bytes, CellText::kOwnsMemoryMark, cells.size() * sizeof(Cell))) return false;
+    for (const Cell& cell : cells)
+        if (cell.text.OwnsMemory()) return true;
+    return false;
 }
 
 // Zero bytes are an empty cell: an empty short text with full access.

@@ -415,6 +415,7 @@ TEST_F(Structure, SumsOverARowMadeInADeletedRowsRoom) {
              Case{"a number held on the heap", "8.000000000000000000", "x", 0, 1},
              Case{"one long text among short ones", "8", "a text longer than fifteen bytes", 0, -1},
              Case{"read-only cells, redraw off", "8", "y", -3, -1},
+             Case{"read-only level -1 next to short texts", "8", "y", -1, 1},
          }) {
         SCOPED_TRACE(c.name);
         int grid = Grid_Create(-1, 0, 0, 400, 300, 2, 3);
