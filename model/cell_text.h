@@ -48,11 +48,16 @@ class CellText {
         if (bytes_[kTag] != 0) Release();
     }
     bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
+    // Whether the text lives in memory of its own; one that does not may simply be overwritten,
+    // and sixteen zero bytes are an empty text.
+    bool OwnsMemory() const { return OnHeap(); }
+    // The byte that marks a text owning memory, in the last of its sixteen bytes.
+    static constexpr unsigned char kOwnsMemoryMark = 0xFF;
 
   private:
     void AssignLong(std::string_view text);
     static constexpr int kTag = 15;
-    static constexpr char kHeapTag = static_cast<char>(0xFF);
+    static constexpr char kHeapTag = static_cast<char>(kOwnsMemoryMark);
     bool OnHeap() const { return bytes_[kTag] == kHeapTag; }
     char* HeapPointer() const {
         char* p;

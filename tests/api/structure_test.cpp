@@ -398,3 +398,45 @@ TEST_F(Structure, ANewRowIsEmptyWhateverTheDeletedRowHeld) {
         Grid_Free(grid);
     }
 }
+
+// The summed column's total after a row is deleted and a new one put in its room: the new row
+// adds nothing, whatever the deleted row's cells held and whether the grid was being drawn,
+// and a number written into the new row counts at once.
+TEST_F(Structure, SumsOverARowMadeInADeletedRowsRoom) {
+    struct Case {
+        const char* name;
+        const char* kept;   // the summed cell of the row that is deleted
+        const char* other;  // its neighbour in the same row
+        int access;
+        int redraw;  // 1 on, -1 off
+    };
+    for (const Case& c : {
+             Case{"short numbers", "8", "x", 0, 1},
+             Case{"a number held on the heap", "8.000000000000000000", "x", 0, 1},
+             Case{"one long text among short ones", "8", "a text longer than fifteen bytes", 0, -1},
+             Case{"read-only cells, redraw off", "8", "y", -3, -1},
+             Case{"read-only level -1 next to short texts", "8", "y", -1, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        int grid = Grid_Create(-1, 0, 0, 400, 300, 2, 3);
+        Grid_SetColumnType(grid, 0, GRID_TYPE_NUMBER);
+        Grid_SetColumnSum(grid, 0, 1);
+        Grid_SetCellText(grid, 0, 0, "1");
+        Grid_SetCellText(grid, 0, 2, "2");
+        Grid_SetCellText(grid, 0, 1, c.kept);
+        Grid_SetCellText(grid, 1, 1, c.other);
+        Grid_SetCellAccess(grid, 0, 1, c.access);
+        Grid_SetCellAccess(grid, 1, 1, c.access);
+        EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 11.0f);
+        Grid_SetRedraw(grid, c.redraw);
+        Grid_DeleteRow(grid, 1);
+        Grid_InsertRow(grid, 0);
+        EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 3.0f);
+        EXPECT_EQ(Grid_GetCellText(grid, 1, 0), "");
+        EXPECT_EQ(Grid_GetCellAccess(grid, 0, 0), 0);
+        Grid_SetCellText(grid, 0, 0, "4");
+        EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 7.0f);
+        Grid_SetRedraw(grid, 1);
+        Grid_Free(grid);
+    }
+}
