@@ -63,7 +63,8 @@ void PaintRowHeader(GridRecord& g, int r, int y, int h) {
     CellBox(g, 0, y, g.rowHeaderWidth, h, g.colors[slot]);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     std::string number;
-    FittedText shown = FitPrefixView(RowHeaderView(g, r, number), g.rowHeaderWidth);
+    // Cut to what fits right of the 2-pixel inset, so that no pixel of it reaches the first cell.
+    FittedText shown = FitPrefixView(RowHeaderView(g, r, number), g.rowHeaderWidth - 2);
     if (!shown.text.empty()) HostDrawText(2, y + 2, shown.text, g.colors[GRID_COLOR_TEXT]);
     if (g.rowGadgetMode == 1 && RowGadgetOf(g, r) != 0) {
         RowRecord* record = RowRecordOf(g, r);

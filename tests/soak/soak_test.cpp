@@ -54,7 +54,8 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
             world = SetUpWorld();
             run = std::make_unique<CheckedRun>(world, 0);
         }
-        ASSERT_TRUE(broken.empty()) << "seed " << seed << ", run step " << step << ": " << broken;
+        ASSERT_TRUE(broken.empty()) << "seed " << seed << ", run step " << step << " ("
+                                    << run->LastStep() << "): " << broken;
     }
     run.reset();
     TearDownWorld(world);
