@@ -41,15 +41,6 @@ void AppendEscapedHtml(std::string& html, std::string_view field) {
 
 }  // namespace
 
-void AppendQuotedField(std::string& text, std::string_view field) {
-    text += kQuote;
-    for (char c : field) {
-        if (c == kQuote) text += kQuote;
-        text += c;
-    }
-    text += kQuote;
-}
-
 ClipboardReader::ClipboardReader(std::string_view text, size_t from)
     : text_(text), at_(from), crlf_(text.find("\r\n") != std::string_view::npos) {}
 

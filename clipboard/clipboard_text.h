@@ -38,15 +38,6 @@ inline bool NeedsQuotes(std::string_view field) {
     return false;
 }
 
-void AppendQuotedField(std::string& text, std::string_view field);
-// Appends a field, quoted when it has to be.
-inline void AppendClipboardField(std::string& text, std::string_view field) {
-    if (NeedsQuotes(field))
-        AppendQuotedField(text, field);
-    else
-        text += field;
-}
-
 // Reads a clipboard text front to back, a line at a time and a field at a time. When the text
 // holds no CR LF, LF alone ends a line; otherwise a lone CR or LF is part of its field. A field
 // that starts with a double quote is read as quoted only when its closing quote ends the field;
