@@ -203,6 +203,9 @@ int HostImageHeight(int32_t image) {
 void HostMoveImageRows(int32_t image, int top, int height, int dy) {
     HostCurrentBackend().MoveImageRows(image, top, height, dy);
 }
+void HostScrollImageRows(int32_t image, int top, int height, int dy) {
+    HostCurrentBackend().ScrollImageRows(image, top, height, dy);
+}
 
 void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
                          int width, std::vector<HostRect>& changed) {

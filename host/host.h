@@ -181,6 +181,11 @@ class HostBackend {
     // Moves rows top .. top + height of an image by dy rows (down when positive); the rows it
     // moves from keep their pixels where nothing moved over them.
     virtual void MoveImageRows(int32_t image, int top, int height, int dy) = 0;
+    // The same move for a caller that draws the rows it uncovers again: what they hold after it
+    // is left to the backend, which may turn the rows in place instead of copying pixels.
+    virtual void ScrollImageRows(int32_t image, int top, int height, int dy) {
+        MoveImageRows(image, top, height, dy);
+    }
     // Copies rows fromTop .. fromTop + height, columns x .. x + width, of image from into the
     // same columns of the rows from toTop on of image to (both as wide), only where they differ,
     // in blocks of HOST_CHANGE_BLOCK columns; appends the rectangle of to from the first block it
@@ -292,6 +297,7 @@ int64_t HostImageHandle(int32_t image);
 int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
 void HostMoveImageRows(int32_t image, int top, int height, int dy);
+void HostScrollImageRows(int32_t image, int top, int height, int dy);
 void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
                          int width, std::vector<HostRect>& changed);
 

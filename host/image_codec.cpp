@@ -95,9 +95,10 @@ std::optional<Image32> LoadImageFile(const std::string& path) {
 
 bool SavePngFile(const Image32& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) return false;
-    std::vector<unsigned char> rgba(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        uint32_t p = image.pixels[i];
+    std::vector<uint32_t> pixels = PixelsInOrder(image);
+    std::vector<unsigned char> rgba(pixels.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        uint32_t p = pixels[i];
         rgba[i * 4 + 0] = static_cast<unsigned char>(p);
         rgba[i * 4 + 1] = static_cast<unsigned char>(p >> 8);
         rgba[i * 4 + 2] = static_cast<unsigned char>(p >> 16);

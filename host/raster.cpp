@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace gridgadget {
-#endif
 
 namespace {
 
@@ -78,13 +79,14 @@ void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
     Span s = ClipBox(image, x, y, w, h);
     if (s.Empty()) return;
     uint32_t pixel = OpaquePixel(color);
-    uint32_t* to = image.Row(s.y0) + s.x0;
     if (s.x1 - s.x0 == 1) {  // a vertical line: one store a row
-        for (int row = s.y0; row < s.y1; ++row, to += image.width) *to = pixel;
+        for (int row = s.y0; row < s.y1; ++row) image.Row(row)[s.x0] = pixel;
         return;
     }
-    for (int row = s.y0; row < s.y1; ++row, to += image.width)
+    for (int row = s.y0; row < s.y1; ++row) {
+        uint32_t* to = image.Row(row) + s.x0;
         std::fill(to, to + (s.x1 - s.x0), pixel);
+    }
 }
 
 void XorBox(Image32& image, int x, int y, int w, int h, uint32_t color) {
@@ -217,7 +219,7 @@ bool CopyTintedBlocks(uint32_t* first, ptrdiff_t stride, int rows, const uint32_
 bool CopyTintedOverPlain(Image32& image, const Span& s, int x, int y, int pitch,
                          const uint32_t* tinted, uint32_t under) {
     int width = s.x1 - s.x0, rows = s.y1 - s.y0;
-    if (width % 4 != 0) return false;
+    if (width % 4 != 0 || !image.InOrder()) return false;  // the blocks walk rows by stride
     uint32_t* first = image.Row(s.y0) + s.x0;
     const uint32_t* ready = tinted + static_cast<ptrdiff_t>(s.y0 - y) * pitch + (s.x0 - x);
     switch (width / 4) {
@@ -282,6 +284,33 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
                 to[col] = MixPixel(to[col], pixel, alpha);
         }
     }
+}
+
+void TurnRows(Image32& image, int top, int height, int dy) {
+    int64_t from = std::max<int64_t>({top, -int64_t{dy}, 0});
+    int64_t to =
+        std::min<int64_t>({int64_t{top} + height, image.height - int64_t{dy}, image.height});
+    if (dy == 0 || to <= from) return;
+    if (image.InOrder()) {
+        image.storedRow.resize(static_cast<size_t>(image.height));
+        std::iota(image.storedRow.begin(), image.storedRow.end(), 0);
+    }
+    auto rows = image.storedRow.begin();
+    if (std::abs(int64_t{dy}) >= to - from)  // apart: the two places trade rows
+        std::swap_ranges(rows + from, rows + to, rows + from + dy);
+    else if (dy > 0)
+        std::rotate(rows + from, rows + to, rows + to + dy);
+    else
+        std::rotate(rows + from + dy, rows + from, rows + to);
+}
+
+std::vector<uint32_t> PixelsInOrder(const Image32& image) {
+    if (image.InOrder()) return image.pixels;
+    std::vector<uint32_t> pixels;
+    pixels.reserve(image.pixels.size());
+    for (int y = 0; y < image.height; ++y)
+        pixels.insert(pixels.end(), image.Row(y), image.Row(y) + image.width);
+    return pixels;
 }
 
 }  // namespace gridgadget

@@ -15,11 +15,14 @@ struct ClipRect {
     int x0 = INT32_MIN, y0 = INT32_MIN, x1 = INT32_MAX, y1 = INT32_MAX;
 };
 
+// Rows are stored in order until TurnRows turns some of them in place; from then on storedRow
+// says where each row is stored, and Row(y) is the one way to a row's pixels.
 struct Image32 {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  // row by row, width * height
-    bool opaque = true;            // every pixel has alpha 255: copies need no blending
+    std::vector<uint32_t> pixels;    // width * height, row by row in storage order
+    std::vector<int32_t> storedRow;  // the storage row of each row; empty while in order
+    bool opaque = true;              // every pixel has alpha 255: copies need no blending
     ClipRect clip;
 
     Image32() = default;
@@ -28,9 +31,22 @@ struct Image32 {
           height(h),
           pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill),
           opaque((fill >> 24) == 255) {}
-    uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
-    const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+    bool InOrder() const { return storedRow.empty(); }
+    uint32_t* Row(int y) { return pixels.data() + Offset(y); }
+    const uint32_t* Row(int y) const { return pixels.data() + Offset(y); }
+
+  private:
+    size_t Offset(int y) const {
+        return static_cast<size_t>(InOrder() ? y : storedRow[static_cast<size_t>(y)]) * width;
+    }
 };
+
+// Moves rows top .. top + height by dy rows (down when positive) and the rows they cover into
+// the rows they leave, keeping the rows in between: a turn in place, which moves no pixels.
+// Rows that would leave the image are cut off, as by a copy.
+void TurnRows(Image32& image, int top, int height, int dy);
+// The pixels row by row in order, as a picture in order would hold them.
+std::vector<uint32_t> PixelsInOrder(const Image32& image);
 
 inline constexpr uint32_t OpaquePixel(uint32_t color) {
     return color | 0xFF000000u;

@@ -77,7 +77,8 @@ int RasterHost::ImageHeight(int32_t image) {
     return picture ? picture->height : 0;
 }
 
-// Rows that would leave the image are cut off; memmove copies overlapping rows in order.
+// Rows that would leave the image are cut off; memmove copies overlapping rows in order, and
+// rows stored out of order are copied one by one.
 void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
     Image32* picture = FindImage(image);
     if (!picture || dy == 0) return;
@@ -86,10 +87,22 @@ void RasterHost::MoveImageRows(int32_t image, int top, int height, int dy) {
     to = std::min(to, picture->height);
     if (to <= from) return;
     size_t row = static_cast<size_t>(picture->width);
+    if (!picture->InOrder()) {  // row by row, the rows moved over first
+        for (int k = 0; k < to - from; ++k) {
+            int y = dy > 0 ? to - 1 - k : from + k;
+            std::memcpy(picture->Row(y + dy), picture->Row(y), row * sizeof(uint32_t));
+        }
+        return;
+    }
     uint32_t* pixels = picture->pixels.data();
     std::memmove(pixels + static_cast<size_t>(from + dy) * row,
                  pixels + static_cast<size_t>(from) * row,
                  static_cast<size_t>(to - from) * row * sizeof(uint32_t));
+}
+
+// The rows are turned: the rows uncovered get the pixels of the rows moved over.
+void RasterHost::ScrollImageRows(int32_t image, int top, int height, int dy) {
+    if (Image32* picture = FindImage(image)) TurnRows(*picture, top, height, dy);
 }
 
 namespace {

@@ -21,6 +21,7 @@ class RasterHost : public HostBackend {
     int ImageWidth(int32_t image) override;
     int ImageHeight(int32_t image) override;
     void MoveImageRows(int32_t image, int top, int height, int dy) override;
+    void ScrollImageRows(int32_t image, int top, int height, int dy) override;
     void CopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
                          int width, std::vector<HostRect>& changed) override;
 

@@ -57,15 +57,17 @@ void FrameBands::MoveRows(const GridLayout& layout) {
     int newTop = layout.rows.front().y, newBottom = std::min<int>(layout.rowsEnd, g_.imageHeight);
     int to = std::max(oldTop + dy, newTop), end = std::min(oldBottom + dy, newBottom);
     if (end <= to) return;
-    HostMoveImageRows(g_.backingImage, to - dy, end - to, dy);
+    HostScrollImageRows(g_.backingImage, to - dy, end - to, dy);
     g_.changedRects.push_back({0, to, g_.imageWidth, end - to, dy});
+    // The rows the move uncovers may hold anything now: only bands clear of both places stay.
+    int turnedTop = std::min(to, to - dy), turnedBottom = std::max(end, end - dy);
     std::vector<BandRecord> kept;
     kept.reserve(last.size());
     for (const BandRecord& band : last) {
         if (band.row >= 0 && band.top >= to - dy && Bottom(band) <= end - dy)
             kept.push_back(
                 {band.key, band.top + dy, band.height, band.row, band.parts, band.partCount});
-        else if (Bottom(band) <= to || band.top >= end)
+        else if (Bottom(band) <= turnedTop || band.top >= turnedBottom)
             kept.push_back(band);
     }
     std::sort(kept.begin(), kept.end(),

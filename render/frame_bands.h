@@ -6,8 +6,8 @@
 // Each band comes with a key of everything it draws. A band whose key and place are the ones
 // it had in the last frame still stands in the backing image and is not drawn again, so a
 // repaint after a cursor step or an edit redraws only the rows that changed. When the rows
-// moved up or down (a scroll), the rows both frames show are moved in the backing image first,
-// and only the rows that came into view are drawn.
+// moved up or down (a scroll), the rows both frames show are moved in the backing image first
+// (turned in place: no pixel moves), and only the rows that came into view are drawn.
 //
 //   FrameBands(g) -> MoveRows(layout) -> Begin/End and Fill per band, top to bottom
 //   -> ShowFrameChanges(g): the image view is shown the frame and the rows it changed

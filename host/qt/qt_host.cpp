@@ -364,13 +364,7 @@ class QtHost : public RasterHost {
         int32_t number = gadget == HOST_ANY ? Allocate(gadgets_, next_gadget_) : gadget;
         auto* view = new ImageViewWidget(
             CurrentParent(),
-            [this](int64_t handle, int& w, int& h) -> const void* {
-                Image32* image = ImageByHandle(handle);
-                if (!image) return nullptr;
-                w = image->width;
-                h = image->height;
-                return image->pixels.data();
-            },
+            [this](int64_t handle) -> const Image32* { return ImageByHandle(handle); },
             [this, number](int subType, int32_t modifiers) {
                 PostClick(number, subType, modifiers);
             });

@@ -29,8 +29,7 @@ void ToNative(const uint32_t* from, uint32_t* to, int count) {
 
 }  // namespace
 
-ImageViewWidget::ImageViewWidget(QWidget* parent,
-                                 std::function<const void*(int64_t, int&, int&)> picture,
+ImageViewWidget::ImageViewWidget(QWidget* parent, std::function<const Image32*(int64_t)> picture,
                                  std::function<void(int, int32_t)> clicked)
     : QWidget(parent), picture_(std::move(picture)), clicked_(std::move(clicked)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,21 +59,20 @@ void ImageViewWidget::ShowChanged(int64_t handle, const std::vector<HostRect>& c
 }
 
 void ImageViewWidget::paintEvent(QPaintEvent* event) {
-    int w = 0, h = 0;
-    const void* pixels = picture_(handle_, w, h);
+    const Image32* picture = picture_(handle_);
     QPainter painter(this);
     QRegion uncovered = event->region();
-    if (pixels) {
+    if (picture) {
+        int w = picture->width, h = picture->height;
         if (native_.width() != w || native_.height() != h)
             native_ = QImage(w, h, QImage::Format_RGB32);
         QRegion covered = uncovered & QRect(0, 0, w, h);
-        const auto* source = static_cast<const uint32_t*>(pixels);
         auto* native = reinterpret_cast<uint32_t*>(native_.bits());
         size_t stride = static_cast<size_t>(native_.bytesPerLine()) / 4;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : covered) {
             for (int y = r.top(); y <= r.bottom(); ++y)
-                ToNative(source + static_cast<size_t>(y) * w + r.left(),
+                ToNative(picture->Row(y) + r.left(),
                          native + static_cast<size_t>(y) * stride + r.left(), r.width());
             painter.setClipRect(r);  // one rectangle of clip: Qt copies the lines straight
             painter.drawImage(r.topLeft(), native_, r);

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/raster.h"
 
 namespace gridgadget {
 
 class ImageViewWidget : public QWidget {
   public:
     // picture: the image to show for a handle; clicked: sub-type 0 or 2.
-    ImageViewWidget(QWidget* parent, std::function<const void*(int64_t, int&, int&)> picture,
+    ImageViewWidget(QWidget* parent, std::function<const Image32*(int64_t)> picture,
                     std::function<void(int, int32_t)> clicked);
     void Show(int64_t handle);
     // The same handle: only the changed rectangles are painted again.
@@ -30,7 +31,7 @@ class ImageViewWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    std::function<const void*(int64_t, int&, int&)> picture_;
+    std::function<const Image32*(int64_t)> picture_;
     std::function<void(int, int32_t)> clicked_;  // sub-type, HOST_MOD_... held
     int64_t handle_ = 0;
     QImage native_;  // the parts being painted, in the window's own pixel format

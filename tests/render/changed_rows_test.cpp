@@ -31,7 +31,7 @@ class ChangedRows : public GridTest {
         Grid_Redraw(grid);
     }
     std::vector<uint32_t> Picture() {
-        return Headless().FindImage(Record(grid).backingImage)->pixels;
+        return PixelsInOrder(*Headless().FindImage(Record(grid).backingImage));
     }
     int32_t View() { return Record(grid).imageView; }
     int Width() { return Record(grid).imageWidth; }

@@ -17,11 +17,12 @@ inline std::string CheckBandsOfGrid(GridRecord& g) {
     if (!image || g.gadget == 0 || g.cellCount <= 0) return "";
     if (FindGrid(g.gadget) != 1 || &CurrentGrid() != &g) return "";
     PaintGrid(CurrentGrid(), 1);
-    std::vector<uint32_t> kept = image->pixels;
+    std::vector<uint32_t> kept = PixelsInOrder(*image);
     g.bandKeys.clear();
     PaintGrid(CurrentGrid(), 1);
+    std::vector<uint32_t> repainted = PixelsInOrder(*image);
     for (size_t i = 0; i < kept.size(); ++i)
-        if (kept[i] != image->pixels[i])
+        if (kept[i] != repainted[i])
             return "grid " + std::to_string(g.gadget) + ": stale pixel at " +
                    std::to_string(i % image->width) + "," + std::to_string(i / image->width);
     return "";
