@@ -15,11 +15,19 @@ int Bottom(const BandRecord& band) {
     return band.top + band.height;
 }
 
-// How far the rows moved: the offset of the first row of this frame that the last one drew.
-bool RowOffset(const std::vector<BandRecord>& last, const GridLayout& layout, int& dy) {
+// The first row span that scrolls: frozen rows stay in place above it. Null when none shows.
+const RowSpan* FirstScrollingRow(const GridLayout& layout) {
+    for (const RowSpan& span : layout.rows)
+        if (span.y >= layout.frozenRowsEnd) return &span;
+    return nullptr;
+}
+
+// How far the rows moved: the offset of the first scrolling row of this frame that the last
+// one drew below top.
+bool RowOffset(const std::vector<BandRecord>& last, const GridLayout& layout, int top, int& dy) {
     for (const RowSpan& span : layout.rows)
         for (const BandRecord& band : last)
-            if (band.row == span.row && band.key != 0) {
+            if (span.y >= top && band.row == span.row && band.key != 0 && band.top >= top) {
                 dy = span.y - band.top;
                 return true;
             }
@@ -41,20 +49,22 @@ FrameBands::FrameBands(GridRecord& g) : g_(g) {
 
 FrameBands::~FrameBands() = default;
 
-// The rows area of either frame runs from its first row band to the end of its last one;
-// what both show is moved once, and the bands it carried keep their keys at their new place.
+// The scrolling rows area of either frame runs from its first scrolling row band to the end of
+// its last one; what both show is moved once, and the bands it carried keep their keys at their
+// new place. Frozen rows, above, are never moved.
 void FrameBands::MoveRows(const GridLayout& layout) {
     std::vector<BandRecord>& last = g_.lastBands;
-    int dy = 0;
-    if (layout.rows.empty() || !RowOffset(last, layout, dy) || dy == 0) return;
+    const RowSpan* first = FirstScrollingRow(layout);
+    int dy = 0, newTop = first ? first->y : 0;
+    if (!first || !RowOffset(last, layout, newTop, dy) || dy == 0) return;
     int oldTop = g_.imageHeight, oldBottom = 0;
     for (const BandRecord& band : last)
-        if (band.row >= 0) {
+        if (band.row >= 0 && band.top >= newTop) {
             oldTop = std::min(oldTop, band.top);
             oldBottom = std::max(oldBottom, Bottom(band));
         }
     oldBottom = std::min<int>(oldBottom, g_.imageHeight);
-    int newTop = layout.rows.front().y, newBottom = std::min<int>(layout.rowsEnd, g_.imageHeight);
+    int newBottom = std::min<int>(layout.rowsEnd, g_.imageHeight);
     int to = std::max(oldTop + dy, newTop), end = std::min(oldBottom + dy, newBottom);
     if (end <= to) return;
     HostScrollImageRows(g_.backingImage, to - dy, end - to, dy);

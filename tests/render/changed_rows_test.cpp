@@ -39,7 +39,8 @@ class ChangedRows : public GridTest {
     // The cursor on the last row in view, from where each Down scrolls by a row.
     void CursorToTheBottom() {
         Grid_SetCursor(grid, 1, 0);
-        while (Record(grid).firstVisibleRow == 0) Press(GRID_MENU_DOWN);
+        int first = Record(grid).firstVisibleRow;  // past the frozen rows, if any
+        while (Record(grid).firstVisibleRow == first) Press(GRID_MENU_DOWN);
     }
     int grid = 0;
 };
@@ -134,27 +135,46 @@ TEST_F(ChangedRows, ANumberThatFillsItsCellRedrawsWhereItBegins) {
 
 // The rows a scroll keeps in view are moved, not drawn again: a mark that only the
 // backing image holds moves up with its row, and the view gets the moved rows as one rectangle.
+// Frozen rows stay where they are, and so does a mark on them.
 TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
-    CursorToTheBottom();
-    GridRecord& g = Record(grid);
-    int first = g.firstVisibleRow;
-    int markY = kRowHeight * 6 + 5;  // inside a row the step leaves alone
-    HostStartDrawing(g.backingImage);
-    HostBox(0, markY, Width(), 1, 0x123456);
-    HostStopDrawing();
-    for (int step = 0; step < 3 && Record(grid).firstVisibleRow == first; ++step) {
-        HeadlessTakeChangedRects(View());
-        Press(GRID_MENU_DOWN);
+    struct Case {
+        const char* name;
+        int frozenRows;
+    };
+    const Case cases[] = {{"nothing frozen", 0}, {"two frozen rows", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid_SetFrozenRows(grid, c.frozenRows);
+        CursorToTheBottom();
+        GridRecord& g = Record(grid);
+        int first = g.firstVisibleRow;
+        int frozenMarkY = kRowHeight + 5;  // in the first row, frozen or not
+        int markY = kRowHeight * 6 + 5;    // inside a row the step leaves alone
+        int movedTop = kRowHeight * (1 + c.frozenRows);
+        HostStartDrawing(g.backingImage);
+        HostBox(0, markY, Width(), 1, 0x123456);
+        HostBox(0, frozenMarkY, Width(), 1, 0x654321);
+        HostStopDrawing();
+        for (int step = 0; step < 3 && Record(grid).firstVisibleRow == first; ++step) {
+            HeadlessTakeChangedRects(View());
+            Press(GRID_MENU_DOWN);
+        }
+        int moved = Record(grid).firstVisibleRow - first;
+        ASSERT_GT(moved, 0);
+        EXPECT_EQ(HeadlessPixel(g.backingImage, 100, markY - moved * kRowHeight), 0x123456u);
+        if (c.frozenRows > 0) {
+            EXPECT_EQ(HeadlessPixel(g.backingImage, 100, frozenMarkY), 0x654321u);
+        }
+        std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
+        ASSERT_FALSE(changed.empty());
+        EXPECT_EQ(changed[0].y, movedTop);
+        EXPECT_EQ(changed[0].width, Width());
+        EXPECT_GE(changed[0].height, (8 - c.frozenRows) * kRowHeight);
+        EXPECT_EQ(changed[0].movedBy, -moved * kRowHeight);
+        Grid_SetFrozenRows(grid, 0);
+        Grid_SetCursor(grid, 1, 0);
+        Grid_Redraw(grid);
     }
-    int moved = Record(grid).firstVisibleRow - first;
-    ASSERT_GT(moved, 0);
-    EXPECT_EQ(HeadlessPixel(g.backingImage, 100, markY - moved * kRowHeight), 0x123456u);
-    std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
-    ASSERT_FALSE(changed.empty());
-    EXPECT_EQ(changed[0].y, kRowHeight);
-    EXPECT_EQ(changed[0].width, Width());
-    EXPECT_GE(changed[0].height, 8 * kRowHeight);
-    EXPECT_EQ(changed[0].movedBy, -moved * kRowHeight);
 }
 
 }  // namespace
