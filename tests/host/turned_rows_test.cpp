@@ -2,10 +2,14 @@
 // saving a turned picture give what they give on the same picture stored in order.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/headless/headless_host.h"
+#include "host/image_codec.h"
 #include "host/raster.h"
+#include "support/output.h"
 
 using namespace gridgadget;
 
@@ -87,7 +91,13 @@ TEST(TurnedRows, DrawingCopyingAndSavingSeeThePictureInOrder) {
         HostMoveImageRows(image, 0, 4, 3);
         HostMoveImageRows(image, 5, 3, -2);
     }
-    EXPECT_EQ(PixelsInOrder(*host.FindImage(turned)), PixelsInOrder(*host.FindImage(inOrder)));
+    const std::vector<uint32_t> want = PixelsInOrder(*host.FindImage(inOrder));
+    EXPECT_EQ(PixelsInOrder(*host.FindImage(turned)), want);
+    std::string path = TestOutputPath("turned-rows.png");
+    ASSERT_TRUE(SavePngFile(*host.FindImage(turned), path));
+    std::optional<Image32> saved = LoadImageFile(path);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->pixels, want);
     for (int32_t image : {inOrder, turned, strip}) HostFreeImage(image);
 }
 
