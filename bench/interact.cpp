@@ -1,6 +1,7 @@
 // Interaction on a filled 127 x 32767 grid drawn into a 1,900 x 1,000 area: a Down-arrow key
-// event at the top, in the middle and at the bottom of the grid, a wheel notch, and fitting a
-// column to its content (a text column and a formatted one), each with its repaint.
+// event at the top, in the middle and at the bottom of the grid (and below two frozen rows), a
+// wheel notch, and fitting a column to its content (a text column and a formatted one), each
+// with its repaint.
 #include <benchmark/benchmark.h>
 
 #include "bench/fixture.h"
@@ -38,6 +39,15 @@ void BM_DownArrow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DownArrow)->Arg(0)->Arg(16000)->Arg(32700)->Unit(benchmark::kMillisecond);
+
+// The same steps from row 16,000 with the first two rows frozen above the rows that scroll.
+void BM_DownArrowPastFrozenRows(benchmark::State& state) {
+    int grid = BenchGrid();
+    Grid_SetFrozenRows(grid, 2);
+    BM_DownArrow(state);
+    Grid_SetFrozenRows(grid, 0);
+}
+BENCHMARK(BM_DownArrowPastFrozenRows)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // Turns down by a notch; back at the top once the end is near.
 void BM_WheelNotch(benchmark::State& state) {
