@@ -95,14 +95,16 @@ std::optional<Image32> LoadImageFile(const std::string& path) {
 
 bool SavePngFile(const Image32& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) return false;
-    std::vector<uint32_t> pixels = PixelsInOrder(image);
-    std::vector<unsigned char> rgba(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        uint32_t p = pixels[i];
-        rgba[i * 4 + 0] = static_cast<unsigned char>(p);
-        rgba[i * 4 + 1] = static_cast<unsigned char>(p >> 8);
-        rgba[i * 4 + 2] = static_cast<unsigned char>(p >> 16);
-        rgba[i * 4 + 3] = 255;
+    std::vector<unsigned char> rgba(image.pixels.size() * 4);
+    unsigned char* to = rgba.data();
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.Row(y);  // rows in order, however they are stored
+        for (int x = 0; x < image.width; ++x, to += 4) {
+            to[0] = static_cast<unsigned char>(row[x]);
+            to[1] = static_cast<unsigned char>(row[x] >> 8);
+            to[2] = static_cast<unsigned char>(row[x] >> 16);
+            to[3] = 255;
+        }
     }
     return StbWritePng(path.c_str(), image.width, image.height, rgba.data());
 }
