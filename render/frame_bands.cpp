@@ -25,12 +25,14 @@ const RowSpan* FirstScrollingRow(const GridLayout& layout) {
 // How far the rows moved: the offset of the first scrolling row of this frame that the last
 // one drew below top.
 bool RowOffset(const std::vector<BandRecord>& last, const GridLayout& layout, int top, int& dy) {
-    for (const RowSpan& span : layout.rows)
+    for (const RowSpan& span : layout.rows) {
+        if (span.y < top) continue;
         for (const BandRecord& band : last)
-            if (span.y >= top && band.row == span.row && band.key != 0 && band.top >= top) {
+            if (band.row == span.row && band.key != 0 && band.top >= top) {
                 dy = span.y - band.top;
                 return true;
             }
+    }
     return false;
 }
 
