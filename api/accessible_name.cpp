@@ -1,7 +1,7 @@
 // The name a grid's table carries for assistive technology.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 
 using namespace gridgadget;
 

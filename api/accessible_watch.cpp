@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "model/records.h"
 
 namespace gridgadget {

@@ -1,8 +1,8 @@
 // The public copy and paste calls over the clipboard floor.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "clipboard/clipboard.h"
+#include "gridgadget/grid.h"
 
 using namespace gridgadget;
 

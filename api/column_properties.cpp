@@ -1,7 +1,7 @@
 // Column attributes: type, mask, sum, editor, choices, range, width, header and colour.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "interact/auto_fit.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"

@@ -1,8 +1,8 @@
 // The event loop's entries: a host event handed to the dispatcher, or a grid event performed by
 // code, each applied once on the way out.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "interact/dispatcher.h"
 
 using namespace gridgadget;

@@ -1,10 +1,10 @@
 // Grid_Init and Grid_Create: the lists, a grid's record, its run of cells and its gadgets.
 #include <algorithm>
 
-#include "api/grid.h"
-#include "api/grid_reader.h"
+#include "api/accessible_reader.h"
 #include "api/public_entry.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"

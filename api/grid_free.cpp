@@ -5,10 +5,10 @@
 //             -> HandBackKeyboard
 #include <vector>
 
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
 #include "render/viewport.h"

@@ -1,8 +1,8 @@
 // Grid-wide settings: redraw switch, keep-sorted switch, access level, headers, grid lines,
 // resizing, header sorting, the ten colours, the decimal character and the font.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "model/access.h"
 #include "model/stale.h"
 

@@ -1,10 +1,10 @@
 // Read-outs of a grid's layout for applications (context menus, tooltips, tests): the first
 // visible column and row (of the scrolling part), the cell under a window position, and the
 // selection's corners.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
-#include "layout/hit_test.h"
+#include "gridgadget/grid.h"
+#include "layout/grid_hits.h"
 
 using namespace gridgadget;
 

@@ -4,10 +4,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "interact/cursor.h"
 #include "model/access.h"
 #include "model/attribute_store.h"

@@ -2,9 +2,9 @@
 // repaint; the keys of the last sort read back.
 #include <vector>
 
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "interact/row_sort.h"
 #include "model/stale.h"
 #include "model/undo_step.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "interact/row_sort.h"
 #include "interact/shortcuts.h"
 #include "layout/frozen_panes.h"

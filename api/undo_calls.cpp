@@ -1,7 +1,7 @@
 // The public undo and redo calls: a grid's history of steps, grouped, undone, redone, bounded.
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "interact/undo_redo.h"
 #include "model/undo_history.h"
 #include "model/undo_step.h"

@@ -39,9 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
-#include "host/qt/qt_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/qt_host.h"
+#include "host/headless/headless_backend.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "render/painter.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 
 inline constexpr int kBigColumns = 127;

@@ -5,8 +5,8 @@
 
 #include <malloc.h>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 
 using namespace gridgadget;
 

@@ -1,8 +1,8 @@
 // Cell selection and attribute reads on a 127 x 32767 grid with 1,000 column and row records.
 #include <benchmark/benchmark.h>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"

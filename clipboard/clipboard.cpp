@@ -12,11 +12,11 @@
 
 #include "clipboard/clipboard.h"
 
-#include "api/grid_constants.h"
 #include "clipboard/clipboard_text.h"
 #include "clipboard/copy_lines.h"
 #include "format/display_parse.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"

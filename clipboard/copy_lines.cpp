@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "api/grid_constants.h"
 #include "format/built_in_number.h"
 #include "format/display_text.h"
+#include "gridgadget/grid_constants.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 

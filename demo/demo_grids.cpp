@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "api/grid.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BuildMainColumns(DemoGrids& demo) {
     Grid_SetRowHeaderVisible(g, 1);
     for (int column : {2, 3, 4, 5, 6}) Grid_SetColumnWidth(g, column, 100);
     Grid_SetColumnWidth(g, 8, 90);
-    Grid_SetColumnWidth(g, 5, 120);  // room for "150.286,00 USD", which would show as '#'
+    Grid_SetColumnWidth(g, 5, 120);       // room for "150.286,00 USD", which would show as '#'
     Grid_SetColumnColor(g, 5, 0xDCDCFF);  // red 255, green 220, blue 220
     Grid_SetRowColor(g, 1, 0xDCFFDC);     // red 220, green 255, blue 220
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <sstream>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/headless_host.h"
 
 using namespace gridgadget;
 
@@ -89,7 +89,7 @@ bool ParseScript(const std::string& words, std::vector<ScriptStep>& steps, std::
 void InstallScript(std::vector<ScriptStep> steps) {
     auto remaining = std::make_shared<std::vector<ScriptStep>>(std::move(steps));
     auto next = std::make_shared<size_t>(0);
-    Headless().SetIdle([remaining, next] {
+    HeadlessSetIdle([remaining, next] {
         if (*next >= remaining->size()) return false;
         const ScriptStep& step = (*remaining)[(*next)++];
         switch (step.kind) {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "api/grid.h"
 #include "demo/demo_grids.h"
 #include "demo/demo_script.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/headless_host.h"
 #ifdef GRID_HAVE_QT
-#include "host/qt/qt_host.h"
+#include "gridgadget/qt_host.h"
 
 using namespace gridgadget;
 #endif

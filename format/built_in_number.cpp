@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "api/grid_constants.h"
 #include "format/cell_value.h"
+#include "gridgadget/grid_constants.h"
 
 namespace gridgadget {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <limits>
 
-#include "api/grid_constants.h"
 #include "format/cell_value.h"
 #include "format/display_text.h"
 #include "format/number_mask.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 

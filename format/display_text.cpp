@@ -6,7 +6,7 @@
 #include "format/cell_value.h"
 #include "format/display_parse.h"
 #include "format/number_mask.h"
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 

@@ -1,7 +1,7 @@
 // Forwards every host operation to the installed backend.
-#include "host/host.h"
+#include "gridgadget/host.h"
 
-#include "host/grid_reader.h"
+#include "gridgadget/grid_reader.h"
 
 #include <cstdio>
 #include <cstdlib>

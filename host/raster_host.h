@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "host/raster.h"
 
 namespace gridgadget {

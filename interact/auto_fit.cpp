@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "api/grid_constants.h"
 #include "format/display_text.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "render/record_texts.h"

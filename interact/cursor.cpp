@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
 #include "layout/frozen_panes.h"
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"

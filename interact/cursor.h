@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/records.h"
 
 namespace gridgadget {

@@ -12,8 +12,8 @@
 // PerformGridEvent -> the same reactions by code.
 #include "interact/dispatcher.h"
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/auto_fit.h"
 #include "interact/clear_cells.h"
 #include "interact/cursor.h"
@@ -25,7 +25,7 @@
 #include "interact/type_to_edit.h"
 #include "interact/undo_redo.h"
 #include "interact/wheel.h"
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/access.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "api/grid_constants.h"
 #include "format/cell_value.h"
 #include "format/display_parse.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/row_sort.h"
 #include "interact/shortcuts.h"
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <string>
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/cursor.h"
 #include "interact/mouse_targets.h"
 #include "interact/scroll_steps.h"
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "render/cell_content.h"

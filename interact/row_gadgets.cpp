@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"

@@ -1,7 +1,7 @@
 // Binding and unbinding the grid's shortcut keys on the grids' window.
 #include "interact/shortcuts.h"
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "model/records.h"
 
 namespace gridgadget {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "host/utf8.h"
 #include "interact/editors.h"
 #include "model/attribute_store.h"

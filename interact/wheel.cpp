@@ -2,8 +2,8 @@
 //               makes, with the rest kept for the next turn -> ScrollGridTo
 #include "interact/wheel.h"
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "interact/mouse_targets.h"
 #include "interact/scroll_steps.h"
 #include "model/access.h"

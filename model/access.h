@@ -3,7 +3,7 @@
 // left out of copies). A grid takes input while its own level lies within -15 to 15.
 #pragma once
 
-#include "api/grid_constants.h"
+#include "gridgadget/grid_constants.h"
 
 namespace gridgadget {
 

@@ -1,7 +1,7 @@
 // Reads with defaults and find-or-create writes over the column and row attribute lists.
 #include "model/attribute_store.h"
 
-#include "api/grid_constants.h"
+#include "gridgadget/grid_constants.h"
 
 #include "model/grid_registry.h"
 #include "model/stale.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
 #include "model/sort_key.h"

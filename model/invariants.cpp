@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {

@@ -95,5 +95,5 @@ inline GridRecord& CurrentGrid() {
 extern int32_t ActiveGrid;  // grid with the keyboard focus; 0 = none yet
 }  // namespace gridgadget
 
-// The host window that holds the grids; an application sets it (public in api/grid.h).
+// The host window that holds the grids; an application sets it (public in gridgadget/grid.h).
 extern int32_t GridWindow;

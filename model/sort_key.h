@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "api/grid_constants.h"
+#include "gridgadget/grid_constants.h"
 
 namespace gridgadget {
 

@@ -9,7 +9,7 @@
 
 #include "format/cell_value.h"
 #include "format/display_text.h"
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "render/cell_content.h"

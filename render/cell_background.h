@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "api/grid_constants.h"
+#include "gridgadget/grid_constants.h"
 #include "model/access.h"
 
 namespace gridgadget {

@@ -8,7 +8,7 @@
 
 #include "format/cell_value.h"
 #include "format/display_text.h"
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "host/utf8.h"
 #include "model/records.h"
 #include "render/cell_background.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 

@@ -1,8 +1,8 @@
 // Draws the freeze lines where the layout says the frozen panes end.
 #include "render/frozen_edges.h"
 
-#include "api/grid_constants.h"
-#include "host/host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 

@@ -14,7 +14,7 @@
 
 #include "format/display_text.h"
 #include "format/number_mask.h"
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"

@@ -2,7 +2,7 @@
 // their children, scroll bars and editors as plain shapes.
 #include <algorithm>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 
 namespace gridgadget {
 

@@ -1,8 +1,9 @@
 // The control functions that tests and scripted runs use to drive the headless backend.
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "host/image_codec.h"
 
 using namespace gridgadget;
@@ -18,6 +19,10 @@ HeadlessHost& gridgadget::Headless() {
         std::abort();
     }
     return *host;
+}
+
+void HeadlessSetIdle(std::function<bool()> idle) {
+    Headless().SetIdle(std::move(idle));
 }
 
 void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType, int32_t modifiers) {

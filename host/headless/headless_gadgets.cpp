@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "host/utf8.h"
 
 namespace gridgadget {

@@ -1,5 +1,5 @@
 // Windows, the gadget parent stack, the event queue and shortcuts of the headless backend.
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 

@@ -18,10 +18,10 @@
 #include <tuple>
 #include <vector>
 
-#include "api/grid_constants.h"
-#include "host/grid_reader.h"
-#include "host/host.h"
-#include "host/qt/qt_host.h"
+#include "gridgadget/grid_constants.h"
+#include "gridgadget/grid_reader.h"
+#include "gridgadget/host.h"
+#include "gridgadget/qt_host.h"
 #include "host/qt/qt_widgets.h"
 
 namespace gridgadget {

@@ -8,7 +8,7 @@
 //                    wheel -> 522 / 526 (consumed); bound key -> menu
 //                    event (consumed); a character no editor takes -> 258; close -> 16;
 //                    resize -> 5
-#include "host/qt/qt_host.h"
+#include "gridgadget/qt_host.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,9 +42,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "gridgadget/grid_reader.h"
 #include "host/clipboard_memory.h"
 #include "host/glyph_cache.h"
-#include "host/grid_reader.h"
 #include "host/qt/cells_mime_data.h"
 #include "host/qt/qt_accessible.h"
 #include "host/qt/qt_widgets.h"

@@ -4,7 +4,7 @@
 // its handle is drawn for a new value with where it was painted last.
 #include "host/qt/qt_widgets.h"
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "host/raster.h"
 
 namespace gridgadget {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "host/grid_reader.h"
+#include "gridgadget/grid_reader.h"
 #include "support/grid_fixture.h"
 
 using namespace gridgadget;

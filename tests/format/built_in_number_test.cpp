@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "api/grid_constants.h"
 #include "format/built_in_number.h"
 #include "format/display_text.h"
+#include "gridgadget/grid_constants.h"
 
 using namespace gridgadget;
 

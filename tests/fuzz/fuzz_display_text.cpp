@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "api/grid.h"
 #include "format/display_text.h"
 #include "format/number_mask.h"
 #include "fuzz/fuzz_world.h"
+#include "gridgadget/grid.h"
 #include "host/date_format.h"
 #include "model/grid_registry.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "api/grid.h"
 #include "fuzz/fuzz_world.h"
+#include "gridgadget/grid.h"
 #include "model/invariants.h"
 
 using namespace gridgadget;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {

@@ -1,8 +1,8 @@
 // Date tokens over seconds since 1970-01-01 UTC.
 #include <gtest/gtest.h>
 
+#include "gridgadget/host.h"
 #include "host/date_format.h"
-#include "host/host.h"
 
 using namespace gridgadget;
 

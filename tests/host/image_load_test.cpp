@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "host/image_codec.h"
 #include "host/picture_bytes.h"
 

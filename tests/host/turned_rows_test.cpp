@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "host/image_codec.h"
 #include "host/raster.h"
 #include "support/output.h"

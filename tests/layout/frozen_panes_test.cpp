@@ -1,8 +1,8 @@
 // Frozen columns and rows: what lies under a pixel and what the read-outs say with the grid
 // scrolled in both directions past a hidden column and a frozen row's open detail area; the
 // frozen counts through inserts, deletes and clamping; the scroll bars over the scrolling part.
-#include "host/headless/headless_host.h"
-#include "layout/hit_test.h"
+#include "host/headless/headless_backend.h"
+#include "layout/grid_hits.h"
 #include "model/attribute_store.h"
 #include "render/viewport.h"
 #include "support/grid_fixture.h"

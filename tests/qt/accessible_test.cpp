@@ -10,10 +10,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "api/grid.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
+#include "gridgadget/qt_host.h"
 #include "host/qt/qt_accessible.h"
-#include "host/qt/qt_host.h"
 #include "model/grid_registry.h"
 
 using namespace gridgadget;

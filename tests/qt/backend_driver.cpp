@@ -8,9 +8,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
-#include "host/qt/qt_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/qt_host.h"
+#include "host/headless/headless_backend.h"
 
 using namespace gridgadget;
 

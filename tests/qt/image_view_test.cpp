@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "api/grid.h"
-#include "host/qt/qt_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/qt_host.h"
 #include "host/raster_host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "api/grid.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "qt/backend_driver.h"
 
 namespace {

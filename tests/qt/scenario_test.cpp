@@ -10,10 +10,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
-#include "host/host.h"
-#include "host/qt/qt_host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
+#include "gridgadget/qt_host.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

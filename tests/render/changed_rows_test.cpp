@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "interact/shortcuts.h"
 #include "support/grid_fixture.h"
 #include "support/paint_check.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "layout/grid_layout.h"
 #include "render/painter.h"
 #include "support/grid_fixture.h"

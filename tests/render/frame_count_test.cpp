@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 #include "support/driver.h"
 

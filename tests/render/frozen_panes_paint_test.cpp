@@ -3,7 +3,7 @@
 // several keys in the header. Writes frozen_grid.png for a look.
 #include <gtest/gtest.h>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "model/attribute_store.h"
 #include "render/viewport.h"
 #include "support/grid_fixture.h"

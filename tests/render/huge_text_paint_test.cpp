@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 #include "render/painter.h"
 #include "support/paint_check.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 
 using namespace gridgadget;

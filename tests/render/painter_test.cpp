@@ -7,7 +7,7 @@
 #include "format/cell_value.h"
 #include "format/display_text.h"
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "model/attribute_store.h"
 #include "render/cell_content.h"
 #include "render/painter.h"

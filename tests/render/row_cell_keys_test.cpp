@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 #include "support/grid_fixture.h"
 #include "support/paint_check.h"
 

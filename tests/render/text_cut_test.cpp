@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "api/grid_constants.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid_constants.h"
+#include "host/headless/headless_backend.h"
 #include "host/utf8.h"
 #include "render/cell_content.h"
 

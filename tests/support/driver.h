@@ -2,8 +2,8 @@
 // clicks and keys, each handed to Grid_HandleEvent; every helper returns the grid event code.
 #pragma once
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 
 namespace gridgadget {
 

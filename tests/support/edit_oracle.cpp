@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "api/grid.h"
 #include "format/display_parse.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {

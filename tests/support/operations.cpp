@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "host/utf8.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"

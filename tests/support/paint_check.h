@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 #include "render/painter.h"
 

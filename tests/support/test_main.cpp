@@ -1,7 +1,7 @@
 // Test entry point: every test program starts on a fresh headless host.
 #include <gtest/gtest.h>
 
-#include "host/headless/headless_host.h"
+#include "host/headless/headless_backend.h"
 
 using namespace gridgadget;
 

@@ -3,8 +3,8 @@
 // after it.
 #include "support/world_memory.h"
 
-#include "api/grid.h"
-#include "host/headless/headless_host.h"
+#include "gridgadget/grid.h"
+#include "host/headless/headless_backend.h"
 #include "support/operations.h"
 #include "support/step_budget.h"
 

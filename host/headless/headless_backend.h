@@ -1,6 +1,6 @@
 // The in-memory backend: windows, gadgets, an event queue, shortcuts, the clipboard and text by
 // FreeType, with no display. Programs install it with UseHeadlessHost() and drive it through
-// the control functions of host/headless/headless_control.h; tests also reach into it here.
+// the control functions of gridgadget/headless_host.h; tests also reach into it here.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "gridgadget/headless_host.h"
 #include "host/clipboard_memory.h"
 #include "host/headless/font_engine.h"
-#include "host/headless/headless_control.h"
 #include "host/raster_host.h"
 
 namespace gridgadget {

@@ -1,5 +1,5 @@
 // The one hit test: columns and rows are found in the layout with the edge rules of the header.
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 
 namespace gridgadget {
 

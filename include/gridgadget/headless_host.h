@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "gridgadget/host.h"
 
 namespace gridgadget {
 class HeadlessHost;
@@ -19,6 +20,10 @@ using HeadlessHost = gridgadget::HeadlessHost;
 HeadlessHost& UseHeadlessHost();
 
 // modifiers: the HOST_MOD_... keys held, for clicks.
+// Called whenever the event queue runs dry, before HostWaitEvent answers the close event: it
+// may post more events (a script of key presses and clicks) and answers false when it has
+// nothing more to give. An empty function removes it.
+void HeadlessSetIdle(std::function<bool()> idle);
 void HeadlessPostEvent(int32_t event, int32_t gadgetOrMenu, int32_t subType = HOST_EVENT_TYPE_NONE,
                        int32_t modifiers = 0);
 void HeadlessSetMouse(int32_t window, int x, int y);
@@ -57,7 +62,10 @@ bool HeadlessSaveWindowPng(int32_t window, const std::string& path);
 struct HeadlessAccessibleChange {
     int32_t grid = 0, change = 0;
     int column = 0, row = 0;
-    bool operator==(const HeadlessAccessibleChange&) const = default;
+    // Spelled out so that the header also compiles as C++17.
+    bool operator==(const HeadlessAccessibleChange& o) const {
+        return grid == o.grid && change == o.change && column == o.column && row == o.row;
+    }
 };
 void HeadlessRecordAccessibleChanges(bool on);
 // The changes recorded since the last call, in order.

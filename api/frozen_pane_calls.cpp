@@ -3,9 +3,9 @@
 // part, which repaints once at the apply point.
 #include <algorithm>
 
-#include "api/grid.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
+#include "gridgadget/grid.h"
 #include "layout/frozen_panes.h"
 #include "render/viewport.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "layout/hit_test.h"
+#include "layout/grid_hits.h"
 #include "model/attribute_store.h"
 #include "render/painter.h"
 #include "support/grid_fixture.h"

@@ -332,7 +332,7 @@ void HostSetClipboardCells(std::string& marked, size_t plainFrom, const HostHtml
 std::string HostFormatDate(const std::string& mask, int64_t date);
 
 // Assistive technology. The core reports changes only while a backend watches: a backend
-// switches watching on once something reads the grids (host/grid_reader.h).
+// switches watching on once something reads the grids (gridgadget/grid_reader.h).
 void HostWatchAccessibility(bool on);
 bool HostAccessibilityWatched();
 void HostAccessibleChange(int32_t grid, int32_t change, int column, int row);

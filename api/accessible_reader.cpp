@@ -2,13 +2,13 @@
 // the same stores, display texts, sums and layout as the painter, on the grid asked for; the
 // current grid and cell are put back afterwards, so a read between two public calls (or inside
 // a host notification) disturbs nothing.
-#include "api/grid_reader.h"
+#include "api/accessible_reader.h"
 
 #include "format/display_text.h"
 #include "format/number_mask.h"
-#include "host/grid_reader.h"
+#include "gridgadget/grid_reader.h"
+#include "layout/grid_hits.h"
 #include "layout/grid_layout.h"
-#include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"

@@ -1,7 +1,7 @@
 // Moving and resizing a grid, and telling it where it lies in window coordinates.
-#include "api/grid.h"
 #include "api/public_entry.h"
-#include "host/host.h"
+#include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "model/grid_registry.h"
 #include "render/viewport.h"
 
