@@ -107,7 +107,7 @@ class CoreGridReader final : public HostGridReader {
     }
     bool ColumnHidden(int32_t grid, int column) const override {
         ReadingGrid g(grid);
-        return g && ColumnInside(*g, static_cast<int8_t>(column)) && ColumnWidthOf(*g, column) == 0;
+        return g && ColumnInside(*g, ColumnIndex(column)) && ColumnWidthOf(*g, column) == 0;
     }
     HostCellFacts CellFacts(int32_t grid, int column, int row) const override {
         HostCellFacts facts;
@@ -138,7 +138,7 @@ class CoreGridReader final : public HostGridReader {
     }
     std::string ColumnHeader(int32_t grid, int column) const override {
         ReadingGrid g(grid);
-        if (!g || !ColumnInside(*g, static_cast<int8_t>(column))) return "";
+        if (!g || !ColumnInside(*g, ColumnIndex(column))) return "";
         return std::string(ColumnHeaderView(*g, column));
     }
     std::string RowHeader(int32_t grid, int row) const override {
@@ -154,7 +154,7 @@ class CoreGridReader final : public HostGridReader {
     // As DrawTotalsCell shows it.
     std::string TotalText(int32_t grid, int column) const override {
         ReadingGrid g(grid);
-        if (!g || !ColumnInside(*g, static_cast<int8_t>(column))) return "";
+        if (!g || !ColumnInside(*g, ColumnIndex(column))) return "";
         int8_t type = ColumnTypeOf(*g, column);
         if (ColumnSumOf(*g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return "";
         return ShownText(*g, DigitText(ColumnSum(*g, column)), column);

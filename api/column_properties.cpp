@@ -15,7 +15,7 @@ namespace {
 // The live grid and the column, when the column lies inside it.
 GridRecord* ColumnTarget(int grid, int column, int8_t& index) {
     GridRecord* g = LookUpLiveGrid(grid);
-    index = static_cast<int8_t>(column);
+    index = ColumnIndex(column);
     return g && ColumnInside(*g, index) ? g : nullptr;
 }
 

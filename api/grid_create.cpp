@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "api/accessible_reader.h"
+#include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
@@ -72,12 +73,12 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     GridModel& m = Model();
     GridRecord& g = AddGridRecord();
     std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), g.colors.begin());
-    g.x = static_cast<int16_t>(x);
-    g.y = static_cast<int16_t>(y);
-    g.width = static_cast<int16_t>(width);
-    g.height = static_cast<int16_t>(height);
-    g.columnCount = std::max<int8_t>(static_cast<int8_t>(columns), 0);
-    g.rowCount = std::max<int16_t>(static_cast<int16_t>(rows), 0);
+    g.x = Saturated16(x);
+    g.y = Saturated16(y);
+    g.width = Saturated16(width);
+    g.height = Saturated16(height);
+    g.columnCount = static_cast<int8_t>(std::clamp(columns, 0, kMaxColumns));
+    g.rowCount = static_cast<int16_t>(std::clamp(rows, 0, kMaxRows));
     g.cellCount = int32_t{g.columnCount} * g.rowCount;
     g.creation = m.nextCreation++;
     AddCells(g);

@@ -17,7 +17,7 @@ int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
 int Grid_SetWindowPosition(int grid, int x, int y) {
     PublicEntry entry;
     if (FindGrid(grid) != 1) return 0;
-    CurrentGrid().windowX = static_cast<int16_t>(x);
-    CurrentGrid().windowY = static_cast<int16_t>(y);
+    CurrentGrid().windowX = Saturated16(x);
+    CurrentGrid().windowY = Saturated16(y);
     return 0;
 }

@@ -20,14 +20,14 @@ namespace {
 
 GridRecord* RowTarget(int grid, int row, int16_t& index) {
     GridRecord* g = LookUpLiveGrid(grid);
-    index = static_cast<int16_t>(row);
+    index = RowIndex(row);
     return g && RowInside(*g, index) ? g : nullptr;
 }
 
 GridRecord* CellTarget(int grid, int column, int row, int8_t& c, int16_t& r) {
     GridRecord* g = LookUpLiveGrid(grid);
-    c = static_cast<int8_t>(column);
-    r = static_cast<int16_t>(row);
+    c = ColumnIndex(column);
+    r = RowIndex(row);
     return g && ColumnInside(*g, c) && RowInside(*g, r) ? g : nullptr;
 }
 

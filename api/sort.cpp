@@ -14,7 +14,7 @@ using namespace gridgadget;
 int Grid_SortColumn(int grid, int column, int direction) {
     PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
-    int8_t c = static_cast<int8_t>(column), d = static_cast<int8_t>(direction);
+    int8_t c = ColumnIndex(column), d = static_cast<int8_t>(direction);
     if (!g || !ColumnInside(*g, c) || (d != 1 && d != -1)) return 0;
     NoteRowOrder(*g);  // kept only inside the application's own undo step
     SortRowsByColumn(*g, c, d);
@@ -28,7 +28,7 @@ int Grid_SortColumns(int grid, const int* columns, const int* directions, int co
     if (!g || !columns || !directions || count < 1 || count > GRID_MAX_SORT_KEYS) return 0;
     std::vector<SortKey> keys;
     for (int i = 0; i < count; ++i)
-        keys.push_back({static_cast<int8_t>(columns[i]), static_cast<int8_t>(directions[i])});
+        keys.push_back({ColumnIndex(columns[i]), static_cast<int8_t>(directions[i])});
     if (SortRowsByKeys(*g, keys.data(), count)) MarkPictureStale(*g);
     return 0;
 }

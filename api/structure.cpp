@@ -24,9 +24,6 @@ using namespace gridgadget;
 
 namespace {
 
-constexpr int kMaxColumns = 127;
-constexpr int kMaxRows = 32767;
-
 // Where an insert goes: after the given index, or at the end when it lies outside.
 int InsertAfter(int index, int count) {
     return index >= count || index < -1 ? count - 1 : index;
@@ -82,7 +79,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
     ClearUndoHistory(*g);
-    int after = InsertAfter(static_cast<int16_t>(static_cast<int16_t>(row) - 1), g->rowCount);
+    int after = InsertAfter(RowIndex(row) - 1, g->rowCount);
     CellRow cells = NewCellRow(*g);
     TextPieces pieces(text, "\n");
     for (int c = 0; c < g->columnCount && !pieces.Empty(); ++c)
@@ -103,7 +100,7 @@ int Grid_DeleteRow(int grid, int row) {
     PublicEntry entry(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
-    int16_t r = static_cast<int16_t>(row);
+    int16_t r = RowIndex(row);
     if (r >= g->rowCount) r = static_cast<int16_t>(g->rowCount - 1);
     if (r < 0) return 0;
     ClearUndoHistory(*g);
@@ -132,7 +129,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
     ClearUndoHistory(*g);
-    int after = InsertAfter(static_cast<int8_t>(static_cast<int8_t>(column) - 1), g->columnCount);
+    int after = InsertAfter(ColumnIndex(column) - 1, g->columnCount);
     int slot;
     if (g->freeSlots.empty()) {
         slot = g->slotCount++;
@@ -160,7 +157,7 @@ int Grid_DeleteColumn(int grid, int column) {
     PublicEntry entry;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
-    int8_t c = static_cast<int8_t>(column);
+    int8_t c = ColumnIndex(column);
     if (c >= g->columnCount) c = static_cast<int8_t>(g->columnCount - 1);
     if (g->columnCount == 0 || c < 0) return 0;
     ClearUndoHistory(*g);

@@ -23,7 +23,33 @@ inline bool UsesPointDecimal(const GridRecord& g) {
     return g.decimalChar == '.' - 127;
 }
 
-// Whether an index (already truncated to its width) names a column or row of the grid.
+// The most columns and rows a grid holds: the largest indexes its 8-bit column and 16-bit row
+// fields hold are one past the last.
+inline constexpr int kMaxColumns = 127;
+inline constexpr int kMaxRows = 32767;
+
+// A position or size the application passes, clamped into the 16-bit field that holds it (a
+// grid 33,000 pixels wide is as wide as a field holds, never a negative width).
+inline int16_t Saturated16(int value) {
+    return static_cast<int16_t>(value < INT16_MIN   ? INT16_MIN
+                                : value > INT16_MAX ? INT16_MAX
+                                                    : value);
+}
+
+// A column or row index as its field holds it. An index inside the field's range keeps its value;
+// one beyond it becomes the field's end value, which lies outside every grid (none holds more
+// than kMaxColumns columns or kMaxRows rows), so that it is refused as any index out of range
+// and never wraps onto another column or row.
+inline int8_t ColumnIndex(int column) {
+    return static_cast<int8_t>(column < INT8_MIN   ? INT8_MIN
+                               : column > INT8_MAX ? INT8_MAX
+                                                   : column);
+}
+inline int16_t RowIndex(int row) {
+    return static_cast<int16_t>(Saturated16(row));
+}
+
+// Whether an index (already in its field's width) names a column or row of the grid.
 inline bool ColumnInside(const GridRecord& g, int8_t column) {
     return column >= 0 && column < g.columnCount;
 }

@@ -43,10 +43,10 @@ int VerticalScrollMaximum(GridRecord& g) {
 }
 
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
-    g.x = static_cast<int16_t>(x);
-    g.y = static_cast<int16_t>(y);
-    g.width = static_cast<int16_t>(width);
-    g.height = static_cast<int16_t>(height);
+    g.x = Saturated16(x);
+    g.y = Saturated16(y);
+    g.width = Saturated16(width);
+    g.height = Saturated16(height);
     HostResize(g.gadget, g.x, g.y, g.width, g.height);
     GridRecord* current = Model().currentGrid;
     Model().currentGrid = &g;

@@ -2,10 +2,13 @@
 // installed). Every Grid_ operation but Grid_Init, Grid_Create, Grid_GetActiveGrid and
 // Grid_HandleEvent takes the grid's gadget number first.
 //
-// Arguments: integers are truncated to the width of the field they address before any check
-// (a column index to 8 bits, a row index to 16 bits, settings to a byte), so column 256 is
-// column 0. A wrong call (unknown grid, index outside the grid, a freed grid) changes nothing;
-// setters and actions return 0, getters then answer 0, "" or 0.0.
+// Limits: a grid holds at most 127 columns and 32,767 rows. A column or row index beyond what its
+// field holds (8 bits, 16 bits) is out of range like any index past the last, never wrapped onto
+// another column or row: column 256 is refused, row 65,541 is past the end. Positions and sizes
+// beyond 16 bits are clamped to the largest a field holds. Settings are truncated to the width of
+// their field (a byte, a word) before any check. A wrong call (unknown grid, index outside the
+// grid, a freed grid) changes nothing; setters and actions return 0, getters then answer 0, "" or
+// 0.0.
 //
 // Painting: an operation that changes what a grid shows repaints it before it returns, unless
 // the grid's redraw switch is off. Bulk work switches it off with Grid_SetRedraw(grid, -1),
@@ -33,8 +36,7 @@ extern int32_t GridWindow;
 int Grid_Init();
 // gadget -1 lets the host choose the number; a number the application picks lies from 1 to
 // HOST_FIRST_ALLOCATED - 1 (the host's own numbers lie above), and a live grid already under it
-// is freed first. Counts are truncated to a byte (columns) and a word (rows); a count that is
-// then negative counts as 0.
+// is freed first. Counts are clamped to 0 to 127 columns and 0 to 32,767 rows.
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows);
 // The grid that takes the keyboard; 0 before any grid got it.
 int Grid_GetActiveGrid();
@@ -202,13 +204,15 @@ int Grid_ColumnAt(int grid, int x, int y);
 int Grid_RowAt(int grid, int x, int y);
 
 // Structure and life: each operation repaints and fits the scroll bars.
-// Inserts an empty row before the index; past the end (or -1) appends.
+// Inserts an empty row before the index; past the end (or -1) appends. A grid of 32,767 rows
+// takes no more (the call changes nothing).
 int Grid_InsertRow(int grid, int row);
 // The same with the cells' texts, LF between them.
 int Grid_InsertRowText(int grid, int row, const std::string& text);
 // Deletes the row and its attributes; past the end deletes the last row.
 int Grid_DeleteRow(int grid, int row);
-// Inserts an empty column before the index; past the end appends. Not in a grid without columns.
+// Inserts an empty column before the index; past the end appends. Not in a grid without columns
+// nor in one of 127 columns.
 int Grid_InsertColumn(int grid, int column);
 // The same with the cells' texts, LF between rows.
 int Grid_InsertColumnText(int grid, int column, const std::string& text);

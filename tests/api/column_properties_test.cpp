@@ -29,9 +29,10 @@ TEST_F(ColumnProperties, DefaultsWithoutCreatingRecords) {
 }
 
 TEST_F(ColumnProperties, IndexTruncationAndRange) {
-    Grid_SetColumnHeader(grid, 256, "zero");  // low 8 bits: column 0
+    Grid_SetColumnHeader(grid, 0, "zero");
+    Grid_SetColumnHeader(grid, 256, "wrapped");  // past what a column index holds: refused
     EXPECT_EQ(Grid_GetColumnHeader(grid, 0), "zero");
-    Grid_SetColumnHeader(grid, 255, "minus one");  // -1: refused
+    Grid_SetColumnHeader(grid, 255, "minus one");
     Grid_SetColumnHeader(grid, 5, "past");
     Grid_SetColumnHeader(grid, -1, "negative");
     EXPECT_EQ(Model().columns.Count(), 1u);

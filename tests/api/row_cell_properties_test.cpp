@@ -30,8 +30,8 @@ TEST_F(RowCell, RowHeadersAndHeights) {
         Grid_SetRowHeight(grid, 3, c.stored);
         EXPECT_EQ(Grid_GetRowHeight(grid, 3), c.read) << c.stored;
     }
-    Grid_SetRowHeader(grid, 65536, "row zero");  // low 16 bits
-    EXPECT_EQ(Grid_GetRowHeader(grid, 0), "row zero");
+    Grid_SetRowHeader(grid, 65536, "row zero");  // past what a row index holds: refused
+    EXPECT_EQ(Grid_GetRowHeader(grid, 0), "1");
     EXPECT_EQ(Grid_GetRowHeader(grid, 8), "");
     EXPECT_EQ(Grid_GetRowHeader(grid, -1), "");
 }
@@ -79,7 +79,7 @@ TEST_F(RowCell, ALongChainCannotBeClosedIntoARing) {
 TEST_F(RowCell, CellsAndAccess) {
     Grid_SetCellText(grid, 2, 3, "hello");
     EXPECT_EQ(Grid_GetCellText(grid, 2, 3), "hello");
-    EXPECT_EQ(Grid_GetCellText(grid, 258, 3), "hello");  // column 258 is 2
+    EXPECT_EQ(Grid_GetCellText(grid, 258, 3), "");  // column 258 is past the end, not column 2
     EXPECT_EQ(Grid_GetCellText(grid, 6, 3), "");
     Grid_SetCellText(grid, 6, 3, "outside");
     Grid_SetCellAccess(grid, 2, 3, -16);

@@ -59,7 +59,7 @@ TEST_F(Structure, InsertPositions) {
         int index;
         int newRow;  // where the new, empty row lands in a grid of 2 rows
     };
-    for (Case c : {Case{2, 2}, Case{-1, 2}, Case{9, 2}, Case{0, 0}, Case{1, 1}, Case{65536, 0}}) {
+    for (Case c : {Case{2, 2}, Case{-1, 2}, Case{9, 2}, Case{0, 0}, Case{1, 1}, Case{65536, 2}}) {
         int g = Grid_Create(-1, 0, 0, 200, 100, 1, 2);
         Grid_SetCellText(g, 0, 0, "x");
         Grid_SetCellText(g, 0, 1, "y");

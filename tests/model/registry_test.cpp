@@ -77,9 +77,9 @@ TEST_F(Registry, OutOfRangeCountsAreSafe) {
         int columns, rows, expectColumns, expectRows;
     };
     const Case cases[] = {
-        {200, 5, 0, 5},  // 200 is -56 as a byte
+        {200, 5, 127, 5},  // clamped to the most a grid holds, never wrapped
         {3, -5, 3, 0},
-        {383, 65538, 127, 2},  // truncated to a byte and a word
+        {383, 65538, 127, 32767},
         {-1, -1, 0, 0},
     };
     for (const Case& c : cases) {
