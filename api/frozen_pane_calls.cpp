@@ -7,7 +7,7 @@
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "layout/frozen_panes.h"
-#include "render/viewport.h"
+#include "layout/view_position.h"
 
 using namespace gridgadget;
 
@@ -19,7 +19,7 @@ int SetFrozen(int grid, Count GridView::*field, int n) {
     if (!g) return 0;
     g->*field = static_cast<Count>(std::clamp(n, 0, 32767));
     KeepFrozenPanesInside(*g);
-    UpdateScrollBars(*g, 1);
+    MarkViewResized(*g);
     return 0;
 }
 

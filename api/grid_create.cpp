@@ -7,10 +7,10 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 #include "interact/shortcuts.h"
+#include "layout/view_position.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "render/frame_bands.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 
@@ -98,6 +98,6 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
                                        g.columnCount, 1, false);
     HostCloseGadgetList();
     MarkPictureStale(g);
-    UpdateScrollBars(g, 1);
+    MarkViewResized(g);
     return g.gadget;
 }

@@ -10,8 +10,8 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 #include "interact/shortcuts.h"
+#include "layout/view_position.h"
 #include "model/grid_registry.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 
@@ -30,7 +30,7 @@ void DetachFromHolders(int32_t number) {
         holders.push_back(r.grid);
     });
     for (int32_t holder : holders)
-        if (FindGrid(holder) == 1) UpdateScrollBars(CurrentGrid(), 1);
+        if (GridRecord* g = LiveGridOf(holder)) MarkViewResized(*g);
 }
 
 // Grids held by this grid's rows become ordinary grids again, which a click can activate.

@@ -2,8 +2,8 @@
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
+#include "layout/view_position.h"
 #include "model/grid_registry.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 

@@ -8,7 +8,7 @@
 #include "interact/row_gadgets.h"
 #include "model/stale.h"
 #include "render/painter.h"
-#include "render/viewport.h"
+#include "render/view_fit.h"
 
 namespace gridgadget {
 
@@ -20,16 +20,25 @@ bool ShowsNow(const GridRecord& g, uint8_t stale) {
     return g.redraw == 1 || (stale & kStalePictureForced) != 0;
 }
 
+constexpr uint8_t kViewMarks = kStaleView | kStaleViewRebuild;
+
+// Bars, viewport and image fitted once to what the call changed: made anew when a range or size
+// changed, else only their positions.
+void FitView(GridRecord& g, uint8_t marks) {
+    UpdateScrollBars(g, (marks & kStaleViewRebuild) != 0 ? 1 : -1);
+}
+
 // What is left to apply once the view is fitted: fitting can mark the picture stale.
 uint8_t FitStaleView(GridRecord& g, uint8_t stale) {
-    stale = static_cast<uint8_t>(stale & ~kStaleView);
+    uint8_t marks = stale & kViewMarks;
+    stale = static_cast<uint8_t>(stale & ~kViewMarks);
     if (g.gadget == 0) return stale;
     if (!ShowsNow(g, stale)) {
-        g.stale |= kStaleView;
+        g.stale |= marks;
         PublicEntry::viewsPending = true;
         return stale;
     }
-    UpdateScrollBars(g, -1);
+    FitView(g, marks);
     stale |= g.stale;
     g.stale = 0;
     return stale;
@@ -39,7 +48,6 @@ uint8_t FitStaleView(GridRecord& g, uint8_t stale) {
 
 void ApplyStaleGrids() {
     GridModel& m = Model();
-    GridRecord* current = m.currentGrid;
     if (m.linksStale) {
         m.linksStale = false;
         ReleaseOrphanedChildGrids();
@@ -51,29 +59,23 @@ void ApplyStaleGrids() {
             uint8_t stale = g.stale;
             if (stale == 0) continue;
             g.stale = 0;
-            m.currentGrid = &g;
             if ((stale & kStaleView) != 0) stale = FitStaleView(g, stale);
             if ((stale & (kStalePicture | kStalePictureForced)) == 0) continue;
             if (PaintGrid(g, (stale & kStalePictureForced) != 0 ? 1 : -1)) PlaceDetailGadgets(g);
         }
     }
     m.anyStale = false;
-    m.currentGrid = current;
 }
 
 void FitPendingViews() {
     PublicEntry::viewsPending = false;
-    GridModel& m = Model();
-    GridRecord* current = m.currentGrid;
-    for (auto& each : m.grids) {
+    for (auto& each : Model().grids) {
         GridRecord& g = *each;
-        if ((g.stale & kStaleView) == 0) continue;
-        g.stale = static_cast<uint8_t>(g.stale & ~kStaleView);
-        if (g.gadget == 0) continue;
-        m.currentGrid = &g;
-        UpdateScrollBars(g, -1);
+        uint8_t marks = g.stale & kViewMarks;
+        if (marks == 0) continue;
+        g.stale = static_cast<uint8_t>(g.stale & ~kViewMarks);
+        if (g.gadget != 0) FitView(g, marks);
     }
-    m.currentGrid = current;
 }
 
 }  // namespace gridgadget

@@ -3,12 +3,13 @@
 // then, while a backend watches for assistive technology, what the call changed is reported.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
 //     -> ReleaseOrphanedChildGrids (when links are stale)
-//     -> UpdateScrollBars per grid whose view is stale and shows -> PaintGrid per stale grid
+//     -> FitView (UpdateScrollBars) per grid whose view is stale and shows -> PaintGrid per
+//        stale grid
 //     -> PlaceDetailGadgets
 //     -> ReportAccessibleChanges (when watched)
 // A grid whose redraw switch is off keeps its view stale past the apply point; the next
 // outermost call that may look at the view fits it first, on opening:
-//   PublicEntry() -> FitPendingViews -> UpdateScrollBars per grid left with a stale view
+//   PublicEntry() -> FitPendingViews -> FitView per grid left with a stale view
 // Calls that neither read nor show the view (rows inserted or deleted, cell texts) open with
 // ViewUse::kNone and leave it pending, so that a bulk of them fits it once.
 #pragma once

@@ -42,10 +42,10 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/qt_host.h"
 #include "host/headless/headless_backend.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "render/painter.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 

@@ -6,9 +6,9 @@
 
 #include "bench/fixture.h"
 #include "format/number_mask.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
 #include "render/painter.h"
-#include "render/viewport.h"
 
 using namespace gridgadget;
 

@@ -3,7 +3,7 @@
 //               | (a release: SpanFromOrigin)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
 // SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
-//               -> UpdateScrollBars(g, -1) | MarkPictureStale(g)
+//               -> (scrolled: MarkViewMoved) MarkPictureStale(g)
 #include "interact/cursor.h"
 
 #include <algorithm>
@@ -16,12 +16,12 @@
 #include "interact/row_sort.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_hits.h"
+#include "layout/view_position.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 
@@ -162,11 +162,9 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
-    // One paint either way: the scroll bar update repaints with the new corners already set.
-    if (scrolled)
-        UpdateScrollBars(g, -1);
-    else
-        MarkPictureStale(g);
+    // One paint either way, at the apply point, with the view fitted first when it moved.
+    if (scrolled) MarkViewMoved(g);
+    MarkPictureStale(g);
 }
 
 void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy) {

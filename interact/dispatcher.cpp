@@ -26,10 +26,10 @@
 #include "interact/undo_redo.h"
 #include "interact/wheel.h"
 #include "layout/grid_hits.h"
+#include "layout/view_position.h"
 #include "model/access.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 
@@ -81,7 +81,7 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     Model().currentGrid = &g;
     // The release of a double click ends the click, not a drag: it extends nothing.
     Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
-    if (g.parentGrid != 0) UpdateScrollBars(g, 1);
+    if (g.parentGrid != 0) MarkViewResized(g);
     return result;
 }
 

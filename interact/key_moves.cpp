@@ -1,6 +1,6 @@
 // MoveToRowEdge, MoveToGridEdge, MoveByTab -> (first reachable cell in the walk) -> SetCursorCell
 // MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCell
-//            -> UpdateScrollBars(-1)
+//            -> MarkViewMoved
 #include "interact/key_moves.h"
 
 #include <algorithm>
@@ -8,10 +8,10 @@
 #include "interact/cursor.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
+#include "layout/view_position.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 
@@ -93,7 +93,7 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
         ComputeLastVisible(g);
     }
     SetCursorCell(g, mode, c, row);
-    if (scrolled) UpdateScrollBars(g, -1);
+    if (scrolled) MarkViewMoved(g);
 }
 
 void MoveByTab(GridRecord& g, bool backward) {

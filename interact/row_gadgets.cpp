@@ -1,8 +1,8 @@
-// ExpandRowGadget -> UpdateScrollBars(1) -> (child grid: ActivateGrid, AddGridShortcuts)
+// ExpandRowGadget -> MarkViewResized -> (child grid: ActivateGrid, AddGridShortcuts)
 //                                         | (other gadget: RemoveGridShortcuts(1))
 // CollapseRowGadget -> CollapseGadgetsInside (the child's own expanded rows, deepest first)
 //                   -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
-//                      UpdateScrollBars(1)
+//                      MarkViewResized
 // CollapseOpenRowGadget -> CollapseGadgetsInside -> leave the child grid -> hide
 // PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row.
 #include "interact/row_gadgets.h"
@@ -13,11 +13,11 @@
 #include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "layout/grid_layout.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "render/painter.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 
@@ -84,7 +84,7 @@ void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
     }
     AddGridShortcuts();
     Model().currentGrid = &g;
-    UpdateScrollBars(g, 1);
+    MarkViewResized(g);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         return GRID_EVENT_ROW_EXPANDED;
     }
     record->gadgetState = 1;
-    UpdateScrollBars(g, 1);
+    MarkViewResized(g);
     if (redraw < 1) MarkPictureStale(g);
     GridRecord* child = isGrid ? GridOfGadget(gadget) : nullptr;
     if (child && child != &g) {
@@ -155,7 +155,7 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
     record->gadgetState = -1;
     HostHide(record->gadget, true);
     AddGridShortcuts();
-    UpdateScrollBars(*current, 1);
+    MarkViewResized(*current);
     if (redraw < 1) MarkPictureStale(*current);
     return GRID_EVENT_ROW_COLLAPSED;
 }
@@ -179,7 +179,7 @@ void CollapseOpenRowGadget(GridRecord& g) {
     open->gadgetState = -1;
     HostHide(open->gadget, true);
     AddGridShortcuts();
-    UpdateScrollBars(g, 1);
+    MarkViewResized(g);
 }
 
 void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int32_t gadget) {

@@ -7,8 +7,8 @@
 #include "interact/key_moves.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "interact/cursor.h"
+#include "layout/view_position.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
-#include "render/viewport.h"
 
 namespace gridgadget {
 

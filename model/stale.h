@@ -15,6 +15,8 @@ inline constexpr uint8_t kStalePictureForced = 2;  // repaint even with the swit
 // redraw switch off they stay unfitted until a call that looks at the view, so that bulk
 // inserts fit them once rather than per row.
 inline constexpr uint8_t kStaleView = 4;
+// With kStaleView: the bars' ranges or the image size changed, so bars and image are made anew.
+inline constexpr uint8_t kStaleViewRebuild = 8;
 
 // A picture with the redraw switch off is not marked: it would not be painted anyway.
 inline void MarkPictureStale(GridRecord& g) {
@@ -24,6 +26,10 @@ inline void MarkPictureStale(GridRecord& g) {
 }
 inline void MarkViewStale(GridRecord& g) {
     g.stale |= kStaleView;
+    Model().anyStale = true;
+}
+inline void MarkViewRebuild(GridRecord& g) {
+    g.stale |= kStaleView | kStaleViewRebuild;
     Model().anyStale = true;
 }
 inline void MarkPictureStaleForced(GridRecord& g) {

@@ -1,7 +1,7 @@
 // Keys, clicks, drags and border drags across the freeze line: moving into the scrolling part
 // scrolls it into view, moving into the frozen part scrolls nothing, a selection spans both.
 #include "interact/interact_fixture.h"
-#include "render/viewport.h"
+#include "layout/view_position.h"
 
 using namespace gridgadget;
 
@@ -26,8 +26,10 @@ class FrozenInteraction : public Interaction {
     }
     void ScrollTo(int column, int row) {
         FindGrid(grid);
-        ScrollGridTo(CurrentGrid(), column, 0);
-        ScrollGridTo(CurrentGrid(), row, 1);
+        AsOnePublicCall([&] {
+            ScrollGridTo(CurrentGrid(), column, 0);
+            ScrollGridTo(CurrentGrid(), row, 1);
+        });
     }
     struct Scroll {
         int column, row;

@@ -3,8 +3,8 @@
 // frozen counts through inserts, deletes and clamping; the scroll bars over the scrolling part.
 #include "host/headless/headless_backend.h"
 #include "layout/grid_hits.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
-#include "render/viewport.h"
 #include "support/grid_fixture.h"
 
 using namespace gridgadget;
@@ -36,8 +36,10 @@ class FrozenPanes : public GridTest {
     // Scrolls as the scroll bars do: the first scrolling column and row.
     void ScrollTo(int column, int row) {
         FindGrid(grid);
-        ScrollGridTo(CurrentGrid(), column, 0);
-        ScrollGridTo(CurrentGrid(), row, 1);
+        AsOnePublicCall([&] {
+            ScrollGridTo(CurrentGrid(), column, 0);
+            ScrollGridTo(CurrentGrid(), row, 1);
+        });
     }
     GridHit At(int x, int y) {
         GridRecord& g = Record(grid);

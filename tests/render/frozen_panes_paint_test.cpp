@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_backend.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
-#include "render/viewport.h"
 #include "support/grid_fixture.h"
 #include "support/output.h"
 
@@ -28,8 +28,10 @@ class FrozenPaint : public GridTest {
     }
     static void ScrollTo(int g, int column, int row) {
         FindGrid(g);
-        ScrollGridTo(CurrentGrid(), column, 0);
-        ScrollGridTo(CurrentGrid(), row, 1);
+        AsOnePublicCall([&] {
+            ScrollGridTo(CurrentGrid(), column, 0);
+            ScrollGridTo(CurrentGrid(), row, 1);
+        });
         Grid_Redraw(g);  // scrolling inside the library paints at the end of a public call
     }
     static uint32_t Pixel(int g, int x, int y) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers on copies of this tree: the copy as it is passes, and each planted climb
-# (a floor including a floor above it, a public header including a library folder) fails.
+# (a floor including a floor above it, a public header including a library folder, a file
+# other than the apply point fitting the view) fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -20,6 +21,7 @@ plants=(
   "host/planted.cpp:model/records.h"
   "render/planted.cpp:interact/cursor.h"
   "include/gridgadget/planted.h:model/records.h"
+  "interact/planted.cpp:render/view_fit.h"
 )
 for plant in "${plants[@]}"; do
   file=${plant%%:*} header=${plant#*:}

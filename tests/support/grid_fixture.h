@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
@@ -31,5 +32,13 @@ class GridTest : public testing::Test {
         return CurrentGrid();
     }
 };
+
+// Runs internal steps as a public call runs them: the apply point at its end fits the views they
+// moved and paints once.
+template <class Steps>
+void AsOnePublicCall(Steps steps) {
+    PublicEntry entry;
+    steps();
+}
 
 }  // namespace gridgadget

@@ -1,5 +1,6 @@
 // Scroll bars shown, hidden and rebuilt, the backing image fitted to them, scroll positions.
-#include "render/viewport.h"
+#include "render/view_fit.h"
+#include "layout/view_position.h"
 #include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 
@@ -45,17 +46,17 @@ TEST_F(Viewport, ContentThatDoesNotFitShowsTheBars) {
 TEST_F(Viewport, ScrollingRefusesTheFinalRowAndColumn) {
     int grid = Grid_Create(-1, 0, 0, 400, 300, 20, 100);
     GridRecord& g = Record(grid);
-    ScrollGridTo(CurrentGrid(), 40, 1);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), 40, 1); });
     EXPECT_EQ(g.firstVisibleRow, 40);
     EXPECT_EQ(HostGetState(g.vScrollBar), 40);
-    ScrollGridTo(CurrentGrid(), 99, 1);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), 99, 1); });
     EXPECT_EQ(g.firstVisibleRow, 40);
     EXPECT_EQ(HostGetState(g.vScrollBar), 40);
-    ScrollGridTo(CurrentGrid(), -3, 1);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), -3, 1); });
     EXPECT_EQ(g.firstVisibleRow, 40);
-    ScrollGridTo(CurrentGrid(), 19, 0);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), 19, 0); });
     EXPECT_EQ(g.firstVisibleColumn, 0);
-    ScrollGridTo(CurrentGrid(), 5, 0);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), 5, 0); });
     EXPECT_EQ(g.firstVisibleColumn, 5);
     EXPECT_EQ(g.lastVisibleRow, 40 + 300 / 22 - 1 + 0);
 }
@@ -73,7 +74,7 @@ TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
     };
     for (int position = 0; position < 20; ++position) {
         FindGrid(grid);
-        ScrollGridTo(CurrentGrid(), position, 1);
+        AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), position, 1); });
         expectBarOnFirstRow("bar", position);
     }
     for (int row = 0; row < 20; ++row) {
@@ -88,7 +89,7 @@ TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
 TEST_F(Viewport, ScrolledGridKeepsItsVerticalBar) {
     int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 30);
     GridRecord& g = Record(grid);
-    ScrollGridTo(CurrentGrid(), 10, 1);
+    AsOnePublicCall([&] { ScrollGridTo(CurrentGrid(), 10, 1); });
     for (int r = 29; r >= 5; --r) Grid_DeleteRow(grid, r);
     FindGrid(grid);
     UpdateScrollBars(CurrentGrid(), 1);

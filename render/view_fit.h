@@ -1,0 +1,21 @@
+// Fitting the view: the scroll bars that move it and the backing image sized to the space the
+// shown bars leave. Only the apply point (api/public_entry.cpp) calls these, once per grid
+// whose view a call marked stale (layout/view_position.h), before it paints.
+#pragma once
+
+#include "model/records.h"
+
+#include <cstdint>
+
+namespace gridgadget {
+
+// rebuild 1 recreates the bars with new ranges; then the viewport is fitted and the picture
+// marked stale.
+void UpdateScrollBars(GridRecord& g, int rebuild);
+void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force);
+
+inline constexpr int kScrollBarThickness = 20;
+inline constexpr int kReservedStrip = 23;
+inline constexpr int kEdgeAllowance = 3;
+
+}  // namespace gridgadget
