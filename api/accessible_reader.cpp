@@ -1,7 +1,7 @@
 // The read-only view of the grids that backends expose to assistive technology. Reads go through
-// the same stores, display texts, sums and layout as the painter, on the grid asked for; the
-// current grid and cell are put back afterwards, so a read between two public calls (or inside
-// a host notification) disturbs nothing.
+// the same stores, display texts, sums and layout as the painter, on the grid asked for; the cell
+// store's cursor is put back afterwards, so a read between two public calls (or inside a host
+// notification) disturbs nothing.
 #include "api/accessible_reader.h"
 
 #include "format/display_text.h"
@@ -21,17 +21,12 @@ namespace gridgadget {
 
 namespace {
 
-// Makes a grid current for the stores' reads and puts the previous current grid and cell back.
+// The grid a reader asks about; the cell store's cursor is put back as the reader found it, since
+// a reader may ask between two steps of a call.
 class ReadingGrid {
   public:
-    explicit ReadingGrid(int32_t grid)
-        : grid_(LiveGridOf(grid)), current_(Model().currentGrid), cell_(Model().currentCell) {
-        if (grid_) Model().currentGrid = grid_;
-    }
-    ~ReadingGrid() {
-        Model().currentGrid = current_;
-        Model().currentCell = cell_;
-    }
+    explicit ReadingGrid(int32_t grid) : grid_(LiveGridOf(grid)), cell_(Model().currentCell) {}
+    ~ReadingGrid() { Model().currentCell = cell_; }
     ReadingGrid(const ReadingGrid&) = delete;
     ReadingGrid& operator=(const ReadingGrid&) = delete;
     GridRecord* operator->() const { return grid_; }
@@ -40,7 +35,6 @@ class ReadingGrid {
 
   private:
     GridRecord* grid_;
-    GridRecord* current_;
     Cell* cell_;
 };
 

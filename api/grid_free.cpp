@@ -85,7 +85,6 @@ int Grid_Free(int grid) {
     ReleaseGadgets(*g);
     Model().columns.RemoveGrid(number);
     Model().rows.RemoveGrid(number);
-    Model().currentGrid = g;
     ForgetGrid(*g, number);
     RecomputeRuns();
     HandBackKeyboard(number, parent, heldKeysReduced);

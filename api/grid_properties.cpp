@@ -49,7 +49,7 @@ int Grid_GetRedraw(int grid) {
 }
 int Grid_Redraw(int grid) {
     PublicEntry entry;
-    if (LookUpGrid(grid)) MarkPictureStaleForced(CurrentGrid());
+    if (GridRecord* g = LookUpGrid(grid)) MarkPictureStaleForced(*g);
     return 0;
 }
 

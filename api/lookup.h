@@ -7,7 +7,8 @@
 
 namespace gridgadget {
 
-// The grid with this gadget number, made current; nullptr when there is none.
+// The grid with this gadget number, found at the door of a public call (FindGrid remembers it
+// as the current grid); nullptr when there is none.
 inline GridRecord* LookUpGrid(int gadget) {
     return FoundGrid(gadget);
 }

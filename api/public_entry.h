@@ -1,6 +1,6 @@
 // The one apply point: every public call opens a PublicEntry; when the outermost one closes,
-// each grid with stale bits is painted once and the current grid is left as the call left it;
-// then, while a backend watches for assistive technology, what the call changed is reported.
+// each grid with stale bits has its view fitted and its picture painted once; then, while a backend
+// watches for assistive technology, what the call changed is reported.
 //   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
 //     -> ReleaseOrphanedChildGrids (when links are stale)
 //     -> FitView (UpdateScrollBars) per grid whose view is stale and shows -> PaintGrid per

@@ -213,7 +213,5 @@ int Grid_SetActiveGrid(int grid, int flag) {
     PublicEntry entry;
     bool repaint = static_cast<int8_t>(flag) != 1;
     ActivateGrid(grid, repaint);
-    // Visiting every grid to repaint it leaves the last one current, as callers have seen.
-    if (repaint && !Model().grids.empty()) Model().currentGrid = Model().grids.back().get();
     return 0;
 }

@@ -5,7 +5,7 @@
 
 namespace gridgadget {
 
-// Puts the selection of grid g (the current grid) on the clipboard.
+// Puts the selection of grid g on the clipboard.
 void CopySelection(GridRecord& g);
 // Writes the clipboard's cells into g from its cursor cell on; marks its picture stale.
 void PasteClipboard(GridRecord& g);

@@ -12,7 +12,7 @@ inline constexpr int kAutoFitAllRows = 10000;
 // Pixels beside the text: the cells' two-pixel inset and the right-aligned texts' four.
 inline constexpr int kAutoFitMargin = 6;
 
-// Fits column of the current grid g; 1 when its width was set, -1 for a column that is hidden
+// Fits column of grid g; 1 when its width was set, -1 for a column that is hidden
 // or out of range, or an image column, whose pictures scale to the cell.
 int AutoFitColumn(GridRecord& g, int column);
 

@@ -7,7 +7,7 @@ namespace gridgadget {
 
 // Clears every writable cell of the selection through the cell store, so that one repaint
 // follows; read-only and no-access cells keep their texts, and a grid whose access forbids
-// edits keeps all. g is the current grid. Returns the number of cells whose text was cleared.
+// edits keeps all. Returns the number of cells whose text was cleared.
 int ClearSelectedTexts(GridRecord& g);
 
 }  // namespace gridgadget

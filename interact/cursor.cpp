@@ -101,7 +101,6 @@ void StartColumnDrag(GridRecord& g, int border) {
     g.dragColumn = static_cast<int8_t>(border);
     g.columnResize = static_cast<int8_t>(std::min(border + 10, 127));
     CollapseOpenRowGadget(g);
-    Model().currentGrid = &g;
 }
 
 // A release on the row header of a row with a row gadget toggles it; the header is the
@@ -114,7 +113,6 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
         return 0;
     RowRecord* record = RowRecordOf(g, hit.row);
     int result = record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1);
-    Model().currentGrid = &g;
     return result;
 }
 
@@ -146,7 +144,6 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     if (column < -1 || row < -1 || column >= g.columnCount || row >= g.rowCount) return;
     if ((column != g.cursorColumn || row != g.cursorRow) && column >= 0) {
         CollapseOpenRowGadget(g);
-        Model().currentGrid = &g;
     }
     if (g.editing > 0) EditCursorCell(g, -1);
     static GridLayout layout;  // its lists keep their room: every cursor step reads it

@@ -15,7 +15,7 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row);
 void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy);
 // The selection spans from its origin (the cell the last single selection started from) to
 // (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell
-// into view (else the caller has scrolled). g is the current grid.
+// into view (else the caller has scrolled).
 void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll);
 // While a border drag is under way: the dragged column's width follows the mouse at window x
 // mx, by the rule that ends the drag.
@@ -25,7 +25,7 @@ int SelectByMouse(GridRecord& g, int kind, int mx, int my);
 // What a release or double click at (mx, my) acts on: what the press before it hit when that
 // press scrolled the view and the mouse is still where it pressed, else what lies there now.
 GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my);
-// 1 when a double click on a column header of g, the current grid, sorted the rows, -1
+// 1 when a double click on a column header of g sorted the rows, -1
 // otherwise; it acts on the column its first press hit. addKey (Shift held) adds the column as
 // the next key of a sort by several.
 int SortByHeaderClick(GridRecord& g, bool addKey);

@@ -3,7 +3,7 @@
 //                   border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
 //                   ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
-//   left release -> SelectByMouse(2) on the current grid, when it took the press before
+//   left release -> SelectByMouse(2) on the grid the last press went to, when it took it
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
 //   wheel        -> ScrollByWheel on the grid under the mouse
 //   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
@@ -62,7 +62,6 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         if (border >= 0) {
             AutoFitColumn(g, border);
             g.endedDragColumn = -1;
-            Model().currentGrid = &g;
             Model().pressedGrid = 0;  // its release ends nothing
             return GRID_EVENT_NONE;
         }
@@ -78,7 +77,6 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         if (!shift || result == GRID_EVENT_NONE) result = SelectByMouse(g, 0, mx, MouseY());
         g.editing = 0;
     }
-    Model().currentGrid = &g;
     // The release of a double click ends the click, not a drag: it extends nothing.
     Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
     if (g.parentGrid != 0) MarkViewResized(g);
@@ -88,7 +86,6 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
 int GadgetEvent(int32_t gadget, int subType, int mx) {
     for (auto& each : Model().grids) {
         GridRecord& g = *each;
-        Model().currentGrid = &g;
         if (g.gadget == 0) continue;
         if (gadget == g.hScrollBar || gadget == g.vScrollBar) {
             if (g.editing > 0) continue;
@@ -97,6 +94,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
         // Presses reach a grid through its image view; events of other gadgets are not its.
+        if (gadget == g.imageView) Model().lastPressGrid = g.gadget;
         if (gadget == g.imageView && TakesInput(g.gridAccess) && g.editing <= 0 &&
             g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
@@ -223,10 +221,8 @@ int TrackActiveGrid() {
             hit = true;
         }
     }
-    if (changed) {
+    if (changed)
         for (auto& each : Model().grids) MarkPictureStale(*each);
-        FindGrid(ActiveGrid);
-    }
     return hit ? 1 : -1;
 }
 
@@ -238,7 +234,7 @@ int MouseMoved(int mx, int my) {
         ShowMouseHover(mx, my);
         return GRID_EVENT_NONE;
     }
-    GridRecord* found = FoundGrid(pressed);
+    GridRecord* found = LiveGridOf(pressed);
     if (!found) return GRID_EVENT_NONE;
     GridRecord& g = *found;
     if (g.gadget == 0 || g.editing > 0 || !TakesInput(g.gridAccess)) return GRID_EVENT_NONE;
@@ -254,9 +250,11 @@ int DispatchHostEvent(int event, int value) {
     if (event == HOST_EVENT_GADGET) {
         result = GadgetEvent(gadget, subType, mx);
     } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
-        // A release belongs to the press before it: without one on this grid it extends nothing.
-        GridRecord* g = Model().currentGrid;
-        bool pressedHere = g && g->gadget != 0 && g->gadget == Model().pressedGrid;
+        // A release belongs to the press before it, on the grid that press went to; a press the
+        // grid did not take as the start of a selection (a double click, a refused one) extends
+        // nothing.
+        GridRecord* g = LiveGridOf(Model().lastPressGrid);
+        bool pressedHere = g && g->gadget == Model().pressedGrid;
         Model().pressedGrid = 0;
         if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
             result = SelectByMouse(*g, 2, mx, MouseY());
@@ -268,9 +266,7 @@ int DispatchHostEvent(int event, int value) {
                         (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
         result = ScrollByWheel(mx, MouseY(), HostEventWheelDelta(), sideways);
     }
-    // Looked up as a public call would: a miss leaves the last record current.
-    GridRecord* active = FoundGrid(ActiveGrid);
-    if (active && active->gadget == 0) active = nullptr;
+    GridRecord* active = LiveGridOf(ActiveGrid);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_CHARACTER)

@@ -9,7 +9,7 @@ namespace gridgadget {
 int TrackActiveGrid();
 // One host event (HostWaitEvent, with HostEventMenu as value): the grid event code it caused.
 int DispatchHostEvent(int event, int value);
-// What a user event with this grid event code would do, on live grid g, which is current:
+// What a user event with this grid event code would do, on live grid g:
 // 1 done, -1 not.
 int PerformGridEvent(GridRecord* g, int code);
 

@@ -8,7 +8,6 @@
 
 namespace gridgadget {
 
-// g is the current grid in all of these.
 void MoveToRowEdge(GridRecord& g, int mode, bool toEnd);
 void MoveToGridEdge(GridRecord& g, int mode, bool toEnd);
 // direction 1 down, -1 up.

@@ -90,7 +90,6 @@ void ShowMouseHover(int mx, int my) {
     GridRecord* found = GridUnderMouse(mx, my);
     if (!found) return;
     GridRecord& g = *found;
-    Model().currentGrid = &g;
     GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
     bool onBorder = hit.place == GridPlace::kColumnBorder || g.columnResize > 1;
     SetShape(g, onBorder ? HOST_CURSOR_SPLIT_HORIZONTAL : HOST_CURSOR_ARROW);

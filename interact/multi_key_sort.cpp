@@ -204,7 +204,6 @@ bool ValidKeys(const GridRecord& g, const SortKey* keys, int count) {
 }  // namespace
 
 bool SortRowsByKeys(GridRecord& g, const SortKey* keys, int count) {
-    GRID_ASSERT(&g == Model().currentGrid, "the column types answer for the current grid");
     if (!ValidKeys(g, keys, count)) return false;
     if (count == 1) {  // one key sorts as the single-key sort does, NaN rows included
         SortRowsByColumn(g, keys[0].column, keys[0].direction);

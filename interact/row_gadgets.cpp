@@ -33,10 +33,10 @@ RowRecord* AnchorRowGadget(GridRecord& g) {
 }
 
 GridRecord* GridOfGadget(int32_t gadget) {
-    return gadget != 0 ? FoundGrid(gadget) : nullptr;
+    return LiveGridOf(gadget);
 }
 
-// Hands the keyboard from an entered child grid back to its parent, which becomes current.
+// Hands the keyboard from an entered child grid back to its parent.
 void LeaveChildGrid(GridRecord& child, int redraw) {
     if (child.editorGadget != 0 && HostIsGadget(child.editorGadget)) HostFree(child.editorGadget);
     child.editorGadget = 0;
@@ -45,7 +45,7 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
     child.parentGrid = 0;
     child.subGridState = 1;
     ActivateGrid(parent, false);
-    GridRecord* found = FoundGrid(parent);
+    GridRecord* found = LiveGridOf(parent);
     if (found && redraw < 1) MarkPictureStaleForced(*found);
 }
 
@@ -83,14 +83,12 @@ void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
         HostHide(row->gadget, true);
     }
     AddGridShortcuts();
-    Model().currentGrid = &g;
     MarkViewResized(g);
 }
 
 }  // namespace
 
 void ReleaseOrphanedChildGrids() {
-    GridRecord* current = Model().currentGrid;
     for (auto& each : Model().grids) {
         GridRecord& child = *each;
         if (child.gadget == 0 || child.parentGrid == 0) continue;
@@ -100,7 +98,6 @@ void ReleaseOrphanedChildGrids() {
         HostHide(child.gadget, true);
         AddGridShortcuts();
     }
-    Model().currentGrid = current;
 }
 
 int ExpandRowGadget(GridRecord& g, int redraw) {
@@ -130,7 +127,6 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
     } else if (!isGrid) {
         RemoveGridShortcuts(1);
     }
-    Model().currentGrid = &g;
     return GRID_EVENT_ROW_EXPANDED;
 }
 
@@ -142,12 +138,11 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
         GridRecord* child =
             looked && looked->gadgetIsGrid == 1 ? LiveGridOf(looked->gadget) : nullptr;
         if (child) current = child;
-        Model().currentGrid = current;
     }
     if (current->parentGrid > 0) {
         CollapseGadgetsInside(*current);
         LeaveChildGrid(*current, redraw);
-        current = FoundGrid(ActiveGrid);
+        current = LiveGridOf(ActiveGrid);
         if (!current) return 0;
     }
     RowRecord* record = AnchorRowGadget(*current);
@@ -175,7 +170,6 @@ void CollapseOpenRowGadget(GridRecord& g) {
     GridRecord* child = GridOfGadget(open->gadget);
     if (child && child != &g) CollapseGadgetsInside(*child);
     if (child && child->parentGrid > 0) LeaveChildGrid(*child, 1);
-    Model().currentGrid = &g;
     open->gadgetState = -1;
     HostHide(open->gadget, true);
     AddGridShortcuts();

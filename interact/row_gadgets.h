@@ -10,17 +10,17 @@ namespace gridgadget {
 
 // Expands the row gadget of the anchor row: GRID_EVENT_ROW_EXPANDED, or 0 when there is none.
 int ExpandRowGadget(GridRecord& g, int redraw);
-// fromRow 1: the row record looked up last; -1: the current grid is the one the keyboard is in.
+// fromRow 1: the row record looked up last; -1: g is the grid the keyboard is in.
 // GRID_EVENT_ROW_COLLAPSED when a row gadget collapsed, else 0.
 int CollapseRowGadget(GridRecord& g, int redraw, int fromRow);
-// Collapses the first expanded row gadget of the current grid.
+// Collapses the first expanded row gadget of g.
 void CollapseOpenRowGadget(GridRecord& g);
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it.
 void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int32_t gadget);
 // Hands the keyboard back from every entered child grid whose parent no longer has an expanded
 // row showing it (the row was deleted or given another gadget), and hides it.
 void ReleaseOrphanedChildGrids();
-// Lays out the gadgets of every expanded row the current grid g shows, after a paint.
+// Lays out the gadgets of every expanded row g shows, after a paint.
 void PlaceDetailGadgets(GridRecord& g);
 
 }  // namespace gridgadget

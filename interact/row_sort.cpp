@@ -100,7 +100,6 @@ void SortRowsByColumn(GridRecord& g, int column, int direction) {
 }
 
 void ResortRows(GridRecord& g) {
-    GRID_ASSERT(&g == Model().currentGrid, "the column reads answer for the current grid");
     if (g.sortKeyCount > 1)
         SortRowsByKeys(g, g.sortKeys.data(), g.sortKeyCount);
     else

@@ -10,7 +10,7 @@ namespace gridgadget {
 // columns while the last column is wholly in view.
 bool CanScrollRows(const GridRecord& g, int direction);
 bool CanScrollColumns(const GridRecord& g, int direction);
-// steps may be negative; g is the current grid. Columns pass over hidden ones.
+// steps may be negative. Columns pass over hidden ones.
 void ScrollRowsBy(GridRecord& g, int steps);
 void ScrollColumnsBy(GridRecord& g, int steps);
 

@@ -11,7 +11,7 @@ namespace gridgadget {
 // code: the typed character's code point. A number column takes digits, signs and separators;
 // check-box and image columns, and editors that take no typed text (date, address, track bar,
 // list), take nothing. While the editor is open a character is added to its text (characters
-// typed before the editor had the focus). g is the current grid. Returns a grid event code:
+// typed before the editor had the focus). Returns a grid event code:
 // GRID_EVENT_EDIT_STARTED, GRID_EVENT_EDIT_REFUSED for a cell that may not be edited, or
 // GRID_EVENT_NONE when the character does not start an edit.
 int TypeIntoCell(GridRecord& g, char32_t code);

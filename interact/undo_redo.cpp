@@ -152,7 +152,6 @@ void TouchChanged(GridRecord& g, const ChangedBox& box) {
 }
 
 void SelectChanged(GridRecord& g, const ChangedBox& box) {
-    Model().currentGrid = &g;
     SetCursorCell(g, 0, box.left, box.top);
     // SetCursorCell scrolls only when the cursor moves; one already on the cell may have been
     // scrolled away from with the bars.

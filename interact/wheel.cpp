@@ -47,7 +47,6 @@ int ScrollByWheel(int mx, int my, int32_t delta, bool sideways) {
     if (delta == 0) return GRID_EVENT_NONE;
     GridRecord* g = GridUnderMouse(mx, my);
     while (g && g->editing <= 0 && TakesInput(g->gridAccess)) {
-        Model().currentGrid = g;
         int scrolled = Scroll(*g, delta, sideways);
         if (scrolled == 1)
             return sideways ? GRID_EVENT_SCROLL_HORIZONTAL : GRID_EVENT_SCROLL_VERTICAL;

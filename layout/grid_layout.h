@@ -42,11 +42,11 @@ struct GridLayout {
     bool totalsShown = false;  // the totals row lies at rowsEnd, inside the image
 };
 
-// The layout of the current grid (the stores read it), which must be g.
+// The layout of grid g.
 GridLayout LayOutGrid(const GridRecord& g);
 // The same into layout, whose lists keep their room from the last use.
 void LayOutGridInto(const GridRecord& g, GridLayout& layout);
-// Height of the detail area under row of the current grid g; 0 when none is drawn.
+// Height of the detail area under row of g; 0 when none is drawn.
 int DetailHeightOf(const GridRecord& g, int row);
 
 // Whether column or row lies wholly inside the image of layout.

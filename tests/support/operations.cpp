@@ -145,14 +145,14 @@ void AddRelatives(std::vector<int>& grids, int grid) {
     });
 }
 
-// What an event may act on, as the dispatcher finds it: the active grid, the current grid, and
-// any grid with an open editor, with their parents and children.
+// What an event may act on, as the dispatcher finds it: the active grid, the grid the last press
+// went to (a release ends its click), and any grid with an open editor, with their parents and
+// children.
 void NoteEventGrids(OperationStep& step) {
-    GridRecord* current = Model().currentGrid;
     std::vector<int> reached = {ActiveGrid};
     for (const auto& g : Model().grids)
         if (g->gadget != 0 && g->editing > 0) reached.push_back(g->gadget);
-    if (current && current->gadget != 0) reached.push_back(current->gadget);
+    if (Model().lastPressGrid != 0) reached.push_back(Model().lastPressGrid);
     for (int grid : std::vector<int>(reached)) AddRelatives(reached, grid);
     step.grids.insert(step.grids.end(), reached.begin(), reached.end());
 }
