@@ -1,6 +1,6 @@
 // What a public call changed that assistive technology should hear of, found by comparing the
 // grids before and after the outermost public call while a backend watches.
-//   PublicEntry (outermost) -> BeginAccessibleWatch -> ... -> ApplyStaleGrids
+//   ApplyChangesAtExit (outermost) -> BeginAccessibleWatch -> ... -> ApplyStaleGrids
 //                           -> ReportAccessibleChanges -> HostAccessibleChange per change
 #pragma once
 

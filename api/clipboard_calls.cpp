@@ -1,4 +1,6 @@
 // The public copy and paste calls over the clipboard floor.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "clipboard/clipboard.h"
@@ -7,13 +9,13 @@
 using namespace gridgadget;
 
 int Grid_CopySelection(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) CopySelection(*g);
     return 0;
 }
 
 int Grid_PasteClipboard(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) PasteClipboard(*g);
     return 0;
 }

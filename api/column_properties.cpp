@@ -1,4 +1,6 @@
 // Column attributes: type, mask, sum, editor, choices, range, width, header and colour.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -32,7 +34,7 @@ int SetColumnField(int grid, int column, bool repaint, Write write) {
 }  // namespace
 
 int Grid_SetColumnType(int grid, int column, int type) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c)) {
         // Texts read by the old type would come back under the new one.
@@ -42,40 +44,40 @@ int Grid_SetColumnType(int grid, int column, int type) {
     return 0;
 }
 int Grid_GetColumnType(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnTypeOf(*g, c) : 0;
 }
 
 int Grid_SetColumnFormat(int grid, int column, const std::string& mask) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c)) StoreColumnFormat(*g, c, mask);
     return 0;
 }
 std::string Grid_GetColumnFormat(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnFormatOf(*g, c) : "";
 }
 
 int Grid_SetColumnSum(int grid, int column, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
         StoreColumnSum(*g, c, static_cast<int8_t>(flag));
     return 0;
 }
 int Grid_GetColumnSum(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnSumOf(*g, c) : 0;
 }
 float Grid_GetColumnSumValue(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     if (!g || ColumnSumOf(*g, c) != 1) return 0.0f;
@@ -86,30 +88,30 @@ float Grid_GetColumnSumValue(int grid, int column) {
 }
 
 int Grid_SetColumnEditor(int grid, int column, int kind) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, false,
                           [&](ColumnRecord& r) { r.editor = static_cast<int8_t>(kind); });
 }
 int Grid_GetColumnEditor(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnEditorOf(*g, c) : 0;
 }
 
 int Grid_SetColumnItems(int grid, int column, const std::string& items) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, false, [&](ColumnRecord& r) { r.items = items; });
 }
 std::string Grid_GetColumnItems(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnItemsOf(*g, c) : "";
 }
 
 int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, false, [&](ColumnRecord& r) {
         r.rangeMin = minimum;
         r.rangeMax = maximum;
@@ -117,56 +119,56 @@ int Grid_SetColumnRange(int grid, int column, int minimum, int maximum) {
 }
 
 int Grid_SetColumnWidth(int grid, int column, int width) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c))
         StoreColumnWidth(*g, c, static_cast<int16_t>(width));
     return 0;
 }
 int Grid_GetColumnWidth(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnWidthOf(*g, c) : 0;
 }
 
 int Grid_SetColumnHeader(int grid, int column, const std::string& text) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, true, [&](ColumnRecord& r) { r.header = text; });
 }
 std::string Grid_GetColumnHeader(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnHeaderOf(*g, c) : "";
 }
 
 int Grid_SetColumnHeaderAlign(int grid, int column, int align) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, true,
                           [&](ColumnRecord& r) { r.headerAlign = static_cast<int8_t>(align); });
 }
 int Grid_GetColumnHeaderAlign(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnHeaderAlignOf(*g, c) : 0;
 }
 
 int Grid_SetColumnColor(int grid, int column, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColumnField(grid, column, true,
                           [&](ColumnRecord& r) { r.color = static_cast<uint32_t>(color); });
 }
 int Grid_GetColumnColor(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? static_cast<int>(ColumnColorOf(*g, c)) : 0;
 }
 
 int Grid_AutoFitColumn(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     if (GridRecord* g = ColumnTarget(grid, column, c)) AutoFitColumn(*g, c);
     return 0;

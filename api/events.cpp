@@ -1,5 +1,7 @@
 // The event loop's entries: a host event handed to the dispatcher, or a grid event performed by
 // code, each applied once on the way out.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -8,12 +10,12 @@
 using namespace gridgadget;
 
 int Grid_HandleEvent(int event, int value) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return DispatchHostEvent(event, value);
 }
 
 int Grid_PerformEvent(int grid, int code) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? PerformGridEvent(g, code) : -1;
 }

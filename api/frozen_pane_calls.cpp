@@ -1,6 +1,8 @@
 // Grid_SetFrozenColumns / Grid_SetFrozenRows and their read-outs: the counts are clamped to the
 // grid's, the scroll position moves past them and the scroll bars are rebuilt for the scrolling
 // part, which repaints once at the apply point.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <algorithm>
 
 #include "api/lookup.h"
@@ -26,20 +28,20 @@ int SetFrozen(int grid, Count GridView::*field, int n) {
 }  // namespace
 
 int Grid_SetFrozenColumns(int grid, int n) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetFrozen(grid, &GridRecord::frozenColumns, std::min(n, 127));
 }
 int Grid_GetFrozenColumns(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->frozenColumns : 0;
 }
 int Grid_SetFrozenRows(int grid, int n) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetFrozen(grid, &GridRecord::frozenRows, n);
 }
 int Grid_GetFrozenRows(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->frozenRows : 0;
 }

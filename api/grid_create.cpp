@@ -1,4 +1,6 @@
 // Grid_Init and Grid_Create: the lists, a grid's record, its run of cells and its gadgets.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <algorithm>
 
 #include "api/accessible_reader.h"
@@ -50,7 +52,7 @@ void FreeStripImages() {
 }  // namespace
 
 int Grid_Init() {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     FreeStripImages();
     InitModel();
     InstallGridReader();
@@ -58,12 +60,12 @@ int Grid_Init() {
 }
 
 int Grid_GetActiveGrid() {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return ActiveGrid;
 }
 
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
     bool allocate = gadget <= 0;
     // A grid already under this number gives way, as the host replaces a gadget: it is freed

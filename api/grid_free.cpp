@@ -3,6 +3,8 @@
 // active grid and the window's shortcuts.
 //   Grid_Free -> DetachFromHolders -> ReleaseHeldGrids -> ReleaseGadgets -> ForgetGrid
 //             -> HandBackKeyboard
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <vector>
 
 #include "api/lookup.h"
@@ -75,7 +77,7 @@ void HandBackKeyboard(int32_t number, int32_t parent, bool heldKeysReduced) {
 }  // namespace
 
 int Grid_Free(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int32_t number = g->gadget, parent = g->parentGrid;

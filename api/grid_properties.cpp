@@ -1,5 +1,7 @@
 // Grid-wide settings: redraw switch, keep-sorted switch, access level, headers, grid lines,
 // resizing, header sorting, the ten colours, the decimal character and the font.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -40,33 +42,33 @@ int GetColor(int grid, int slot) {
 }  // namespace
 
 int Grid_SetRedraw(int grid, int state) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::redraw, state, false);
 }
 int Grid_GetRedraw(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::redraw);
 }
 int Grid_Redraw(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpGrid(grid)) MarkPictureStaleForced(*g);
     return 0;
 }
 
 int Grid_SetAutoSort(int grid, int value) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (g && g->columnCount >= 1) g->autoSort = static_cast<int8_t>(value);
     return 0;
 }
 int Grid_GetAutoSort(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g && g->columnCount >= 1 ? g->autoSort : 0;
 }
 
 int Grid_SetGridAccess(int grid, int level) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->gridAccess = static_cast<int8_t>(level);
@@ -78,165 +80,165 @@ int Grid_SetGridAccess(int grid, int level) {
     return 0;
 }
 int Grid_GetGridAccess(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::gridAccess);
 }
 
 int Grid_SetRowHeaderWidth(int grid, int width) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) g->rowHeaderWidth = static_cast<int8_t>(width);
     return 0;
 }
 int Grid_GetRowHeaderWidth(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? g->rowHeaderWidth : 0;
 }
 
 int Grid_SetDefaultRowHeight(int grid, int height) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::defaultRowHeight, height, true);
 }
 int Grid_GetDefaultRowHeight(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::defaultRowHeight);
 }
 
 int Grid_SetRowGadgetMode(int grid, int mode) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) g->rowGadgetMode = static_cast<int8_t>(mode);
     return 0;
 }
 int Grid_GetRowGadgetMode(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? g->rowGadgetMode : 0;
 }
 
 int Grid_SetGridLines(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::gridLines, flag, true);
 }
 int Grid_GetGridLines(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::gridLines);
 }
 int Grid_SetColumnHeaderVisible(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::columnHeaderVisible, flag, true);
 }
 int Grid_GetColumnHeaderVisible(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::columnHeaderVisible);
 }
 int Grid_SetRowHeaderVisible(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::rowHeaderVisible, flag, true);
 }
 int Grid_GetRowHeaderVisible(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::rowHeaderVisible);
 }
 int Grid_SetColumnResize(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::columnResize, flag, false);
 }
 int Grid_GetColumnResize(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::columnResize);
 }
 int Grid_SetHeaderSort(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetByte(grid, &GridRecord::headerSort, flag, true);
 }
 int Grid_GetHeaderSort(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetByte(grid, &GridRecord::headerSort);
 }
 
 int Grid_SetBackColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_BACK, color);
 }
 int Grid_GetBackColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_BACK);
 }
 int Grid_SetLineColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_LINE, color);
 }
 int Grid_GetLineColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_LINE);
 }
 int Grid_SetCellColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_CELL, color);
 }
 int Grid_GetCellColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_CELL);
 }
 int Grid_SetTextColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_TEXT, color);
 }
 int Grid_GetTextColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_TEXT);
 }
 int Grid_SetHeaderColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_HEADER, color);
 }
 int Grid_GetHeaderColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_HEADER);
 }
 int Grid_SetSelectionColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_SELECTION, color);
 }
 int Grid_GetSelectionColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_SELECTION);
 }
 int Grid_SetHeaderSelectionColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_HEADER_SELECTION, color);
 }
 int Grid_GetHeaderSelectionColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_HEADER_SELECTION);
 }
 int Grid_SetLockedColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_LOCKED, color);
 }
 int Grid_GetLockedColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_LOCKED);
 }
 int Grid_SetLockedSelectionColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_LOCKED_SELECTION, color);
 }
 int Grid_GetLockedSelectionColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_LOCKED_SELECTION);
 }
 int Grid_SetInactiveSelectionColor(int grid, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetColor(grid, GRID_COLOR_INACTIVE_SELECTION, color);
 }
 int Grid_GetInactiveSelectionColor(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return GetColor(grid, GRID_COLOR_INACTIVE_SELECTION);
 }
 
 int Grid_SetDecimalChar(int grid, const std::string& text) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     int code = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
@@ -246,14 +248,14 @@ int Grid_SetDecimalChar(int grid, const std::string& text) {
     return 0;
 }
 std::string Grid_GetDecimalChar(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     if (!g) return "";
     return std::string(1, static_cast<char>(g->decimalChar + 127));
 }
 
 int Grid_SetFont(int grid, int font) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->font = font;
@@ -261,18 +263,18 @@ int Grid_SetFont(int grid, int font) {
     return 0;
 }
 int Grid_GetFont(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->font : 0;
 }
 
 int Grid_GetRowCount(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->rowCount : 0;
 }
 int Grid_GetColumnCount(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->columnCount : 0;
 }

@@ -1,6 +1,8 @@
 // Read-outs of a grid's layout for applications (context menus, tooltips, tests): the first
 // visible column and row (of the scrolling part), the cell under a window position, and the
 // selection's corners.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -21,31 +23,31 @@ GridHit CellHit(int grid, int x, int y) {
 }  // namespace
 
 int Grid_GetFirstVisibleColumn(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->firstVisibleColumn : 0;
 }
 
 int Grid_GetFirstVisibleRow(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->firstVisibleRow : 0;
 }
 
 int Grid_ColumnAt(int grid, int x, int y) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridHit hit = CellHit(grid, x, y);
     return hit.place == GridPlace::kCell ? hit.column : -1;
 }
 
 int Grid_RowAt(int grid, int x, int y) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridHit hit = CellHit(grid, x, y);
     return hit.place == GridPlace::kCell ? hit.row : -1;
 }
 
 int Grid_GetSelection(int grid, int& column1, int& row1, int& column2, int& row2) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     column1 = g ? g->anchorColumn : -1;
     row1 = g ? g->anchorRow : -1;

@@ -1,4 +1,6 @@
 // Moving and resizing a grid, and telling it where it lies in window coordinates.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -9,7 +11,7 @@
 using namespace gridgadget;
 
 int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     ResizeGrid(*g, x, y, width, height, flag);
@@ -17,7 +19,7 @@ int Grid_Resize(int grid, int x, int y, int width, int height, int flag) {
 }
 
 int Grid_SetWindowPosition(int grid, int x, int y) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->windowX = Saturated16(x);

@@ -35,7 +35,7 @@ uint8_t FitStaleView(GridRecord& g, uint8_t stale) {
     if (g.gadget == 0) return stale;
     if (!ShowsNow(g, stale)) {
         g.stale |= marks;
-        PublicEntry::viewsPending = true;
+        ApplyChangesAtExit::viewsPending = true;
         return stale;
     }
     FitView(g, marks);
@@ -68,7 +68,7 @@ void ApplyStaleGrids() {
 }
 
 void FitPendingViews() {
-    PublicEntry::viewsPending = false;
+    ApplyChangesAtExit::viewsPending = false;
     for (auto& each : Model().grids) {
         GridRecord& g = *each;
         uint8_t marks = g.stale & kViewMarks;

@@ -1,7 +1,8 @@
-// The one apply point: every public call opens a PublicEntry; when the outermost one closes,
-// each grid with stale bits has its view fitted and its picture painted once; then, while a backend
-// watches for assistive technology, what the call changed is reported.
-//   Grid_* { PublicEntry entry; ... MarkPictureStale ... } -> ~PublicEntry -> ApplyStaleGrids
+// The one apply point: every public call opens an ApplyChangesAtExit guard; when the outermost one
+// closes, each grid with stale bits has its view fitted and its picture painted once; then, while a
+// backend watches for assistive technology, what the call changed is reported.
+//   Grid_* { ApplyChangesAtExit apply; ... MarkPictureStale ... } -> ~ApplyChangesAtExit ->
+//   ApplyStaleGrids
 //     -> ReleaseOrphanedChildGrids (when links are stale)
 //     -> FitView (UpdateScrollBars) per grid whose view is stale and shows -> PaintGrid per
 //        stale grid
@@ -9,7 +10,7 @@
 //     -> ReportAccessibleChanges (when watched)
 // A grid whose redraw switch is off keeps its view stale past the apply point; the next
 // outermost call that may look at the view fits it first, on opening:
-//   PublicEntry() -> FitPendingViews -> FitView per grid left with a stale view
+//   ApplyChangesAtExit() -> FitPendingViews -> FitView per grid left with a stale view
 // Calls that neither read nor show the view (rows inserted or deleted, cell texts) open with
 // ViewUse::kNone and leave it pending, so that a bulk of them fits it once.
 #pragma once
@@ -24,17 +25,17 @@ void FitPendingViews();
 
 enum class ViewUse { kReads, kNone };
 
-class PublicEntry {
+class ApplyChangesAtExit {
   public:
-    PublicEntry() : PublicEntry(ViewUse::kReads) {}
-    explicit PublicEntry(ViewUse use) : watched_(Open(use)) {}
-    ~PublicEntry() {
+    ApplyChangesAtExit() : ApplyChangesAtExit(ViewUse::kReads) {}
+    explicit ApplyChangesAtExit(ViewUse use) : watched_(Open(use)) {}
+    ~ApplyChangesAtExit() {
         if (--depth_ != 0) return;
         if (Model().anyStale || Model().linksStale) ApplyStaleGrids();
         if (watched_) ReportAccessibleChanges();
     }
-    PublicEntry(const PublicEntry&) = delete;
-    PublicEntry& operator=(const PublicEntry&) = delete;
+    ApplyChangesAtExit(const ApplyChangesAtExit&) = delete;
+    ApplyChangesAtExit& operator=(const ApplyChangesAtExit&) = delete;
 
     // Set by the apply point when it leaves a grid's view stale, cleared once all are fitted.
     static inline bool viewsPending = false;

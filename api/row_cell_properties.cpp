@@ -1,5 +1,7 @@
 // Row attributes (header, height, colour, row gadget), cell texts and access levels, and the
 // cursor and selection operations.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -65,40 +67,40 @@ bool WouldContainItself(int32_t grid, int32_t gadget) {
 }  // namespace
 
 int Grid_SetRowHeader(int grid, int row, const std::string& text) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetRowField(grid, row, [&](RowRecord& r) { r.header = text; });
 }
 std::string Grid_GetRowHeader(int grid, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     return g ? RowHeaderOf(*g, r) : "";
 }
 
 int Grid_SetRowHeight(int grid, int row, int height) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetRowField(grid, row, [&](RowRecord& r) { r.height = static_cast<int8_t>(height); });
 }
 int Grid_GetRowHeight(int grid, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     return g ? RowHeightOf(*g, r) : 0;
 }
 
 int Grid_SetRowColor(int grid, int row, int color) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return SetRowField(grid, row, [&](RowRecord& r) { r.color = static_cast<uint32_t>(color); });
 }
 int Grid_GetRowColor(int grid, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     return g ? static_cast<int>(RowColorOf(*g, r)) : 0;
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (gadget != 0 && !HostIsGadget(gadget)) return 0;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
@@ -121,21 +123,21 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     return 0;
 }
 int Grid_GetRowGadget(int grid, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int16_t r;
     GridRecord* g = RowTarget(grid, row, r);
     return g ? RowGadgetOf(*g, r) : 0;
 }
 
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
-    PublicEntry entry(ViewUse::kNone);
+    ApplyChangesAtExit apply(ViewUse::kNone);
     int8_t c;
     int16_t r;
     if (GridRecord* g = CellTarget(grid, column, row, c, r)) StoreCellText(*g, c, r, text);
     return 0;
 }
 std::string Grid_GetCellText(int grid, int column, int row) {
-    PublicEntry entry(ViewUse::kNone);
+    ApplyChangesAtExit apply(ViewUse::kNone);
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
@@ -143,7 +145,7 @@ std::string Grid_GetCellText(int grid, int column, int row) {
 }
 
 int Grid_SetCellAccess(int grid, int column, int row, int access) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
@@ -156,7 +158,7 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     return 0;
 }
 int Grid_GetCellAccess(int grid, int column, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
@@ -164,41 +166,41 @@ int Grid_GetCellAccess(int grid, int column, int row) {
 }
 
 int Grid_GetCursorColumn(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->cursorColumn : 0;
 }
 int Grid_GetCursorRow(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->cursorRow : 0;
 }
 
 int Grid_SetCursorText(int grid, const std::string& text) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (g) Grid_SetCellText(grid, g->cursorColumn, g->cursorRow, text);
     return 0;
 }
 std::string Grid_GetCursorText(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? Grid_GetCellText(grid, g->cursorColumn, g->cursorRow) : "";
 }
 int Grid_SetCursorAccess(int grid, int access) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (g) Grid_SetCellAccess(grid, g->cursorColumn, g->cursorRow, access);
     return 0;
 }
 int Grid_GetCursorAccess(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? Grid_GetCellAccess(grid, g->cursorColumn, g->cursorRow) : 0;
 }
 
 int Grid_SetCursor(int grid, int column, int row) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
@@ -207,7 +209,7 @@ int Grid_SetCursor(int grid, int column, int row) {
 }
 
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     int8_t c1, c2;
     int16_t r1, r2;
     GridRecord* g = CellTarget(grid, column1, row1, c1, r1);

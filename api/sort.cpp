@@ -1,5 +1,7 @@
 // Grid_SortColumn and Grid_SortColumns: the rows sorted by one column or by several, then one
 // repaint; the keys of the last sort read back.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <vector>
 
 #include "api/lookup.h"
@@ -12,7 +14,7 @@
 using namespace gridgadget;
 
 int Grid_SortColumn(int grid, int column, int direction) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     int8_t c = ColumnIndex(column), d = static_cast<int8_t>(direction);
     if (!g || !ColumnInside(*g, c) || (d != 1 && d != -1)) return 0;
@@ -23,7 +25,7 @@ int Grid_SortColumn(int grid, int column, int direction) {
 }
 
 int Grid_SortColumns(int grid, const int* columns, const int* directions, int count) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || !columns || !directions || count < 1 || count > GRID_MAX_SORT_KEYS) return 0;
     std::vector<SortKey> keys;
@@ -34,13 +36,13 @@ int Grid_SortColumns(int grid, const int* columns, const int* directions, int co
 }
 
 int Grid_GetSortKeyCount(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     return g ? g->sortKeyCount : 0;
 }
 
 int Grid_GetSortKey(int grid, int index, int& column, int& direction) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
     column = -1;
     direction = 0;

@@ -4,6 +4,8 @@
 // whose steps find their cells by row and column. An insert leaves the scroll bars to fit at
 // the apply point (api/public_entry.h); row inserts and deletes do not look at the view, so a
 // bulk of them with the redraw switch off fits it once, when the view is next looked at.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include <algorithm>
 #include <type_traits>
 
@@ -70,12 +72,12 @@ void RowsChanged(GridRecord& g) {
 }  // namespace
 
 int Grid_InsertRow(int grid, int row) {
-    PublicEntry entry(ViewUse::kNone);
+    ApplyChangesAtExit apply(ViewUse::kNone);
     return Grid_InsertRowText(grid, row, "");
 }
 
 int Grid_InsertRowText(int grid, int row, const std::string& text) {
-    PublicEntry entry(ViewUse::kNone);
+    ApplyChangesAtExit apply(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->rowCount >= kMaxRows) return 0;
     ClearUndoHistory(*g);
@@ -97,7 +99,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
 }
 
 int Grid_DeleteRow(int grid, int row) {
-    PublicEntry entry(ViewUse::kNone);
+    ApplyChangesAtExit apply(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int16_t r = RowIndex(row);
@@ -120,12 +122,12 @@ int Grid_DeleteRow(int grid, int row) {
 }
 
 int Grid_InsertColumn(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return Grid_InsertColumnText(grid, column, "");
 }
 
 int Grid_InsertColumnText(int grid, int column, const std::string& text) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g || g->columnCount == 0 || g->columnCount >= kMaxColumns) return 0;
     ClearUndoHistory(*g);
@@ -154,7 +156,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
 }
 
 int Grid_DeleteColumn(int grid, int column) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     int8_t c = ColumnIndex(column);
@@ -201,16 +203,16 @@ int ClearCells(int grid, bool columnsToo) {
 }  // namespace
 
 int Grid_ClearRows(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return ClearCells(grid, false);
 }
 int Grid_ClearAll(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     return ClearCells(grid, true);
 }
 
 int Grid_SetActiveGrid(int grid, int flag) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     bool repaint = static_cast<int8_t>(flag) != 1;
     ActivateGrid(grid, repaint);
     return 0;

@@ -1,4 +1,6 @@
 // The public undo and redo calls: a grid's history of steps, grouped, undone, redone, bounded.
+// Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
+// fitted and painted once.
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
@@ -19,49 +21,49 @@ bool Overflowing(const GridRecord& g) {
 }  // namespace
 
 int Grid_BeginUndoStep(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) BeginUndoStep(*g);
     return 0;
 }
 
 int Grid_EndUndoStep(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) EndUndoStep(*g);
     return 0;
 }
 
 int Grid_Undo(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? UndoGridStep(*g) : 0;
 }
 
 int Grid_Redo(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g ? RedoGridStep(*g) : 0;
 }
 
 int Grid_CanUndo(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g && !Overflowing(*g) && (StepToUndo(*g) || !g->undoOpen.Empty()) ? 1 : 0;
 }
 
 int Grid_CanRedo(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     return g && !Overflowing(*g) && StepToRedo(*g) && g->undoOpen.Empty() ? 1 : 0;
 }
 
 int Grid_ClearUndo(int grid) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) ClearUndoHistory(*g);
     return 0;
 }
 
 int Grid_SetUndoLimit(int grid, int64_t bytes) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     if (GridRecord* g = LookUpLiveGrid(grid)) SetUndoLimit(*g, bytes);
     return 0;
 }

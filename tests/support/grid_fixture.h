@@ -37,7 +37,7 @@ class GridTest : public testing::Test {
 // moved and paints once.
 template <class Steps>
 void AsOnePublicCall(Steps steps) {
-    PublicEntry entry;
+    ApplyChangesAtExit apply;
     steps();
 }
 
