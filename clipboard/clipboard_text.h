@@ -1,6 +1,8 @@
 // The clipboard's cell text: fields separated by TAB, lines by CR LF, and a field that holds a
 // TAB, a line break or starts with a double quote written in double quotes with its quotes
-// doubled, as spreadsheets write it. Text from elsewhere may end its lines with LF alone.
+// doubled, as spreadsheets write it. A field that starts with the header mark is quoted too, so
+// that a copy's first field is never taken for the mark. Text from elsewhere may end its lines
+// with LF alone.
 #pragma once
 
 #include <algorithm>
@@ -9,9 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "api/grid_constants.h"
+
 namespace gridgadget {
 
 inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
+inline constexpr char kHeaderMark = GRID_CLIPBOARD_HEADER_MARK;
+
+// Whether a field that starts with c is quoted for that alone: a quote would be read as the
+// start of a quoted field, the mark at the start of the text as the mark.
+inline bool QuotedByFirstByte(char c) {
+    return c == kQuoteChar || c == kHeaderMark;
+}
 
 // TAB, LF and CR are the only bytes below 14 that need quotes. Whether eight bytes hold any byte
 // below 14, a test that may also hit a byte next to one.
@@ -25,7 +36,7 @@ inline bool MayHoldQuotedByte(uint64_t word) {
 // 14; only then are the bytes looked at one by one.
 inline bool NeedsQuotes(std::string_view field) {
     if (field.empty()) return false;
-    if (field[0] == kQuoteChar) return true;
+    if (QuotedByFirstByte(field[0])) return true;
     bool suspect = false;
     for (size_t i = 0; i < field.size() && !suspect; i += sizeof(uint64_t)) {
         uint64_t word = ~uint64_t{0};

@@ -62,7 +62,7 @@ bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
     static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
     constexpr uint64_t kAll = ~uint64_t{0};
     if (size == 0) return false;
-    if (bytes[0] == kQuoteChar) return true;
+    if (QuotedByFirstByte(bytes[0])) return true;
     uint64_t low, high;
     std::memcpy(&low, bytes, sizeof low);
     std::memcpy(&high, bytes + sizeof low, sizeof high);
