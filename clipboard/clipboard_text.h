@@ -115,7 +115,4 @@ class ClipboardReader {
     std::string unquoted_;
 };
 
-// The cells as an HTML table, escaped; with a header line its fields become header cells.
-std::string ClipboardHtml(std::string_view cells, bool headerLine);
-
 }  // namespace gridgadget
