@@ -18,14 +18,9 @@ namespace gridgadget {
 inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
 inline constexpr char kHeaderMark = GRID_CLIPBOARD_HEADER_MARK;
 
-// Whether a field that starts with c is quoted for that alone: a quote would be read as the
-// start of a quoted field, the mark at the start of the text as the mark.
-inline bool QuotedByFirstByte(char c) {
-    return c == kQuoteChar || c == kHeaderMark;
-}
-
-// TAB, LF and CR are the only bytes below 14 that need quotes. Whether eight bytes hold any byte
-// below 14, a test that may also hit a byte next to one.
+// TAB, LF and CR are the only bytes below 14 that need quotes anywhere, and the header mark (7)
+// at a field's start, where it would be taken for the mark at the start of the text. Whether
+// eight bytes hold any byte below 14, a test that may also hit a byte next to one.
 inline bool MayHoldQuotedByte(uint64_t word) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     constexpr uint64_t kBelow = 14;
@@ -33,10 +28,11 @@ inline bool MayHoldQuotedByte(uint64_t word) {
 }
 
 // Eight bytes at a time (the last ones padded with 0xFF) are first tested for any byte below
-// 14; only then are the bytes looked at one by one.
+// 14; only then are the bytes looked at one by one. A quote at the start is read as the start of
+// a quoted field.
 inline bool NeedsQuotes(std::string_view field) {
     if (field.empty()) return false;
-    if (QuotedByFirstByte(field[0])) return true;
+    if (field[0] == kQuoteChar) return true;
     bool suspect = false;
     for (size_t i = 0; i < field.size() && !suspect; i += sizeof(uint64_t)) {
         uint64_t word = ~uint64_t{0};
@@ -44,6 +40,7 @@ inline bool NeedsQuotes(std::string_view field) {
         suspect = MayHoldQuotedByte(word);
     }
     if (!suspect) return false;
+    if (field[0] == kHeaderMark) return true;
     for (char c : field)
         if (c == kTabChar || c == kCrChar || c == kLfChar) return true;
     return false;
