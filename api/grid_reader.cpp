@@ -5,6 +5,7 @@
 #include "api/grid_reader.h"
 
 #include "format/display_text.h"
+#include "format/number_mask.h"
 #include "host/grid_reader.h"
 #include "layout/grid_layout.h"
 #include "layout/hit_test.h"
@@ -154,8 +155,9 @@ class CoreGridReader final : public HostGridReader {
     std::string TotalText(int32_t grid, int column) const override {
         ReadingGrid g(grid);
         if (!g || !ColumnInside(*g, static_cast<int8_t>(column))) return "";
-        if (!ShowsSum(ColumnSumOf(*g, column), ColumnTypeOf(*g, column))) return "";
-        return ShownText(*g, SumDigits(*g, column), column);
+        int8_t type = ColumnTypeOf(*g, column);
+        if (ColumnSumOf(*g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return "";
+        return ShownText(*g, DigitText(ColumnSum(*g, column)), column);
     }
     bool Cursor(int32_t grid, int& column, int& row) const override {
         const GridRecord* g = LiveGridOf(grid);

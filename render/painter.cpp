@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "format/display_text.h"
+#include "format/number_mask.h"
 #include "host/host.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"

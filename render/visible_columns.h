@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "api/grid_constants.h"
 #include "layout/grid_layout.h"
 #include "model/records.h"
 
