@@ -1,8 +1,8 @@
 // Copy puts the selection on the clipboard as display texts: an optional header line after
 // the mark 7, fields separated by TAB (quoted where they must be), lines by CR LF, none after
-// the last; other programs get the text without the mark and an HTML table. Paste reads each
-// field back by the type of the column it lands in and writes the editable cells from the
-// cursor cell on, with one repaint, as one undo step.
+// the last; other programs get the text without the mark and an HTML table of the same fields
+// (copied_html.cpp). Paste reads each field back by the type of the column it lands in and
+// writes the editable cells from the cursor cell on, with one repaint, as one undo step.
 //
 //   CopySelection  -> WriteCopiedLines (copy_lines.cpp) -> HostSetClipboardCells
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
@@ -13,6 +13,7 @@
 #include "clipboard/clipboard.h"
 
 #include "clipboard/clipboard_text.h"
+#include "clipboard/copied_html.h"
 #include "clipboard/copy_lines.h"
 #include "format/display_parse.h"
 #include "gridgadget/grid_constants.h"

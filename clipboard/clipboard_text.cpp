@@ -1,4 +1,4 @@
-// Quoting and reading clipboard fields; the HTML table other programs get beside the text.
+// Reading clipboard text as paste takes it: its line ends, quoted fields and lines' rests.
 #include "clipboard/clipboard_text.h"
 
 #include <cstdint>
@@ -9,35 +9,6 @@ namespace gridgadget {
 namespace {
 
 constexpr char kQuote = kQuoteChar, kTab = kTabChar, kCr = kCrChar, kLf = kLfChar;
-
-void AppendEscapedHtml(std::string& html, std::string_view field) {
-    for (size_t i = 0; i < field.size(); ++i) {
-        char c = field[i];
-        switch (c) {
-            case '&':
-                html += "&amp;";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case kQuote:
-                html += "&quot;";
-                break;
-            case kCr:
-                if (i + 1 < field.size() && field[i + 1] == kLf) ++i;
-                html += "<br>";
-                break;
-            case kLf:
-                html += "<br>";
-                break;
-            default:
-                html += c;
-        }
-    }
-}
 
 }  // namespace
 
@@ -94,25 +65,6 @@ bool ClipboardReader::EndLine() {
     if (at_ >= text_.size()) return false;
     at_ += LineEndAt(at_);
     return true;
-}
-
-std::string ClipboardHtml(std::string_view cells, bool headerLine) {
-    std::string html = "<meta charset=\"utf-8\"><table>\n";
-    html.reserve(cells.size() * 2);
-    ClipboardReader reader(cells, headerLine ? 1 : 0);
-    for (bool header = headerLine; reader.MoreLines(); header = false) {
-        const char* cell = header ? "th>" : "td>";
-        html += "<tr>";
-        while (reader.MoreFields()) {
-            html.append("<").append(cell);
-            AppendEscapedHtml(html, reader.NextField());
-            html.append("</").append(cell);
-        }
-        html += "</tr>\n";
-        reader.EndLine();
-    }
-    html += "</table>\n";
-    return html;
 }
 
 }  // namespace gridgadget

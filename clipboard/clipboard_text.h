@@ -1,6 +1,8 @@
 // The clipboard's cell text: fields separated by TAB, lines by CR LF, and a field that holds a
 // TAB, a line break or starts with a double quote written in double quotes with its quotes
-// doubled, as spreadsheets write it. Text from elsewhere may end its lines with LF alone.
+// doubled, as spreadsheets write it. A field that starts with the header mark is quoted too, so
+// that a copy's first field is never taken for the mark. Text from elsewhere may end its lines
+// with LF alone.
 #pragma once
 
 #include <algorithm>
@@ -9,12 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "api/grid_constants.h"
+
 namespace gridgadget {
 
 inline constexpr char kQuoteChar = '"', kTabChar = '\t', kCrChar = '\r', kLfChar = '\n';
+inline constexpr char kHeaderMark = GRID_CLIPBOARD_HEADER_MARK;
 
-// TAB, LF and CR are the only bytes below 14 that need quotes. Whether eight bytes hold any byte
-// below 14, a test that may also hit a byte next to one.
+// TAB, LF and CR are the only bytes below 14 that need quotes anywhere, and the header mark (7)
+// at a field's start, where it would be taken for the mark at the start of the text. Whether
+// eight bytes hold any byte below 14, a test that may also hit a byte next to one.
 inline bool MayHoldQuotedByte(uint64_t word) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     constexpr uint64_t kBelow = 14;
@@ -22,7 +28,8 @@ inline bool MayHoldQuotedByte(uint64_t word) {
 }
 
 // Eight bytes at a time (the last ones padded with 0xFF) are first tested for any byte below
-// 14; only then are the bytes looked at one by one.
+// 14; only then are the bytes looked at one by one. A quote at the start is read as the start of
+// a quoted field.
 inline bool NeedsQuotes(std::string_view field) {
     if (field.empty()) return false;
     if (field[0] == kQuoteChar) return true;
@@ -33,6 +40,7 @@ inline bool NeedsQuotes(std::string_view field) {
         suspect = MayHoldQuotedByte(word);
     }
     if (!suspect) return false;
+    if (field[0] == kHeaderMark) return true;
     for (char c : field)
         if (c == kTabChar || c == kCrChar || c == kLfChar) return true;
     return false;
@@ -103,8 +111,5 @@ class ClipboardReader {
     bool lineEndKnown_ = false;
     std::string unquoted_;
 };
-
-// The cells as an HTML table, escaped; with a header line its fields become header cells.
-std::string ClipboardHtml(std::string_view cells, bool headerLine);
 
 }  // namespace gridgadget

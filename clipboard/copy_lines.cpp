@@ -57,7 +57,8 @@ CopyRoom WriteHeaderLine(const GridRecord& g, CopyBuffer& out, CopyRoom room) {
 constexpr size_t kInPlaceBytes = sizeof(CellText);
 
 // Whether a text held inside its cell needs quotes; the bytes after it count as 0xFF, which
-// needs none (the words are read little-endian, as the cell text reads its own size).
+// needs none (the words are read little-endian, as the cell text reads its own size). A header
+// mark at the start is a byte below 14, which leaves the decision to NeedsQuotes.
 bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
     static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
     constexpr uint64_t kAll = ~uint64_t{0};

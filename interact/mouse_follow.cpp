@@ -2,8 +2,8 @@
 //                    ScrollColumnsBy) -> the cell under the mouse, kept to the cells
 //                    -> SpanFromOrigin
 // ExtendByShiftClick -> HitTest -> SpanFromOrigin
-// ShowMouseHover -> GridUnderMouse -> HitTest -> HostSetMouseCursor, HiddenCellText ->
-//                   HostSetToolTip
+// ShowMouseHover -> GridUnderMouse -> HitTest -> HostSetMouseCursor,
+//                   HiddenCellText (cells) | HiddenSumText (totals) -> HostSetToolTip
 #include "interact/mouse_follow.h"
 
 #include <algorithm>
@@ -18,7 +18,9 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "render/cell_content.h"
+#include "render/painter.h"
 #include "render/record_texts.h"
+#include "render/visible_columns.h"
 
 namespace gridgadget {
 
@@ -34,6 +36,14 @@ void SetToolTip(GridRecord& g, const std::string& text) {
     if (g.toolTip == text) return;
     g.toolTip = text;
     HostSetToolTip(g.imageView, text);
+}
+
+// The whole sum of a totals cell that shows less of it ('#'), as a cut data cell gives its text.
+std::string HiddenSumText(GridRecord& g, int column) {
+    int8_t type = ColumnTypeOf(g, column);
+    if (!ShowsSum(ColumnSumOf(g, column), type)) return {};
+    return HiddenCellText(SumDigits(g, column), ColumnWidthOf(g, column), type,
+                          std::string(ColumnMaskView(g, column)), UsesPointDecimal(g));
 }
 
 bool SameSelection(const GridRecord& g, const int (&before)[4]) {
@@ -100,6 +110,8 @@ void ShowMouseHover(int mx, int my) {
             tip = HiddenCellText(cell->text.View(), ColumnWidthOf(g, hit.column),
                                  ColumnTypeOf(g, hit.column),
                                  std::string(ColumnMaskView(g, hit.column)), UsesPointDecimal(g));
+    } else if (hit.place == GridPlace::kTotals) {
+        tip = HiddenSumText(g, hit.column);
     }
     SetToolTip(g, tip);
 }

@@ -1,6 +1,7 @@
 // The mouse between press and release, and over a grid with no button held: a drag selects as
 // the mouse moves and scrolls past the edges, a border drag resizes live, a Shift+click
-// extends the selection, and the hover shows the border cursor and the tooltip of a cut cell.
+// extends the selection, and the hover shows the border cursor and the tooltip of a cut cell
+// or of a totals cell shown as #.
 #pragma once
 
 #include "model/records.h"
@@ -16,7 +17,8 @@ int FollowMouseDrag(GridRecord& g, int mx, int my);
 // the mouse. GRID_EVENT_CURSOR_MOVED, or GRID_EVENT_NONE outside the cells and headers.
 int ExtendByShiftClick(GridRecord& g, int mx, int my);
 // No button held: the grid under the mouse shows the split cursor over a border's grab zone,
-// and the whole text of a cell that shows it cut as its tooltip.
+// and the whole text of a cell that shows it cut, or the whole sum of a totals cell that shows
+// it as '#', as its tooltip.
 void ShowMouseHover(int mx, int my);
 
 }  // namespace gridgadget

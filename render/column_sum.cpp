@@ -7,6 +7,7 @@
 //
 //   RefreshColumnSums(columns) -> ReadColumnsTogether -> SumBlocks per column
 //   ColumnSum(column) -> the record's total, or CachedSum -> ChangeValue / ReadColumn
+//   SumDigits(column) -> ColumnSum -> DigitText
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "format/cell_value.h"
+#include "format/number_mask.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
@@ -173,6 +175,10 @@ float ColumnSum(GridRecord& g, int column) {
         record->sumStamp = stamp;
     }
     return sum;
+}
+
+std::string SumDigits(GridRecord& g, int column) {
+    return DigitText(ColumnSum(g, column));
 }
 
 }  // namespace gridgadget

@@ -330,8 +330,7 @@ void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p) {
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
     HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     if (g.font != 0) HostDrawingFont(g.font);
-    DrawCellContent(g, DigitText(ColumnSum(g, p.column)), x + 2, y + 2, width, p.type, -1, 0,
-                    p.format);
+    DrawCellContent(g, SumDigits(g, p.column), x + 2, y + 2, width, p.type, -1, 0, p.format);
 }
 
 void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction) {

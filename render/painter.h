@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/grid_record.h"
@@ -22,6 +23,8 @@ void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state)
 // The float sum of the column's cell values in row order; also kept in the column's sumValue.
 // Recomputed only when the column's cells changed since the last sum.
 float ColumnSum(GridRecord& g, int column);
+// The digits of the column's sum, which its totals cell shows through the column's mask.
+std::string SumDigits(GridRecord& g, int column);
 // Brings the sums of the columns up to date before they are read one by one: the columns whose
 // cells all need reading are read together, in one pass over the rows.
 void RefreshColumnSums(GridRecord& g, const std::vector<int>& columns);

@@ -18,7 +18,7 @@ std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<C
             if (r->color != 0) p.color = r->color;
             p.type = r->type;
             p.format = MaskAsRead(r->format);
-            p.showsSum = r->sum == 1 && r->type > 0 && r->type != GRID_TYPE_CHECKBOX;
+            p.showsSum = ShowsSum(r->sum, r->type);
         }
         columns.push_back(std::move(p));
     }

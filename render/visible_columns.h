@@ -12,6 +12,11 @@
 
 namespace gridgadget {
 
+// Whether a column's totals cell shows its sum: summed, numeric and no check box.
+inline bool ShowsSum(int8_t sum, int8_t type) {
+    return sum == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
+}
+
 struct ColumnPaint {
     int column;
     int width;

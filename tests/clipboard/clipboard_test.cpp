@@ -106,6 +106,39 @@ TEST_F(Clipboard, RoundTrip) {
             EXPECT_EQ(Grid_GetCellText(other, c, r), Grid_GetCellText(grid, c, r));
 }
 
+// The first field of a copy is never read as the header mark, whatever its first cell holds:
+// copied with and without the header line, with the first column shown and hidden, a paste
+// gives back every row. The first shown cell is the awkward one.
+TEST_F(Clipboard, EveryFirstCellPastesBackWhole) {
+    const std::string firsts[] = {
+        "\x07",         "\x07text", "\x07\x07", std::string("\x07\0", 2), "\x07\tafter",
+        "\x07\r\nline", "\"\x07",   "",         "\x07\"quoted\"",
+    };
+    for (const std::string& first : firsts) {
+        for (int header : {1, -1}) {
+            for (int shown : {0, 1}) {
+                std::string name = testing::PrintToString(first) +
+                                   (header == 1 ? " with header" : " without header") +
+                                   (shown == 0 ? "" : ", column 0 hidden");
+                Grid_SetColumnHeaderVisible(grid, header);
+                Grid_SetColumnWidth(grid, 0, shown == 0 ? 72 : -1);
+                Grid_SetCellText(grid, shown, 0, first);
+                Grid_SelectRange(grid, 0, 0, 3, 3);
+                Grid_CopySelection(grid);
+                int other = Grid_Create(-1, 0, 0, 600, 400, 4, 4);
+                Grid_SetCursor(other, 0, 0);
+                Grid_PasteClipboard(other);
+                for (int r = 0; r < 4; ++r)  // fields go to consecutive columns from column 0
+                    for (int c = shown; c < 4; ++c)
+                        EXPECT_EQ(Grid_GetCellText(other, c - shown, r),
+                                  Grid_GetCellText(grid, c, r))
+                            << name << ": cell " << c << "," << r;
+                Grid_Free(other);
+            }
+        }
+    }
+}
+
 TEST_F(Clipboard, FiftyMegabytesPasteInLinearTime) {
     std::string big;
     big.reserve(50'000'000);

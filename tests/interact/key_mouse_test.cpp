@@ -251,3 +251,42 @@ TEST_F(Interaction, AutoFitOfALongColumnMeasuresTheRowsInView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A totals cell that shows its sum as '#' has the whole sum as its tooltip, as a cut cell has
+// its text; one that shows all of it, or shows no sum, has none. Column 0 is summed throughout,
+// so the totals row shows below row 7; column 1 sums to 9999999.
+TEST_F(Interaction, ATotalsCellShownAsHashesHasTheSumAsToolTip) {
+    struct Case {
+        const char* name;
+        int8_t type;
+        int sum;
+        int width;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"a number shown as hashes", GRID_TYPE_NUMBER, 1, 40, "9.999.999,00"},
+        {"a number shown whole", GRID_TYPE_NUMBER, 1, 200, ""},
+        {"a currency shown as hashes", GRID_TYPE_USD, 1, 40, "9.999.999,00 USD"},
+        {"an integer shown as hashes", GRID_TYPE_LONG, 1, 20, "9999999"},
+        {"a column not summed", GRID_TYPE_NUMBER, 0, 40, ""},
+        {"a text column, which shows no sum", GRID_TYPE_STRING, 1, 20, ""},
+        {"a check-box column, which shows no sum", GRID_TYPE_CHECKBOX, 1, 20, ""},
+    };
+    Grid_SetColumnType(grid, 0, GRID_TYPE_LONG);
+    Grid_SetColumnSum(grid, 0, 1);
+    for (int r = 0; r < 8; ++r) Grid_SetCellText(grid, 1, r, r == 0 ? "9999999" : "0");
+    const int totalsY = Y(8), totalsX = kLeft + 50 + 72 + 5;
+    for (const Case& c : cases) {
+        Grid_SetColumnType(grid, 1, c.type);
+        Grid_SetColumnSum(grid, 1, c.sum);
+        Grid_SetColumnWidth(grid, 1, c.width);
+        Move(X(0), Y(0));
+        EXPECT_EQ(HeadlessToolTip(), "") << c.name << ": over a cell that shows its text";
+        Move(totalsX, totalsY);
+        EXPECT_EQ(HeadlessToolTip(), c.tip) << c.name;
+    }
+}
+
+}  // namespace

@@ -30,6 +30,10 @@ int Y(int r) {
     return 10 + 22 + 22 * (r - 30) + 11;
 }
 constexpr int kHeaderY = 10 + 11;
+// With the last row in view the view starts at row kLastFirstRow, and the totals row, when
+// shown, lies below row 59.
+constexpr int kLastFirstRow = 49;
+constexpr int kTotalsY = 10 + 22 + 22 * (kRows - kLastFirstRow) + 11;
 // The grab zone of the border right of column 4: one pixel right of it.
 constexpr int kBorderX = 10 + 50 + 72 * 4 + 1;
 
@@ -549,6 +553,23 @@ const Case kCases[] = {
      0,
      30,
      [](KeyMouseFixture& f) { EXPECT_EQ(f.driver->ToolTipAt(X(5), Y(37)), "16.777.216,00"); }},
+    // A totals cell too narrow for its sum shows '#'; its tooltip is the whole sum. The cursor
+    // on the last row brings the totals row into view, below rows 49 to 59.
+    {"ToolTipOfATotalsCellShownAsHashes",
+     {Call([](KeyMouseFixture& f) {
+          Grid_SetColumnType(f.grid, kNumbers, GRID_TYPE_NUMBER);
+          Grid_SetCellText(f.grid, kNumbers, 37, "16777216");
+          Grid_SetColumnSum(f.grid, kNumbers, 1);
+          Grid_SetCursor(f.grid, kNumbers, kRows - 1);
+      }),
+      Move(X(kNumbers), kTotalsY)},
+     GRID_EVENT_NONE,
+     {kNumbers, kRows - 1, kNumbers, kRows - 1},
+     0,
+     kLastFirstRow,
+     [](KeyMouseFixture& f) {
+         EXPECT_EQ(f.driver->ToolTipAt(X(kNumbers), kTotalsY), "16.794.546,00");
+     }},
 };
 
 TEST_P(KeyMouse, LeavesTheStatedGrid) {

@@ -7,8 +7,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
@@ -165,6 +170,64 @@ TEST_P(Scenario, CopyOffersOtherProgramsTextAndHtml) {
     EXPECT_EQ(Grid_GetCellText(grid, 3, 1), "20");
     EXPECT_EQ(Grid_GetCellText(grid, 2, 2), "30");
     EXPECT_EQ(Grid_GetCellText(grid, 3, 2), "40");
+}
+
+// Lines and TAB-separated fields of a plain text without quotes, as a spreadsheet counts them.
+std::pair<int, int> PlainShape(const QString& text) {
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    int columns = 0;
+    for (const QString& line : lines) columns = std::max<int>(columns, line.count('\t') + 1);
+    return {static_cast<int>(lines.size()), columns};
+}
+
+// The table a rich-text reader makes of the HTML flavour: its rows and columns.
+std::pair<int, int> HtmlShape(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QTextFrame* root = document.rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it)
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            return {table->rows(), table->columns()};
+    return {0, 0};
+}
+
+// Only the Qt clipboard offers the HTML flavour.
+class QtClipboard : public Scenario {};
+
+// Empty cells, an empty last row, a single column, a hidden last column: the HTML a program
+// reads has the rows and columns of the plain text beside it.
+TEST_P(QtClipboard, HtmlOfACopyHasTheRowsAndColumnsOfItsText) {
+    struct Case {
+        const char* name;
+        std::function<void(BackendDriver&, int grid)> select;
+        std::pair<int, int> shape;  // of the plain text, header line included
+    };
+    const Case cases[] = {
+        {"a click on the first header",
+         [](BackendDriver& d, int) { d.Click(X(0), 10 + 11); },
+         {6, 1}},
+        {"an empty block whose last column is hidden",
+         [](BackendDriver&, int g) {
+             Grid_SetColumnWidth(g, 3, -1);
+             Grid_SelectRange(g, 2, 3, 3, 4);
+         },
+         {3, 2}},
+        {"one empty cell in the last row",
+         [](BackendDriver&, int g) { Grid_SelectRange(g, 1, 4, 1, 4); },
+         {2, 1}},
+    };
+    for (const Case& c : cases) {
+        c.select(*driver, grid);
+        Drain();
+        Grid_CopySelection(grid);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr) << c.name;
+        ASSERT_FALSE(data->text().contains('"')) << c.name;
+        EXPECT_EQ(PlainShape(data->text()), c.shape)
+            << c.name << ": " << data->text().toStdString();
+        EXPECT_EQ(HtmlShape(data->html()), c.shape) << c.name << ": " << data->html().toStdString();
+        Grid_SetColumnWidth(grid, 3, 72);
+    }
 }
 
 TEST_P(Scenario, SpaceIntoTheChildGridAndEscapeBack) {
@@ -435,6 +498,8 @@ TEST_P(Scenario, UndoAndRedoByKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Scenario, testing::Values("headless", "qt"),
+                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Backends, QtClipboard, testing::Values("qt"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
