@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/grid_constants.h"
+#include "gridgadget/grid_constants.h"
 
 namespace gridgadget {
 
