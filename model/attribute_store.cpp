@@ -106,6 +106,7 @@ void StoreColumnWidth(GridRecord& g, int column, int16_t width) {
     if ((record.width == -1) != (width == -1)) ++g.hidingChanges;
     record.width = width;
     MarkPictureStale(g);
+    MarkViewStale(g);  // the columns' reach decides the horizontal bar
 }
 
 void StoreColumnType(GridRecord& g, int column, int8_t type) {
@@ -126,6 +127,7 @@ void StoreColumnSum(GridRecord& g, int column, int8_t flag) {
         if (r.grid == g.gadget && r.sum == 1) g.sumRowVisible = 1;
     });
     MarkPictureStale(g);
+    MarkViewStale(g);  // the totals row counts in the vertical bar's range
 }
 
 }  // namespace gridgadget

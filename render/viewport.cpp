@@ -1,5 +1,7 @@
-// UpdateScrollBars -> (content height, bar visibility, rebuilt ranges, positions)
-//                  -> ResizeViewport (hide state, image size, gadget sizes) -> PaintGrid.
+// UpdateScrollBars -> (content height, bar visibility, the horizontal bar's range and position)
+//                  -> ResizeViewport (hide state, image size, gadget sizes)
+//                  -> (the vertical bar's range, from the fitted image, and position)
+//                  -> MarkPictureStale
 #include "render/viewport.h"
 
 #include <algorithm>
@@ -30,12 +32,33 @@ int ExtraRows(const GridRecord& g) {
     return (g.columnHeaderVisible == 1 ? 1 : 0) + (g.sumRowVisible == 1 ? 1 : 0);
 }
 
+// Every row's height plus one row more, the open detail areas, the header and totals rows.
+// Rows without a record have the default height, so only the grid's records are visited: the
+// first record of each row index counts, as lookups find it.
+int64_t ContentHeight(const GridRecord& g) {
+    int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
+    std::unordered_set<int> seen;
+    Model().rows.ForEach([&](const RowRecord& record) {
+        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
+        if (!seen.insert(record.row).second) return;
+        int8_t own = static_cast<int8_t>(record.height);
+        if (own > 0) height += own - g.defaultRowHeight;
+        if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
+    });
+    return height + int64_t{ExtraRows(g)} * g.defaultRowHeight;
+}
+
+// Rows that do not fit, or a view scrolled past the first row that scrolls, need the bar.
+bool NeedsVerticalBar(const GridRecord& g, int64_t contentHeight) {
+    return g.imageHeight < contentHeight || g.firstVisibleRow > FirstScrollableRow(g);
+}
+
 }  // namespace
 
 // Scrolled there, the final row shows whole at the bottom, and the header and totals rows (at
 // least one row) more may be scrolled past it; short of the final row itself, unless that row
 // alone is taller than the view. The row shown first now is always inside.
-int VerticalScrollMaximum(GridRecord& g) {
+int VerticalScrollMaximum(const GridRecord& g) {
     if (g.rowCount <= 0) return std::max<int>(g.firstVisibleRow, 0);
     int showingLast = FirstRowShowing(g, g.rowCount - 1);
     int maximum = std::min(showingLast + std::max(ExtraRows(g), 1), g.rowCount - 2);
@@ -75,38 +98,19 @@ void ScrollGridTo(GridRecord& g, int position, int vertical) {
 
 namespace {
 
-// Every row's height plus one row more, the open detail areas, the header and totals rows.
-// Rows without a record have the default height, so only the grid's records are visited: the
-// first record of each row index counts, as lookups find it.
-int64_t ContentHeight(const GridRecord& g) {
-    int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
-    std::unordered_set<int> seen;
-    Model().rows.ForEach([&](const RowRecord& record) {
-        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
-        if (!seen.insert(record.row).second) return;
-        int8_t own = static_cast<int8_t>(record.height);
-        if (own > 0) height += own - g.defaultRowHeight;
-        if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
-    });
-    return height + int64_t{ExtraRows(g)} * g.defaultRowHeight;
-}
-
 // The bar is made again whenever its range changes, so that it always reaches every row the
-// grid can show first; it starts at the first row that scrolls.
-int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
-    int frozen = FirstScrollableRow(g);
-    if (!(g.imageHeight < contentHeight || g.firstVisibleRow > frozen))
-        return HostIsGadget(g.vScrollBar) ? 1 : 0;
+// grid can show first; it starts at the first row that scrolls. The range depends on the image
+// height, so the viewport is fitted before.
+void UpdateVerticalBar(GridRecord& g, int rebuild) {
     int maximum = VerticalScrollMaximum(g);
     if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
         g.vScrollBar =
             HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0, kScrollBarThickness,
-                                g.imageHeight, frozen, maximum, 1, true);
-        g.vScrollMaximum = maximum;
+                                g.imageHeight, FirstScrollableRow(g), maximum, 1, true);
+        g.vScrollMaximum = static_cast<int16_t>(maximum);
     }
     HostSetState(g.vScrollBar, g.firstVisibleRow);
-    return 0;
 }
 
 int UpdateHorizontalBar(GridRecord& g, int rebuild) {
@@ -139,10 +143,12 @@ void UpdateScrollBars(GridRecord& g, int rebuild) {
     // Decide from the current layout: the last paint may predate width or count changes.
     ComputeLastVisible(g);
     HostOpenGadgetList(g.gadget);
-    int hideVertical = UpdateVerticalBar(g, rebuild, ContentHeight(g));
+    bool vertical = NeedsVerticalBar(g, ContentHeight(g));
+    int hideVertical = vertical ? 0 : HostIsGadget(g.vScrollBar) ? 1 : 0;
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
-    HostCloseGadgetList();
     ResizeViewport(g, hideHorizontal, hideVertical, rebuild);
+    if (vertical) UpdateVerticalBar(g, rebuild);
+    HostCloseGadgetList();
     MarkPictureStale(g);
 }
 

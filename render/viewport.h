@@ -14,8 +14,10 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag);
 // Applies a scroll bar position; vertical 1 for the vertical bar, 0 for the horizontal one.
 void ScrollGridTo(GridRecord& g, int position, int vertical);
 // The largest first visible row of g: the vertical bar's maximum and the bound of scrolling.
-int VerticalScrollMaximum(GridRecord& g);
-// rebuild 1 recreates the bars with new ranges; then the viewport is fitted and repainted.
+int VerticalScrollMaximum(const GridRecord& g);
+// rebuild 1 recreates the bars with new ranges. The viewport is fitted before the vertical bar
+// is made or given a new range, so that its range is that of the image it ends up beside; then
+// the grid is marked for a repaint.
 void UpdateScrollBars(GridRecord& g, int rebuild);
 void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force);
 
