@@ -65,6 +65,10 @@ int VerticalScrollMaximum(const GridRecord& g) {
     return std::max({maximum, showingLast, static_cast<int>(g.firstVisibleRow)});
 }
 
+int LastFirstVisibleRow(const GridRecord& g) {
+    return NeedsVerticalBar(g, ContentHeight(g)) ? VerticalScrollMaximum(g) : g.firstVisibleRow;
+}
+
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     g.x = static_cast<int16_t>(x);
     g.y = static_cast<int16_t>(y);

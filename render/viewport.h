@@ -15,6 +15,9 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag);
 void ScrollGridTo(GridRecord& g, int position, int vertical);
 // The largest first visible row of g: the vertical bar's maximum and the bound of scrolling.
 int VerticalScrollMaximum(const GridRecord& g);
+// How far the wheel and drags may scroll g down: to the vertical bar's end while g needs the
+// bar, else nowhere past its first visible row.
+int LastFirstVisibleRow(const GridRecord& g);
 // rebuild 1 recreates the bars with new ranges. The viewport is fitted before the vertical bar
 // is made or given a new range, so that its range is that of the image it ends up beside; then
 // the grid is marked for a repaint.

@@ -186,14 +186,67 @@ TEST_F(Interaction, CharactersAfterTheEditorOpenedGoIntoIt) {
     EXPECT_EQ(Grid_GetCellText(grid, 2, 2), "ab");
 }
 
+// The vertical bar ends one row past the last page, for the header: so does the wheel.
 TEST_F(Interaction, WheelStopsAtTheLastPage) {
     for (int r = 0; r < 10; ++r) Grid_InsertRow(grid, -1);  // 18 rows, 12 whole ones in view
     int turns = 0;
     while (Wheel(X(1), Y(1), -HOST_WHEEL_NOTCH) == GRID_EVENT_SCROLL_VERTICAL) ++turns;
-    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 6);
-    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 7);
+    EXPECT_EQ(turns, 3);
     EXPECT_EQ(Wheel(X(1), Y(1), HOST_WHEEL_NOTCH), GRID_EVENT_SCROLL_VERTICAL);
-    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 3);
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 4);
+}
+
+// The wheel, a drag held below the cells and the vertical bar all stop at the same first row:
+// the bar's end, past the last page by the header and the totals row.
+TEST_F(Interaction, WheelDragAndBarEndAtTheSameRow) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> setUp;
+        bool drag;  // scroll by a drag held below the cells, else by the wheel
+    };
+    const Case cases[] = {
+        {"wheel", [](int) {}, false},
+        {"drag", [](int) {}, true},
+        {"wheel without a header", [](int g) { Grid_SetColumnHeaderVisible(g, 0); }, false},
+        {"wheel with a totals row",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_LONG);
+             Grid_SetColumnSum(g, 1, 1);
+         },
+         false},
+        {"drag with a totals row",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_LONG);
+             Grid_SetColumnSum(g, 1, 1);
+         },
+         true},
+        {"wheel with frozen rows", [](int g) { Grid_SetFrozenRows(g, 2); }, false},
+        {"wheel with a tall last row", [](int g) { Grid_SetRowHeight(g, 29, 80); }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        while (Grid_GetRowCount(grid) < 30) Grid_InsertRow(grid, -1);
+        c.setUp(grid);
+        for (int step = 0; step < 40; ++step) {
+            if (c.drag) {
+                if (step == 0) Press(view, X(1), Y(1));
+                Move(X(1), kTop + 300 + step % 2);  // below the image
+            } else {
+                Wheel(X(1), Y(1), -HOST_WHEEL_NOTCH);
+            }
+        }
+        if (c.drag) Release(X(1), kTop + 300);
+        GridRecord& g = Record(grid);
+        int scrolled = g.firstVisibleRow;
+        const HeadlessGadget& bar = *Headless().FindGadget(g.vScrollBar);
+        EXPECT_EQ(scrolled, bar.maximum) << c.name;
+        HostSetState(g.vScrollBar, 0);
+        Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL);
+        HostSetState(Record(grid).vScrollBar, 1000);  // the bar as far as it goes
+        Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL);
+        EXPECT_EQ(Grid_GetFirstVisibleRow(grid), scrolled) << c.name;
+    }
 }
 
 TEST_F(Interaction, WheelLeavesAnEditingGridAlone) {

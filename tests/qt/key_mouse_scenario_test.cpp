@@ -13,6 +13,7 @@
 
 #include "api/grid.h"
 #include "host/host.h"
+#include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 
 namespace {
@@ -404,6 +405,27 @@ const Case kCases[] = {
      kStart,
      0,
      30,
+     nullptr},
+    // The wheel goes as far as the vertical bar, one row past the last page for the header.
+    {"WheelDownStopsAtTheBarsEnd",
+     {Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch),
+      Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch),
+      Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch)},
+     GRID_EVENT_NONE,  // the last turn finds the view at its end
+     kStart,
+     0,
+     50,
+     nullptr},
+    {"BarDownToItsEndThenTheWheel",
+     {Call([](KeyMouseFixture& f) {
+          HostSetState(gridgadget::LiveGridOf(f.grid)->vScrollBar, 1000);  // kept to its range
+          Grid_PerformEvent(f.grid, GRID_EVENT_SCROLL_VERTICAL);
+      }),
+      Wheel(X(4), Y(36), -kNotch)},
+     GRID_EVENT_NONE,
+     kStart,
+     0,
+     50,
      nullptr},
     {"WheelUpAtTheTop",
      {Key(kCtrl + HOST_KEY_HOME), Wheel(X(4), Y(36), kNotch)},
