@@ -10,8 +10,12 @@
 namespace gridgadget {
 
 // mode 0: (column, row) becomes the single selected cell; mode 2: only the cursor moves there.
-// Column -1 stands for every column and row -1 for every row.
+// Column -1 stands for every column and row -1 for every row. The target scrolls into view,
+// but not along the cursor's own column or row.
 void SetCursorCell(GridRecord& g, int mode, int column, int row);
+// The same for a key's target, which scrolls into view even where the cursor already is (the
+// view may have been scrolled away from it).
+void SetCursorCellByKey(GridRecord& g, int mode, int column, int row);
 void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy);
 // The selection spans from its origin (the cell the last single selection started from) to
 // (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell

@@ -2,6 +2,7 @@
 // headless host; the common paths run on both hosts in tests/qt/key_mouse_scenario_test.cpp.
 #include "interact/auto_fit.h"
 #include "interact/interact_fixture.h"
+#include "layout/grid_layout.h"
 
 using namespace gridgadget;
 
@@ -184,6 +185,52 @@ TEST_F(Interaction, CharactersAfterTheEditorOpenedGoIntoIt) {
     EXPECT_EQ(HostGetText(Record(grid).editorGadget), "ab");
     EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
     EXPECT_EQ(Grid_GetCellText(grid, 2, 2), "ab");
+}
+
+// A key whose target is the cell the cursor is already on still brings that cell into view:
+// the bars or the wheel may have scrolled the view away from it.
+TEST_F(Interaction, KeysBringTheirCellIntoViewWhereTheCursorIs) {
+    constexpr int32_t kShift = HOST_MOD_SHIFT, kCtrl = HOST_MOD_CONTROL;
+    struct Case {
+        const char* name;
+        int32_t key;
+        int column, row;            // the cursor, on the cell the key aims at
+        int firstColumn, firstRow;  // where the view was scrolled to before the key
+    };
+    const Case cases[] = {
+        {"Home", HOST_KEY_HOME, 0, 5, 0, 30},
+        {"Ctrl+Home", kCtrl + HOST_KEY_HOME, 0, 0, 0, 30},
+        {"Ctrl+Shift+Home", kCtrl + kShift + HOST_KEY_HOME, 0, 0, 3, 30},
+        {"End", HOST_KEY_END, 11, 5, 0, 0},
+        {"Ctrl+End", kCtrl + HOST_KEY_END, 11, 59, 0, 0},
+        {"Up at the top", HOST_KEY_UP, 2, 0, 0, 30},
+        {"Left at the first column", HOST_KEY_LEFT, 0, 3, 4, 0},
+        {"Tab at the last cell", HOST_KEY_TAB, 11, 59, 0, 0},
+        {"PageUp at the top", HOST_KEY_PAGE_UP, 2, 0, 0, 30},
+        {"PageDown at the bottom", HOST_KEY_PAGE_DOWN, 2, 59, 0, 0},
+    };
+    Grid_Free(grid);  // out of the way: of two grids under the mouse the older one takes it
+    for (const Case& c : cases) {
+        int wide = Grid_Create(-1, kLeft, kTop, 500, 300, 12, 60);
+        Grid_SetColumnHeaderVisible(wide, 1);
+        Grid_SetRowHeaderVisible(wide, 1);
+        Grid_SetActiveGrid(wide, 1);
+        Grid_SetCursor(wide, c.column, c.row);
+        HostSetState(Record(wide).hScrollBar, c.firstColumn);
+        Grid_PerformEvent(wide, GRID_EVENT_SCROLL_HORIZONTAL);
+        HostSetState(Record(wide).vScrollBar, c.firstRow);
+        Grid_PerformEvent(wide, GRID_EVENT_SCROLL_VERTICAL);
+        ASSERT_EQ(Grid_GetFirstVisibleColumn(wide), c.firstColumn) << c.name;
+        ASSERT_EQ(Grid_GetFirstVisibleRow(wide), c.firstRow) << c.name;
+        EXPECT_EQ(Key(c.key), GRID_EVENT_CURSOR_MOVED) << c.name;
+        GridRecord& g = Record(wide);
+        EXPECT_EQ(g.cursorColumn, c.column) << c.name;
+        EXPECT_EQ(g.cursorRow, c.row) << c.name;
+        GridLayout layout = LayOutGrid(g);
+        EXPECT_TRUE(ShowsColumnWhole(layout, g, c.column)) << c.name;
+        EXPECT_TRUE(ShowsRowWhole(layout, g, c.row)) << c.name;
+        Grid_Free(wide);
+    }
 }
 
 // The vertical bar ends one row past the last page, for the header: so does the wheel.
