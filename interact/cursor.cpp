@@ -1,6 +1,7 @@
 // SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
 //               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 //               | (a release: SpanFromOrigin)
+// EndDoubleClick -> HitTest (the release after a double click changes nothing)
 // MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCellByKey
 // SetCursorCell, SetCursorCellByKey -> PlaceCursor -> CollapseOpenRowGadget, EditCursorCell(-1),
 //               scroll into view -> UpdateScrollBars(g, -1) | MarkPictureStale(g)
@@ -231,6 +232,12 @@ int SelectByMouse(GridRecord& g, int kind, int mx, int my) {
         g.selectingByMouse = column >= -1 && row >= -1 ? 1 : 0;
     }
     return result;
+}
+
+int EndDoubleClick(GridRecord& g, int mx, int my) {
+    GridPlace place = HitTest(g, LayOutGrid(g), mx, my).place;
+    bool selects = place != GridPlace::kNothing && place != GridPlace::kDetailArea;
+    return selects ? GRID_EVENT_SELECTION_EXTENDED : GRID_EVENT_NONE;
 }
 
 void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {

@@ -3,7 +3,8 @@
 //                   border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
 //                   ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
-//   left release -> SelectByMouse(2) on the current grid, when it took the press before
+//   left release -> SelectByMouse(2) on the current grid, when it took the press before |
+//                   EndDoubleClick, when it took the double click before
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
 //   wheel        -> ScrollByWheel on the grid under the mouse
 //   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
@@ -64,6 +65,7 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
             g.endedDragColumn = -1;
             Model().currentGrid = &g;
             Model().pressedGrid = 0;  // its release ends nothing
+            Model().doubleClickedGrid = g.gadget;
             return GRID_EVENT_NONE;
         }
         if (SortByHeaderClick(g, shift) == 1) {
@@ -80,7 +82,9 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     }
     Model().currentGrid = &g;
     // The release of a double click ends the click, not a drag: it extends nothing.
-    Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
+    bool doubleClick = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK;
+    Model().pressedGrid = doubleClick ? 0 : g.gadget;
+    Model().doubleClickedGrid = doubleClick ? g.gadget : 0;
     if (g.parentGrid != 0) UpdateScrollBars(g, 1);
     return result;
 }
@@ -209,6 +213,23 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     }
 }
 
+// A release belongs to the press before it: without one on the current grid it extends
+// nothing. After a double click it ends the click on the cell its first half selected.
+int Released(int mx, int my) {
+    GridModel& m = Model();
+    GridRecord* g = m.currentGrid;
+    bool live = g && g->gadget != 0 && g->editing <= 0 && TakesInput(g->gridAccess);
+    bool pressed = live && g->gadget == m.pressedGrid;
+    bool doubleClicked = live && g->gadget == m.doubleClickedGrid;
+    m.pressedGrid = 0;
+    m.doubleClickedGrid = 0;
+    int result = pressed         ? SelectByMouse(*g, 2, mx, my)
+                 : doubleClicked ? EndDoubleClick(*g, mx, my)
+                                 : GRID_EVENT_NONE;
+    if (g) g->selectingByMouse = 0;
+    return result;
+}
+
 }  // namespace
 
 int TrackActiveGrid() {
@@ -254,13 +275,7 @@ int DispatchHostEvent(int event, int value) {
     if (event == HOST_EVENT_GADGET) {
         result = GadgetEvent(gadget, subType, mx);
     } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
-        // A release belongs to the press before it: without one on this grid it extends nothing.
-        GridRecord* g = Model().currentGrid;
-        bool pressedHere = g && g->gadget != 0 && g->gadget == Model().pressedGrid;
-        Model().pressedGrid = 0;
-        if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
-            result = SelectByMouse(*g, 2, mx, MouseY());
-        if (g) g->selectingByMouse = 0;
+        result = Released(mx, MouseY());
     } else if (event == HOST_EVENT_MOUSE_MOVE) {
         result = MouseMoved(mx, MouseY());
     } else if (event == HOST_EVENT_MOUSE_WHEEL || event == HOST_EVENT_MOUSE_HORIZONTAL_WHEEL) {

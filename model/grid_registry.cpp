@@ -35,6 +35,7 @@ void InitModel() {
     m.byGadget.clear();
     m.currentGrid = nullptr;
     m.pressedGrid = 0;
+    m.doubleClickedGrid = 0;
     m.anyStale = false;
     m.columns.Clear();
     m.rows.Clear();

@@ -1,4 +1,5 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include <functional>
 #include <vector>
 
 #include "interact/interact_fixture.h"
@@ -269,6 +270,98 @@ TEST_F(Interaction, DoubleClickWithoutHeaderSortEditsExceptOnTheRowHeader) {
     EXPECT_EQ(DoubleClick(view, RowHeaderX(), Y(1)), GRID_EVENT_NONE);
     EXPECT_EQ(DoubleClick(view, X(1), HeaderY()), GRID_EVENT_EDIT_STARTED);
     EXPECT_GT(Record(grid).editing, 0);
+}
+
+// Both clicks of a double click with their releases, as a person gives them. The release after
+// the double click answers as every release does unless the double click opened an editor; it
+// extends nothing and toggles no row gadget a second time.
+TEST_F(Interaction, TheReleaseOfADoubleClick) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> setUp;
+        int x, y;
+        int doubleClickCode, releaseCode;
+        Selection selection;
+        std::function<void(int)> check;
+    };
+    const int border = kLeft + 50 + 72 * 2 + 1;  // the grab zone right of column 1
+    const Case cases[] = {
+        {"editor opened",
+         {},
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_STARTED,
+         GRID_EVENT_NONE,
+         {1, 2, 1, 2},
+         [](int g) { EXPECT_GT(Record(g).editing, 0); }},
+        {"read-only cell",
+         [](int g) { Grid_SetCellAccess(g, 1, 2, GRID_ACCESS_READONLY); },
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_REFUSED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 2, 1, 2},
+         {}},
+        {"check box toggled once",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_CHECKBOX);
+             Grid_SetCellText(g, 1, 2, "-1");
+         },
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_STARTED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 2, 1, 2},
+         [](int g) { EXPECT_EQ(Grid_GetCellText(g, 1, 2), "1"); }},
+        {"header sorted",
+         [](int g) { Grid_SetHeaderSort(g, 1); },
+         X(1),
+         HeaderY(),
+         GRID_EVENT_SORTED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 0, 1, 7},
+         [](int g) { EXPECT_EQ(Grid_GetSortKeyCount(g), 1); }},
+        {"row header",
+         {},
+         RowHeaderX(),
+         Y(3),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {0, 3, 5, 3},
+         {}},
+        {"row header of a row with a gadget",
+         [](int g) {
+             Grid_SetRowGadget(g, 3, HostCreateTextField(HOST_ANY, 0, 0, 100, 40, "detail"), 40, 0);
+             Grid_SetRowGadgetMode(g, 1);
+         },
+         RowHeaderX(),
+         Y(3),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {0, 3, 5, 3},
+         [](int g) {
+             FindGrid(g);
+             EXPECT_EQ(RowRecordOf(CurrentGrid(), 3)->gadgetState, 1);  // expanded once
+         }},
+        {"border fitted",
+         [](int g) { Grid_SetColumnResize(g, 1); },
+         border,
+         HeaderY(),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {4, 4, 4, 4},
+         [](int g) { EXPECT_EQ(Grid_GetColumnWidth(g, 1), HostTextWidth("1/7") + 6); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Grid_SetCursor(grid, 4, 4);
+        if (c.setUp) c.setUp(grid);
+        Click(view, c.x, c.y);
+        EXPECT_EQ(DoubleClick(view, c.x, c.y), c.doubleClickCode) << c.name;
+        EXPECT_EQ(Release(c.x, c.y), c.releaseCode) << c.name;
+        EXPECT_EQ(Selected(), c.selection) << c.name;
+        if (c.check) c.check(grid);
+    }
 }
 
 TEST_F(Interaction, DraggingAHeaderBorderResizesTheColumn) {

@@ -109,8 +109,7 @@ class KeyMouseFixture : public testing::Test {
         Grid_Init();
         UninstallHost();
     }
-    // The last code other than GRID_EVENT_NONE: the hosts differ in the releases that come
-    // with a double click, which answer nothing.
+    // The last code other than GRID_EVENT_NONE of the events an act caused.
     int Drain() {
         int code = GRID_EVENT_NONE;
         for (int answer : HandleWaitingEvents(*driver))
@@ -540,11 +539,17 @@ const Case kCases[] = {
     // The first click of it selects the column, as a click on a header does.
     {"DoubleClickOnTheHeaderSorts",
      {DoubleClick(X(4), kHeaderY)},
-     GRID_EVENT_SORTED,
+     GRID_EVENT_SELECTION_EXTENDED,  // the release after the sort
      {4, 0, 4, 59},
      0,
      30,
-     [](KeyMouseFixture& f) { EXPECT_EQ(Grid_GetColumnWidth(f.grid, 4), 72); }},
+     [](KeyMouseFixture& f) {
+         EXPECT_EQ(Grid_GetColumnWidth(f.grid, 4), 72);
+         int column = -1, direction = 0;
+         EXPECT_EQ(Grid_GetSortKeyCount(f.grid), 1);
+         Grid_GetSortKey(f.grid, 0, column, direction);
+         EXPECT_EQ(column, 4);
+     }},
     // Tooltips: the whole text of a cut cell, none over a cell that shows all of its text.
     {"ToolTipOfACutCell",
      {Move(X(4), Y(36))},
