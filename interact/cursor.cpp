@@ -1,4 +1,5 @@
 // SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
+//               (BeginWidthDrag at the press, EndWidthDrag at the release)
 //               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 //               | (a release: SpanFromOrigin)
 // EndDoubleClick -> HitTest (the release after a double click changes nothing)
@@ -15,6 +16,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
+#include "interact/width_steps.h"
 #include "layout/frozen_panes.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
@@ -93,6 +95,7 @@ void ApplyDragWidth(GridRecord& g, const GridLayout& layout, int mx) {
 
 void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
     ApplyDragWidth(g, layout, mx);
+    EndWidthDrag(g, g.dragColumn);
     g.columnResize = 1;
     g.endedDragColumn = g.dragColumn;
     g.endedDragX = static_cast<int16_t>(mx);
@@ -101,6 +104,7 @@ void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
 // A drag of the border right of column border starts; the row gadget open closes.
 void StartColumnDrag(GridRecord& g, int border) {
     g.dragColumn = static_cast<int8_t>(border);
+    BeginWidthDrag(g, border);
     g.columnResize = static_cast<int8_t>(std::min(border + 10, 127));
     CollapseOpenRowGadget(g);
     Model().currentGrid = &g;

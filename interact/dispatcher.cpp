@@ -1,6 +1,6 @@
 // DispatchHostEvent -> TrackActiveGrid (left click)
-//   gadget event -> scroll bar: ScrollGridTo | active grid: AutoFitColumn (double click on a
-//                   border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
+//   gadget event -> scroll bar: ScrollGridTo | active grid: FitColumnByMouse (double click on
+//                   a border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
 //                   ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the current grid, when it took the press before |
@@ -15,7 +15,6 @@
 
 #include "api/grid_constants.h"
 #include "host/host.h"
-#include "interact/auto_fit.h"
 #include "interact/clear_cells.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
@@ -26,6 +25,7 @@
 #include "interact/type_to_edit.h"
 #include "interact/undo_redo.h"
 #include "interact/wheel.h"
+#include "interact/width_steps.h"
 #include "layout/hit_test.h"
 #include "model/access.h"
 #include "model/grid_registry.h"
@@ -43,14 +43,15 @@ int MouseY() {
     return static_cast<int16_t>(HostWindowMouseY(GridWindow));
 }
 
-// The column whose border a double click at (mx, my) lies on: in the grab zone, or where the
-// press and release of its first half ended a border drag; -1 when none.
+// The column whose border a double click at (mx, my) lies on: where the press and release of
+// its first half ended a border drag (the column that press grabbed, whose border the drag may
+// have moved), else in the grab zone; -1 when none.
 int BorderUnderDoubleClick(GridRecord& g, int mx, int my) {
-    GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
-    if (hit.place == GridPlace::kColumnBorder) return hit.border;
     int top = OriginOf(g).y;
     bool inHeader = g.columnHeaderVisible == 1 && my >= top && my <= top + g.defaultRowHeight;
-    return inHeader && g.endedDragColumn >= 0 && g.endedDragX == mx ? g.endedDragColumn : -1;
+    if (inHeader && g.endedDragColumn >= 0 && g.endedDragX == mx) return g.endedDragColumn;
+    GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
+    return hit.place == GridPlace::kColumnBorder ? hit.border : -1;
 }
 
 // A press or double click on the active grid.
@@ -61,7 +62,7 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
         int border = BorderUnderDoubleClick(g, mx, MouseY());
         if (border >= 0) {
-            AutoFitColumn(g, border);
+            FitColumnByMouse(g, border);
             g.endedDragColumn = -1;
             Model().currentGrid = &g;
             Model().pressedGrid = 0;  // its release ends nothing

@@ -49,6 +49,10 @@ int16_t ColumnWidthOf(const GridRecord& g, int column) {
     int16_t width = r->width == 0 ? g.defaultColumnWidth : r->width;
     return width == -1 ? 0 : width;
 }
+int16_t StoredColumnWidthOf(const GridRecord& g, int column) {
+    ColumnRecord* r = FindColumnRecord(g, column);
+    return r ? r->width : 0;
+}
 int8_t ColumnEditorOf(const GridRecord& g, int column) {
     ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->editor : 0;

@@ -1,7 +1,9 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "interact/auto_fit.h"
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -383,6 +385,50 @@ TEST_F(Interaction, DraggingAHeaderBorderResizesTheColumn) {
     Release(kLeft + 300, HeaderY());
     EXPECT_EQ(Grid_GetColumnResize(grid), 1);
     EXPECT_EQ(Grid_GetColumnWidth(grid, 0), 72);
+}
+
+// A column of width 0 lies on the border of the column before it, and a press in that border's
+// grab zone grabs the rightmost such column, so that it opens again; the column before keeps
+// its width. A double click there opens it fitted to its texts.
+TEST_F(Interaction, ColumnsOfWidthZeroAreDraggedOpen) {
+    struct Case {
+        const char* name;
+        std::vector<int> hidden;
+        int border;  // window x of the border, the left edge of the hidden columns
+        int opened;  // the column the drag opens
+        bool doubleClick;
+    };
+    const int edge = kLeft + 50;
+    const Case cases[] = {
+        {"one hidden column", {2}, edge + 72 * 2, 2, false},
+        {"two hidden columns", {2, 3}, edge + 72 * 2, 3, false},
+        {"the first column", {0}, edge, 0, false},
+        {"the last column", {5}, edge + 72 * 5, 5, false},
+        {"a double click", {2}, edge + 72 * 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Grid_SetColumnResize(grid, 1);
+        for (int column : c.hidden) Grid_SetColumnWidth(grid, column, -1);
+        if (c.doubleClick) {
+            Click(view, c.border + 1, HeaderY());
+            DoubleClick(view, c.border + 1, HeaderY());
+            Release(c.border + 1, HeaderY());
+        } else {
+            Press(view, c.border + 1, HeaderY());
+            Release(c.border + 30, HeaderY());
+        }
+        int opened = c.doubleClick ? HostTextWidth("2/7") + kAutoFitMargin : 30;
+        EXPECT_EQ(Grid_GetColumnWidth(grid, c.opened), opened) << c.name;
+        for (int column = 0; column < 6; ++column) {
+            bool hidden = std::count(c.hidden.begin(), c.hidden.end(), column) > 0;
+            if (column == c.opened) continue;
+            EXPECT_EQ(Grid_GetColumnWidth(grid, column), hidden ? 0 : 72) << c.name << column;
+        }
+        EXPECT_EQ(Key(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_UNDONE) << c.name;
+        EXPECT_EQ(Grid_GetColumnWidth(grid, c.opened), 0) << c.name;
+        EXPECT_EQ(Grid_CanUndo(grid), 0) << c.name;
+    }
 }
 
 TEST_F(Interaction, WideGridsCanStillDragTheirLastBorders) {
