@@ -21,6 +21,16 @@ int SetByte(int grid, int8_t GridRecord::*field, int value, bool repaint) {
     return 0;
 }
 
+// A field that moves or sizes the cells: the scroll bars are fitted again as well.
+int SetLayoutByte(int grid, int8_t GridRecord::*field, int value) {
+    GridRecord* g = LookUpGrid(grid);
+    if (!g) return 0;
+    g->*field = static_cast<int8_t>(value);
+    MarkPictureStale(*g);
+    MarkViewStale(*g);
+    return 0;
+}
+
 int GetByte(int grid, int8_t GridRecord::*field) {
     GridRecord* g = LookUpGrid(grid);
     return g ? g->*field : 0;
@@ -97,7 +107,7 @@ int Grid_GetRowHeaderWidth(int grid) {
 
 int Grid_SetDefaultRowHeight(int grid, int height) {
     ApplyChangesAtExit apply;
-    return SetByte(grid, &GridRecord::defaultRowHeight, height, true);
+    return SetLayoutByte(grid, &GridRecord::defaultRowHeight, height);
 }
 int Grid_GetDefaultRowHeight(int grid) {
     ApplyChangesAtExit apply;
@@ -125,7 +135,7 @@ int Grid_GetGridLines(int grid) {
 }
 int Grid_SetColumnHeaderVisible(int grid, int flag) {
     ApplyChangesAtExit apply;
-    return SetByte(grid, &GridRecord::columnHeaderVisible, flag, true);
+    return SetLayoutByte(grid, &GridRecord::columnHeaderVisible, flag);
 }
 int Grid_GetColumnHeaderVisible(int grid) {
     ApplyChangesAtExit apply;
@@ -133,7 +143,7 @@ int Grid_GetColumnHeaderVisible(int grid) {
 }
 int Grid_SetRowHeaderVisible(int grid, int flag) {
     ApplyChangesAtExit apply;
-    return SetByte(grid, &GridRecord::rowHeaderVisible, flag, true);
+    return SetLayoutByte(grid, &GridRecord::rowHeaderVisible, flag);
 }
 int Grid_GetRowHeaderVisible(int grid) {
     ApplyChangesAtExit apply;

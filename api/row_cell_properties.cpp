@@ -79,7 +79,13 @@ std::string Grid_GetRowHeader(int grid, int row) {
 
 int Grid_SetRowHeight(int grid, int row, int height) {
     ApplyChangesAtExit apply;
-    return SetRowField(grid, row, [&](RowRecord& r) { r.height = static_cast<int8_t>(height); });
+    int16_t r;
+    GridRecord* g = RowTarget(grid, row, r);
+    if (!g) return 0;
+    EnsureRowRecord(*g, r).height = static_cast<int8_t>(height);
+    MarkPictureStale(*g);
+    MarkViewStale(*g);  // the rows' heights decide the vertical bar
+    return 0;
 }
 int Grid_GetRowHeight(int grid, int row) {
     ApplyChangesAtExit apply;

@@ -49,17 +49,22 @@ void BM_DownArrowPastFrozenRows(benchmark::State& state) {
 }
 BENCHMARK(BM_DownArrowPastFrozenRows)->Arg(16000)->Unit(benchmark::kMillisecond);
 
-// Turns down by a notch; back at the top once the end is near.
+// Turns down by a notch; back at the top once the end is near. The cursor steps off row 0 and
+// back, since a cursor set on its own row scrolls nothing.
 void BM_WheelNotch(benchmark::State& state) {
     int grid = BenchGrid();
-    Grid_SetCursor(grid, 3, 0);
+    auto backToTheTop = [grid] {
+        Grid_SetCursor(grid, 3, 1);
+        Grid_SetCursor(grid, 3, 0);
+    };
+    backToTheTop();
     for (auto _ : state) {
         HeadlessWheel(GridWindow, 400, 300, -HOST_WHEEL_NOTCH);
         int event = HostWaitEvent();
         benchmark::DoNotOptimize(Grid_HandleEvent(event, HostEventMenu()));
         if (Grid_GetFirstVisibleRow(grid) >= kBigRows - 100) {
             state.PauseTiming();
-            Grid_SetCursor(grid, 3, 0);
+            backToTheTop();
             state.ResumeTiming();
         }
     }

@@ -1,9 +1,11 @@
 // SelectByMouse -> LayOutGrid -> HitTest (press) | ClickHit (release) -> border drag
+//               (BeginWidthDrag at the press, EndWidthDrag at the release)
 //               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 //               | (a release: SpanFromOrigin)
-// MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCell
-// SetCursorCell -> CollapseOpenRowGadget, EditCursorCell(-1), scroll into view
-//               -> (scrolled: MarkViewMoved) MarkPictureStale(g)
+// EndDoubleClick -> HitTest (the release after a double click changes nothing)
+// MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCellByKey
+// SetCursorCell, SetCursorCellByKey -> PlaceCursor -> CollapseOpenRowGadget, EditCursorCell(-1),
+//               scroll into view -> (scrolled: MarkViewMoved) MarkPictureStale(g)
 #include "interact/cursor.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
+#include "interact/width_steps.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_hits.h"
 #include "layout/view_position.h"
@@ -38,10 +41,11 @@ int AccessAt(GridRecord& g, int c, int r) {
 
 // Scrolls only when the target column is not wholly in view: one left of the view becomes the
 // first visible column; one right of it the last whole one, or the first when wider than the
-// view. The cursor's own column never scrolls sideways. Frozen columns are always in view, and
-// the scrolling part never starts inside them.
-bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
-    if (column < 0 || column == g.cursorColumn || column < g.frozenColumns) return false;
+// view. The cursor's own column scrolls sideways only for a key (evenAtCursor). Frozen columns
+// are always in view, and the scrolling part never starts inside them.
+bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column, bool evenAtCursor) {
+    if (column < 0 || (column == g.cursorColumn && !evenAtCursor) || column < g.frozenColumns)
+        return false;
     if (column >= g.firstVisibleColumn && ShowsColumnWhole(layout, g, column)) return false;
     int first = column < g.firstVisibleColumn ? column : FirstColumnShowing(g, column);
     first = std::clamp(first, FirstScrollableColumn(g), std::max(0, g.columnCount - 1));
@@ -53,8 +57,8 @@ bool ScrollColumnIntoView(GridRecord& g, const GridLayout& layout, int column) {
 
 // Rows alike: a row cut at the bottom of the image, where a horizontal bar ends it, is not yet
 // in view.
-bool ScrollRowIntoView(GridRecord& g, const GridLayout& layout, int row) {
-    if (row < 0 || row == g.cursorRow || row < g.frozenRows) return false;
+bool ScrollRowIntoView(GridRecord& g, const GridLayout& layout, int row, bool evenAtCursor) {
+    if (row < 0 || (row == g.cursorRow && !evenAtCursor) || row < g.frozenRows) return false;
     if (row >= g.firstVisibleRow && ShowsRowWhole(layout, g, row)) return false;
     int first = row < g.firstVisibleRow ? row : FirstRowShowing(g, row);
     first = std::clamp(first, FirstScrollableRow(g), std::max(0, g.rowCount - 1));
@@ -91,6 +95,7 @@ void ApplyDragWidth(GridRecord& g, const GridLayout& layout, int mx) {
 
 void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
     ApplyDragWidth(g, layout, mx);
+    EndWidthDrag(g, g.dragColumn);
     g.columnResize = 1;
     g.endedDragColumn = g.dragColumn;
     g.endedDragX = static_cast<int16_t>(mx);
@@ -99,6 +104,7 @@ void EndColumnDrag(GridRecord& g, const GridLayout& layout, int mx) {
 // A drag of the border right of column border starts; the row gadget open closes.
 void StartColumnDrag(GridRecord& g, int border) {
     g.dragColumn = static_cast<int8_t>(border);
+    BeginWidthDrag(g, border);
     g.columnResize = static_cast<int8_t>(std::min(border + 10, 127));
     CollapseOpenRowGadget(g);
 }
@@ -128,19 +134,7 @@ void RememberPress(GridRecord& g, const GridHit& hit, int mx, int my, bool scrol
     g.pressScrolled = scrolled;
 }
 
-}  // namespace
-
-GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
-    bool atPress = std::abs(mx - g.pressX) <= kClickSlop && std::abs(my - g.pressY) <= kClickSlop;
-    if (!g.pressScrolled || !atPress) return HitTest(g, layout, mx, my);
-    GridHit hit;
-    hit.place = static_cast<GridPlace>(g.pressPlace);
-    hit.column = g.pressColumn;
-    hit.row = g.pressRow;
-    return hit;
-}
-
-void SetCursorCell(GridRecord& g, int mode, int column, int row) {
+void PlaceCursor(GridRecord& g, int mode, int column, int row, bool evenAtCursor) {
     if (column < -1 || row < -1 || column >= g.columnCount || row >= g.rowCount) return;
     if ((column != g.cursorColumn || row != g.cursorRow) && column >= 0) {
         CollapseOpenRowGadget(g);
@@ -148,8 +142,8 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     if (g.editing > 0) EditCursorCell(g, -1);
     static GridLayout layout;  // its lists keep their room: every cursor step reads it
     LayOutGridInto(g, layout);
-    bool scrolled = ScrollColumnIntoView(g, layout, column);
-    scrolled = ScrollRowIntoView(g, layout, row) || scrolled;
+    bool scrolled = ScrollColumnIntoView(g, layout, column, evenAtCursor);
+    scrolled = ScrollRowIntoView(g, layout, row, evenAtCursor) || scrolled;
     bool single = mode == 0;
     if (single) {
         g.originColumn = static_cast<int8_t>(column);
@@ -164,6 +158,26 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     MarkPictureStale(g);
 }
 
+}  // namespace
+
+void SetCursorCell(GridRecord& g, int mode, int column, int row) {
+    PlaceCursor(g, mode, column, row, false);
+}
+
+void SetCursorCellByKey(GridRecord& g, int mode, int column, int row) {
+    PlaceCursor(g, mode, column, row, true);
+}
+
+GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
+    bool atPress = std::abs(mx - g.pressX) <= kClickSlop && std::abs(my - g.pressY) <= kClickSlop;
+    if (!g.pressScrolled || !atPress) return HitTest(g, layout, mx, my);
+    GridHit hit;
+    hit.place = static_cast<GridPlace>(g.pressPlace);
+    hit.column = g.pressColumn;
+    hit.row = g.pressRow;
+    return hit;
+}
+
 void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy) {
     int column = mode == 2 ? g.cursorColumn : g.anchorColumn;
     int row = mode == 2 ? g.cursorRow : g.anchorRow;
@@ -176,7 +190,7 @@ void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy) {
             row += dy;
         }
     }
-    if (Inside(g, column, row)) SetCursorCell(g, mode, column, row);
+    if (Inside(g, column, row)) SetCursorCellByKey(g, mode, column, row);
 }
 
 int SelectByMouse(GridRecord& g, int kind, int mx, int my) {
@@ -217,6 +231,12 @@ int SelectByMouse(GridRecord& g, int kind, int mx, int my) {
         g.selectingByMouse = column >= -1 && row >= -1 ? 1 : 0;
     }
     return result;
+}
+
+int EndDoubleClick(GridRecord& g, int mx, int my) {
+    GridPlace place = HitTest(g, LayOutGrid(g), mx, my).place;
+    bool selects = place != GridPlace::kNothing && place != GridPlace::kDetailArea;
+    return selects ? GRID_EVENT_SELECTION_EXTENDED : GRID_EVENT_NONE;
 }
 
 void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {

@@ -1,9 +1,10 @@
 // DispatchHostEvent -> TrackActiveGrid (left click)
-//   gadget event -> scroll bar: ScrollGridTo | active grid: AutoFitColumn (double click on a
-//                   border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
+//   gadget event -> scroll bar: ScrollGridTo | active grid: FitColumnByMouse (double click on
+//                   a border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
 //                   ExtendByShiftClick,
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
-//   left release -> SelectByMouse(2) on the grid the last press went to, when it took it
+//   left release -> SelectByMouse(2) on the grid the last press went to, when it took the press
+//                   | EndDoubleClick, when it took the double click before
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
 //   wheel        -> ScrollByWheel on the grid under the mouse
 //   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
@@ -25,6 +26,7 @@
 #include "interact/type_to_edit.h"
 #include "interact/undo_redo.h"
 #include "interact/wheel.h"
+#include "interact/width_steps.h"
 #include "layout/grid_hits.h"
 #include "layout/view_position.h"
 #include "model/access.h"
@@ -42,14 +44,15 @@ int MouseY() {
     return static_cast<int16_t>(HostWindowMouseY(GridWindow));
 }
 
-// The column whose border a double click at (mx, my) lies on: in the grab zone, or where the
-// press and release of its first half ended a border drag; -1 when none.
+// The column whose border a double click at (mx, my) lies on: where the press and release of
+// its first half ended a border drag (the column that press grabbed, whose border the drag may
+// have moved), else in the grab zone; -1 when none.
 int BorderUnderDoubleClick(GridRecord& g, int mx, int my) {
-    GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
-    if (hit.place == GridPlace::kColumnBorder) return hit.border;
     int top = OriginOf(g).y;
     bool inHeader = g.columnHeaderVisible == 1 && my >= top && my <= top + g.defaultRowHeight;
-    return inHeader && g.endedDragColumn >= 0 && g.endedDragX == mx ? g.endedDragColumn : -1;
+    if (inHeader && g.endedDragColumn >= 0 && g.endedDragX == mx) return g.endedDragColumn;
+    GridHit hit = HitTest(g, LayOutGrid(g), mx, my);
+    return hit.place == GridPlace::kColumnBorder ? hit.border : -1;
 }
 
 // A press or double click on the active grid.
@@ -60,9 +63,10 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
         int border = BorderUnderDoubleClick(g, mx, MouseY());
         if (border >= 0) {
-            AutoFitColumn(g, border);
+            FitColumnByMouse(g, border);
             g.endedDragColumn = -1;
             Model().pressedGrid = 0;  // its release ends nothing
+            Model().doubleClickedGrid = g.gadget;
             return GRID_EVENT_NONE;
         }
         if (SortByHeaderClick(g, shift) == 1) {
@@ -78,7 +82,9 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
         g.editing = 0;
     }
     // The release of a double click ends the click, not a drag: it extends nothing.
-    Model().pressedGrid = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK ? 0 : g.gadget;
+    bool doubleClick = subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK;
+    Model().pressedGrid = doubleClick ? 0 : g.gadget;
+    Model().doubleClickedGrid = doubleClick ? g.gadget : 0;
     if (g.parentGrid != 0) MarkViewResized(g);
     return result;
 }
@@ -207,6 +213,24 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     }
 }
 
+// A release belongs to the press before it: without one on the current grid it extends
+// nothing. After a double click it ends the click on the cell its first half selected.
+int Released(int mx, int my) {
+    GridModel& m = Model();
+    // A release belongs to the press before it, on the grid that press went to.
+    GridRecord* g = LiveGridOf(m.lastPressGrid);
+    bool live = g && g->editing <= 0 && TakesInput(g->gridAccess);
+    bool pressed = live && g->gadget == m.pressedGrid;
+    bool doubleClicked = live && g->gadget == m.doubleClickedGrid;
+    m.pressedGrid = 0;
+    m.doubleClickedGrid = 0;
+    int result = pressed         ? SelectByMouse(*g, 2, mx, my)
+                 : doubleClicked ? EndDoubleClick(*g, mx, my)
+                                 : GRID_EVENT_NONE;
+    if (g) g->selectingByMouse = 0;
+    return result;
+}
+
 }  // namespace
 
 int TrackActiveGrid() {
@@ -250,15 +274,7 @@ int DispatchHostEvent(int event, int value) {
     if (event == HOST_EVENT_GADGET) {
         result = GadgetEvent(gadget, subType, mx);
     } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
-        // A release belongs to the press before it, on the grid that press went to; a press the
-        // grid did not take as the start of a selection (a double click, a refused one) extends
-        // nothing.
-        GridRecord* g = LiveGridOf(Model().lastPressGrid);
-        bool pressedHere = g && g->gadget == Model().pressedGrid;
-        Model().pressedGrid = 0;
-        if (pressedHere && g->editing <= 0 && TakesInput(g->gridAccess))
-            result = SelectByMouse(*g, 2, mx, MouseY());
-        if (g) g->selectingByMouse = 0;
+        result = Released(mx, MouseY());
     } else if (event == HOST_EVENT_MOUSE_MOVE) {
         result = MouseMoved(mx, MouseY());
     } else if (event == HOST_EVENT_MOUSE_WHEEL || event == HOST_EVENT_MOUSE_HORIZONTAL_WHEEL) {

@@ -1,5 +1,6 @@
-// MoveToRowEdge, MoveToGridEdge, MoveByTab -> (first reachable cell in the walk) -> SetCursorCell
-// MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCell
+// MoveToRowEdge, MoveToGridEdge, MoveByTab -> (first reachable cell in the walk)
+//                                          -> SetCursorCellByKey
+// MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCellByKey
 //            -> MarkViewMoved
 #include "interact/key_moves.h"
 
@@ -67,12 +68,12 @@ int FullyVisibleRows(const GridRecord& g) {
 void MoveToRowEdge(GridRecord& g, int mode, bool toEnd) {
     int r = g.cursorRow;
     int c = toEnd ? ReachableColumn(g, r, g.columnCount - 1, -1) : ReachableColumn(g, r, 0, 1);
-    if (c >= 0) SetCursorCell(g, mode, c, r);
+    if (c >= 0) SetCursorCellByKey(g, mode, c, r);
 }
 
 void MoveToGridEdge(GridRecord& g, int mode, bool toEnd) {
     int c = toEnd ? g.columnCount - 1 : 0, r = toEnd ? g.rowCount - 1 : 0;
-    if (ReachableCell(g, c, r, toEnd)) SetCursorCell(g, mode, c, r);
+    if (ReachableCell(g, c, r, toEnd)) SetCursorCellByKey(g, mode, c, r);
 }
 
 void MoveByPage(GridRecord& g, int mode, int direction) {
@@ -92,7 +93,7 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
         g.firstVisibleRow = static_cast<int16_t>(first);
         ComputeLastVisible(g);
     }
-    SetCursorCell(g, mode, c, row);
+    SetCursorCellByKey(g, mode, c, row);
     if (scrolled) MarkViewMoved(g);
 }
 
@@ -105,9 +106,9 @@ void MoveByTab(GridRecord& g, bool backward) {
         r += step;
     }
     if (ReachableCell(g, c, r, backward))
-        SetCursorCell(g, 0, c, r);
+        SetCursorCellByKey(g, 0, c, r);
     else
-        SetCursorCell(g, 0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
+        SetCursorCellByKey(g, 0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
 }
 
 }  // namespace gridgadget

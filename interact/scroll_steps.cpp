@@ -1,10 +1,9 @@
-// ScrollRowsBy -> (clamped to the last page) -> ScrollGridTo
+// ScrollRowsBy -> (clamped to the vertical bar's end) -> ScrollGridTo
 // ScrollColumnsBy -> (one column at a time while the last is not wholly in view) -> ScrollGridTo
 #include "interact/scroll_steps.h"
 
 #include <algorithm>
 
-#include "interact/key_moves.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "layout/view_position.h"
@@ -12,16 +11,8 @@
 
 namespace gridgadget {
 
-namespace {
-
-int LastFirstRow(const GridRecord& g) {
-    return std::max(g.rowCount - FullyVisibleRows(g), 0);
-}
-
-}  // namespace
-
 bool CanScrollRows(const GridRecord& g, int direction) {
-    return direction > 0 ? g.firstVisibleRow < LastFirstRow(g)
+    return direction > 0 ? g.firstVisibleRow < LastFirstVisibleRow(g)
                          : g.firstVisibleRow > FirstScrollableRow(g);
 }
 
@@ -33,7 +24,7 @@ bool CanScrollColumns(const GridRecord& g, int direction) {
 
 void ScrollRowsBy(GridRecord& g, int steps) {
     int first = g.firstVisibleRow;
-    int target = steps > 0 ? std::min(first + steps, std::max(LastFirstRow(g), first))
+    int target = steps > 0 ? std::min(first + steps, std::max(LastFirstVisibleRow(g), first))
                            : std::max(first + steps, 0);
     if (target != first) ScrollGridTo(g, target, 1);
 }

@@ -6,7 +6,7 @@
 
 namespace gridgadget {
 
-// direction 1 toward the end, -1 toward the start. Rows stop where the last page is in view;
+// direction 1 toward the end, -1 toward the start. Rows stop where the vertical bar ends;
 // columns while the last column is wholly in view.
 bool CanScrollRows(const GridRecord& g, int direction);
 bool CanScrollColumns(const GridRecord& g, int direction);

@@ -1,8 +1,8 @@
 // UndoGridStep | RedoGridStep -> CloseUndoSteps -> StepToUndo | StepToRedo -> SwapStep
-//   (StepFits: every row still there; then SwapRowOrder per sort and SwapRun per run of cells,
-//   last first for an undo, first first for a redo) -> StepUndone | StepRedone (bytes counted
-//   anew) -> TouchChanged -> SelectChanged (SetCursorCell, or ScrollGridTo where the cursor
-//   stayed, brings the top-left cell into view)
+//   (StepFits: every row and column still there; then SwapWidth per column width, SwapRowOrder
+//   per sort and SwapRun per run of cells, last first for an undo, first first for a redo) ->
+//   StepUndone | StepRedone (bytes counted anew) -> TouchChanged -> SelectChanged (SetCursorCell,
+//   or ScrollGridTo where the cursor stayed, brings the top-left cell into view)
 //
 // Swapping leaves in the step what the grid held, so the same step redoes what it undid.
 // Texts and row orders can be swapped in either order: cells are found by their row's id.
@@ -18,6 +18,7 @@
 
 #include "interact/cursor.h"
 #include "layout/view_position.h"
+#include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
@@ -58,6 +59,8 @@ struct ChangedBox {
 // Whether the step's rows and columns are all still in the grid, as they are while the
 // history lives: a structural change clears it.
 bool StepFits(const GridRecord& g, const UndoStepRecord& step) {
+    for (const UndoColumnWidth& width : step.widths)
+        if (width.column < 0 || width.column >= g.columnCount) return false;
     RowFinder finder(g);
     for (const UndoTextRun& run : step.runs)
         if (finder.Find(run.row, run.rowIndex) < 0 || run.column + run.count > g.columnCount)
@@ -130,8 +133,19 @@ void SwapTexts(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) 
     TrimUndoTexts(step.texts);
 }
 
+void SwapWidth(GridRecord& g, UndoColumnWidth& width) {
+    int16_t now = StoredColumnWidthOf(g, width.column);
+    StoreColumnWidth(g, width.column, width.width);
+    width.width = now;
+}
+
 bool SwapStep(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) {
     if (!StepFits(g, step)) return false;
+    if (undo)
+        for (auto width = step.widths.rbegin(); width != step.widths.rend(); ++width)
+            SwapWidth(g, *width);
+    else
+        for (UndoColumnWidth& width : step.widths) SwapWidth(g, width);
     if (undo)
         for (auto order = step.orders.rbegin(); order != step.orders.rend(); ++order)
             SwapRowOrder(g, *order);

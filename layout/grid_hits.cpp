@@ -18,11 +18,20 @@ int ColumnAt(const GridLayout& layout, int x, int& walkedTo) {
 
 // The grab zone: the first column reached whose left edge lies at most two pixels left of x;
 // the border belongs to the column drawn left of it (past the freeze line, the last frozen one).
+// Columns of width 0 lie on that border, and the rightmost of them takes it, as in a
+// spreadsheet, so that a column dragged or set to nothing can be dragged open again.
 int BorderAt(const GridLayout& layout, int x) {
+    const std::vector<ColumnSpan>& columns = layout.columns;
     int left = -2;
-    for (const ColumnSpan& span : layout.columns) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ColumnSpan& span = columns[i];
         if (span.x >= x) break;
-        if (x <= span.x + 2) return left == -2 ? span.column - 1 : left;
+        if (x <= span.x + 2) {
+            int border = left == -2 ? span.column - 1 : left;
+            for (size_t k = i; k < columns.size() && columns[k].x == span.x; ++k)
+                if (columns[k].width == 0) border = columns[k].column;
+            return border;
+        }
         left = span.column;
     }
     return -2;

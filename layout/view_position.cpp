@@ -3,10 +3,12 @@
 #include "layout/view_position.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "gridgadget/host.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
+#include "model/attribute_store.h"
 #include "model/stale.h"
 
 namespace gridgadget {
@@ -23,14 +25,39 @@ int ExtraRows(const GridRecord& g) {
     return (g.columnHeaderVisible == 1 ? 1 : 0) + (g.sumRowVisible == 1 ? 1 : 0);
 }
 
+// Every row's height plus one row more, the open detail areas, the header and totals rows.
+// Rows without a record have the default height, so only the grid's records are visited: the
+// first record of each row index counts, as lookups find it.
+int64_t ContentHeight(const GridRecord& g) {
+    int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
+    std::unordered_set<int> seen;
+    Model().rows.ForEach([&](const RowRecord& record) {
+        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
+        if (!seen.insert(record.row).second) return;
+        int8_t own = static_cast<int8_t>(record.height);
+        if (own > 0) height += own - g.defaultRowHeight;
+        if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
+    });
+    return height + int64_t{ExtraRows(g)} * g.defaultRowHeight;
+}
+
+// Rows that do not fit, or a view scrolled past the first row that scrolls, need the bar.
+bool NeedsVerticalBar(const GridRecord& g, int64_t contentHeight) {
+    return g.imageHeight < contentHeight || g.firstVisibleRow > FirstScrollableRow(g);
+}
+
 // Scrolled there, the final row shows whole at the bottom, and the header and totals rows (at
 // least one row) more may be scrolled past it; short of the final row itself, unless that row
 // alone is taller than the view. The row shown first now is always inside.
-int VerticalScrollMaximum(GridRecord& g) {
+int VerticalScrollMaximum(const GridRecord& g) {
     if (g.rowCount <= 0) return std::max<int>(g.firstVisibleRow, 0);
     int showingLast = FirstRowShowing(g, g.rowCount - 1);
     int maximum = std::min(showingLast + std::max(ExtraRows(g), 1), g.rowCount - 2);
     return std::max({maximum, showingLast, static_cast<int>(g.firstVisibleRow)});
+}
+
+int LastFirstVisibleRow(const GridRecord& g) {
+    return NeedsVerticalBar(g, ContentHeight(g)) ? VerticalScrollMaximum(g) : g.firstVisibleRow;
 }
 
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {

@@ -4,6 +4,8 @@
 // image to it once per call (render/view_fit.h).
 #pragma once
 
+#include <cstdint>
+
 #include "model/records.h"
 
 namespace gridgadget {
@@ -12,8 +14,14 @@ namespace gridgadget {
 void ComputeLastVisible(GridRecord& g);
 // Rows the vertical range counts beyond the final row: the header and the totals rows.
 int ExtraRows(const GridRecord& g);
+// The height of everything the grid's rows show, in pixels, and whether it needs the vertical bar.
+int64_t ContentHeight(const GridRecord& g);
+bool NeedsVerticalBar(const GridRecord& g, int64_t contentHeight);
 // The largest first visible row of g: the vertical bar's maximum and the bound of scrolling.
-int VerticalScrollMaximum(GridRecord& g);
+int VerticalScrollMaximum(const GridRecord& g);
+// How far the wheel and drags may scroll g down: to the vertical bar's end while g needs the
+// bar, else nowhere past its first visible row.
+int LastFirstVisibleRow(const GridRecord& g);
 // Applies a scroll bar position; vertical 1 for the vertical bar, 0 for the horizontal one.
 void ScrollGridTo(GridRecord& g, int position, int vertical);
 // Moves and sizes grid g (16 bits each); flag 0 or below also marks its scroll bars and image

@@ -49,6 +49,10 @@ int16_t ColumnWidthOf(const GridRecord& g, int column) {
     int16_t width = r->width == 0 ? g.defaultColumnWidth : r->width;
     return width == -1 ? 0 : width;
 }
+int16_t StoredColumnWidthOf(const GridRecord& g, int column) {
+    ColumnRecord* r = FindColumnRecord(g, column);
+    return r ? r->width : 0;
+}
 int8_t ColumnEditorOf(const GridRecord& g, int column) {
     ColumnRecord* r = ColumnRecordOf(g, column);
     return r ? r->editor : 0;
@@ -106,6 +110,7 @@ void StoreColumnWidth(GridRecord& g, int column, int16_t width) {
     if ((record.width == -1) != (width == -1)) ++g.hidingChanges;
     record.width = width;
     MarkPictureStale(g);
+    MarkViewStale(g);  // the columns' reach decides the horizontal bar
 }
 
 void StoreColumnType(GridRecord& g, int column, int8_t type) {
@@ -126,6 +131,7 @@ void StoreColumnSum(GridRecord& g, int column, int8_t flag) {
         if (r.grid == g.gadget && r.sum == 1) g.sumRowVisible = 1;
     });
     MarkPictureStale(g);
+    MarkViewStale(g);  // the totals row counts in the vertical bar's range
 }
 
 }  // namespace gridgadget

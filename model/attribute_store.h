@@ -20,6 +20,8 @@ int8_t ColumnTypeOf(const GridRecord& g, int column);
 std::string ColumnFormatOf(const GridRecord& g, int column);
 int8_t ColumnSumOf(const GridRecord& g, int column);
 int16_t ColumnWidthOf(const GridRecord& g, int column);  // 0 for a hidden column
+// The width as stored: 0 for the default width, -1 for a hidden column.
+int16_t StoredColumnWidthOf(const GridRecord& g, int column);
 int8_t ColumnEditorOf(const GridRecord& g, int column);
 std::string ColumnItemsOf(const GridRecord& g, int column);
 std::string ColumnHeaderOf(const GridRecord& g, int column);

@@ -144,6 +144,7 @@ struct GridEditing {
     int8_t editSlot = -1;
     int8_t editKind = 0;     // the editor kind the gadget was made as, whatever the column says now
     int8_t dragColumn = -1;  // the column whose width a drag changes
+    int16_t dragStartWidth = 0;  // its stored width at the press: 0 the default, -1 hidden
     // The last press on the grid: the window position and what lay there (a layout place, its
     // column and row), and whether the press scrolled that away from under the mouse.
     int16_t pressX = -1, pressY = -1;
@@ -155,6 +156,7 @@ struct GridEditing {
     int8_t endedDragColumn = -1;
     int8_t selectingByMouse = 0;  // 1 from a press that selected until its release
     int16_t endedDragX = -1;
+    uint64_t endedDragStep = 0;  // the number of the history step that drag kept; 0 none
     // Wheel turns short of a step, kept for the next turn, in wheel delta units.
     int32_t wheelRowRest = 0, wheelColumnRest = 0;
     // What the mouse shows over the grid's image: the cursor shape and the tooltip text.

@@ -36,6 +36,7 @@ void InitModel() {
     m.currentGrid = nullptr;
     m.pressedGrid = 0;
     m.lastPressGrid = 0;
+    m.doubleClickedGrid = 0;
     m.anyStale = false;
     m.columns.Clear();
     m.rows.Clear();

@@ -102,11 +102,12 @@ struct GridModel {
     bool lastIsFreed = false;                           // the oldest record of the list was freed
     std::unordered_map<int32_t, GridRecord*> byGadget;  // the live grids by gadget number
     GridRecord* currentGrid = nullptr;                  // CurrentGrid
-    int32_t pressedGrid = 0;    // the grid that took the last left press, until the release
-    int32_t lastPressGrid = 0;  // the grid the last press on an image view went to: its release
-                                // ends the click there
-    bool linksStale = false;    // a row that may show an entered child grid went or changed
-    bool anyStale = false;      // some grid has stale bits
+    int32_t pressedGrid = 0;        // the grid that took the last left press, until the release
+    int32_t doubleClickedGrid = 0;  // the grid that took the last double click, until the release
+    int32_t lastPressGrid = 0;      // the grid the last press on an image view went to: its
+                                    // release ends the click there
+    bool linksStale = false;        // a row that may show an entered child grid went or changed
+    bool anyStale = false;          // some grid has stale bits
     AttributeList<ColumnRecord> columns;  // ColumnList
     AttributeList<RowRecord> rows;        // RowList
     Cell* currentCell = nullptr;          // CurrentCellRecord

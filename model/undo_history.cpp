@@ -1,4 +1,4 @@
-// The steps of a grid's history: recording cells and row orders into the open step, keeping
+// The steps of a grid's history: recording cells, row orders and widths into the open step, keeping
 // closed steps within the grid's bound, and the packed form of a step's texts.
 #include "model/undo_history.h"
 
@@ -19,6 +19,7 @@ int64_t OpenBytes(const UndoStepRecord& step) {
     bytes += step.texts.size();
     for (const UndoRowOrder& order : step.orders)
         bytes += sizeof(UndoRowOrder) + order.rows.size() * sizeof(uint64_t);
+    bytes += step.widths.size() * sizeof(UndoColumnWidth);
     return static_cast<int64_t>(bytes);
 }
 
@@ -53,6 +54,7 @@ void KeepOpenStep(GridRecord& g) {
     TrimUndoTexts(step.texts);
     g.undoDone = g.undoSteps.size();
     g.undoBytes += step.Bytes();
+    ++g.undoKept;
     TrimToLimit(g);
 }
 
@@ -63,6 +65,7 @@ int64_t UndoStepRecord::Bytes() const {
     bytes += texts.capacity();
     for (const UndoRowOrder& order : orders)
         bytes += sizeof(UndoRowOrder) + order.rows.capacity() * sizeof(uint64_t);
+    bytes += widths.capacity() * sizeof(UndoColumnWidth);
     return static_cast<int64_t>(bytes);
 }
 
@@ -118,6 +121,12 @@ void RecordRowOrder(GridRecord& g) {
     order.anchorRow = g.anchorRow;
     order.cursorColumn = g.cursorColumn;
     order.cursorRow = g.cursorRow;
+    CheckOpenStep(g);
+}
+
+void RecordColumnWidth(GridRecord& g, int column, int16_t width) {
+    GRID_ASSERT(column >= 0 && column < g.columnCount, "widths are noted for columns inside");
+    g.undoOpen.widths.push_back({static_cast<int8_t>(column), width});
     CheckOpenStep(g);
 }
 

@@ -1,8 +1,9 @@
 // What each grid keeps to undo and redo the changes a person made through it (recorded
 // through model/undo_step.h).
 //
-// A step holds, for every cell it wrote, the text the cell does not hold now, and for every
-// sort the row order it does not show now. Undoing or redoing a step swaps those with the
+// A step holds, for every cell it wrote, the text the cell does not hold now, for every sort
+// the row order it does not show now, and for every column width a person set the width the
+// column does not have now. Undoing or redoing a step swaps those with the
 // grid's (interact/undo_redo.h), so a step carries one copy of its texts in either direction.
 // Cells are kept by their row's id and their column: rows move only through sorts while a
 // history exists (a row or column insert or delete clears it), and a row's id follows it.
@@ -44,11 +45,18 @@ struct UndoRowOrder {
     int16_t anchorRow = 0, cursorRow = 0;
 };
 
+// A column's width as stored (0 the default, -1 hidden) that the grid does not have now.
+struct UndoColumnWidth {
+    int8_t column = 0;
+    int16_t width = 0;
+};
+
 struct UndoStepRecord {
-    std::vector<UndoTextRun> runs;     // in the order the cells were written
-    std::string texts;                 // per cell: its length as a varint, then its bytes
-    std::vector<UndoRowOrder> orders;  // in the order the sorts ran
-    bool Empty() const { return runs.empty() && orders.empty(); }
+    std::vector<UndoTextRun> runs;        // in the order the cells were written
+    std::string texts;                    // per cell: its length as a varint, then its bytes
+    std::vector<UndoRowOrder> orders;     // in the order the sorts ran
+    std::vector<UndoColumnWidth> widths;  // in the order the widths were set
+    bool Empty() const { return runs.empty() && orders.empty() && widths.empty(); }
     int64_t Bytes() const;
 };
 
@@ -61,6 +69,7 @@ struct GridHistory {
     int undoDepth = 0;          // open steps; the outermost one's close keeps what they recorded
     bool undoOverflow = false;  // the open step outgrew the limit and records no more
     UndoStepRecord undoOpen;
+    uint64_t undoKept = 0;  // steps kept so far: the number of the last one kept
 };
 
 // The step kept last that can be undone, or the first that can be redone; nullptr when none.

@@ -1,9 +1,10 @@
-// Recording a step of a grid's history: the places a person changes cells open a step, and the
-// writes and sorts inside it note what they replace.
+// Recording a step of a grid's history: the places a person changes cells or widths open a
+// step, and the writes, sorts and widths inside it note what they replace.
 //
 //   UndoStep (BeginUndoStep) -> (NoteCellWrite before each cell write | NoteRowOrder before a
-//   sort)* -> ~UndoStep (EndUndoStep; the outermost: the redo steps go, the step is kept, the
-//   oldest steps go while the history is over its limit)
+//   sort | NoteColumnWidth for a width a person set)* -> ~UndoStep (EndUndoStep; the
+//   outermost: the redo steps go, the step is kept, the oldest steps go while the history is
+//   over its limit)
 //
 // StoreCellText notes its own writes; code that writes cell texts directly calls NoteCellWrite
 // before each write.
@@ -20,6 +21,7 @@ void CloseUndoSteps(GridRecord& g);
 
 void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row);
 void RecordRowOrder(GridRecord& g);
+void RecordColumnWidth(GridRecord& g, int column, int16_t width);
 
 // Before the cell (column, row) of g, inside the grid, is written: its text goes to the open
 // step. Nothing without one.
@@ -34,6 +36,12 @@ inline void NoteCellWrite(GridRecord& g, const CellRow& cells, int column, int r
 // step.
 inline void NoteRowOrder(GridRecord& g) {
     if (g.undoDepth > 0 && !g.undoOverflow) RecordRowOrder(g);
+}
+
+// A column of g, inside the grid, had the stored width `width` (0 the default, -1 hidden) before
+// a person set another: it goes to the open step.
+inline void NoteColumnWidth(GridRecord& g, int column, int16_t width) {
+    if (g.undoDepth > 0 && !g.undoOverflow) RecordColumnWidth(g, column, width);
 }
 
 // A writer about to replace about this many bytes of text (a paste: its clipboard text) lets

@@ -1,56 +1,35 @@
-// UpdateScrollBars -> (content height, bar visibility, rebuilt ranges, positions)
-//                  -> ResizeViewport (hide state, image size, gadget sizes) -> PaintGrid.
+// UpdateScrollBars -> (content height, bar visibility, the horizontal bar's range and position)
+//                  -> ResizeViewport (hide state, image size, gadget sizes)
+//                  -> (the vertical bar's range, from the fitted image, and position)
+//                  -> MarkPictureStale
 #include "render/view_fit.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "gridgadget/host.h"
 #include "layout/frozen_panes.h"
-#include "layout/grid_layout.h"
 #include "layout/view_position.h"
-#include "model/attribute_store.h"
 #include "model/grid_assert.h"
 #include "model/records.h"
 #include "model/stale.h"
-#include "render/painter.h"
 
 namespace gridgadget {
 
 namespace {
 
-// Every row's height plus one row more, the open detail areas, the header and totals rows.
-// Rows without a record have the default height, so only the grid's records are visited: the
-// first record of each row index counts, as lookups find it.
-int64_t ContentHeight(const GridRecord& g) {
-    int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
-    std::unordered_set<int> seen;
-    Model().rows.ForEach([&](const RowRecord& record) {
-        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
-        if (!seen.insert(record.row).second) return;
-        int8_t own = static_cast<int8_t>(record.height);
-        if (own > 0) height += own - g.defaultRowHeight;
-        if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;
-    });
-    return height + int64_t{ExtraRows(g)} * g.defaultRowHeight;
-}
-
 // The bar is made again whenever its range changes, so that it always reaches every row the
-// grid can show first; it starts at the first row that scrolls.
-int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
-    int frozen = FirstScrollableRow(g);
-    if (!(g.imageHeight < contentHeight || g.firstVisibleRow > frozen))
-        return HostIsGadget(g.vScrollBar) ? 1 : 0;
+// grid can show first; it starts at the first row that scrolls. The range depends on the image
+// height, so the viewport is fitted before.
+void UpdateVerticalBar(GridRecord& g, int rebuild) {
     int maximum = VerticalScrollMaximum(g);
     if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
         g.vScrollBar =
             HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0, kScrollBarThickness,
-                                g.imageHeight, frozen, maximum, 1, true);
-        g.vScrollMaximum = maximum;
+                                g.imageHeight, FirstScrollableRow(g), maximum, 1, true);
+        g.vScrollMaximum = static_cast<int16_t>(maximum);
     }
     HostSetState(g.vScrollBar, g.firstVisibleRow);
-    return 0;
 }
 
 int UpdateHorizontalBar(GridRecord& g, int rebuild) {
@@ -83,11 +62,13 @@ void UpdateScrollBars(GridRecord& g, int rebuild) {
     // Decide from the current layout: the last paint may predate width or count changes.
     ComputeLastVisible(g);
     HostOpenGadgetList(g.gadget);
-    int hideVertical = UpdateVerticalBar(g, rebuild, ContentHeight(g));
+    bool vertical = NeedsVerticalBar(g, ContentHeight(g));
+    int hideVertical = vertical ? 0 : HostIsGadget(g.vScrollBar) ? 1 : 0;
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
-    HostCloseGadgetList();
     ResizeViewport(g, hideHorizontal, hideVertical, rebuild);
     ComputeLastVisible(g);  // the image may have changed its size
+    if (vertical) UpdateVerticalBar(g, rebuild);
+    HostCloseGadgetList();
     MarkPictureStale(g);
 }
 

@@ -9,8 +9,9 @@
 
 namespace gridgadget {
 
-// rebuild 1 recreates the bars with new ranges; then the viewport is fitted and the picture
-// marked stale.
+// rebuild 1 recreates the bars with new ranges. The viewport is fitted before the vertical bar
+// is made or given a new range, so that its range is that of the image it ends up beside; then
+// the grid is marked for a repaint.
 void UpdateScrollBars(GridRecord& g, int rebuild);
 void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force);
 

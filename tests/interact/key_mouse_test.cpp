@@ -2,6 +2,7 @@
 // headless host; the common paths run on both hosts in tests/qt/key_mouse_scenario_test.cpp.
 #include "interact/auto_fit.h"
 #include "interact/interact_fixture.h"
+#include "layout/grid_layout.h"
 
 using namespace gridgadget;
 
@@ -186,14 +187,113 @@ TEST_F(Interaction, CharactersAfterTheEditorOpenedGoIntoIt) {
     EXPECT_EQ(Grid_GetCellText(grid, 2, 2), "ab");
 }
 
+// A key whose target is the cell the cursor is already on still brings that cell into view:
+// the bars or the wheel may have scrolled the view away from it.
+TEST_F(Interaction, KeysBringTheirCellIntoViewWhereTheCursorIs) {
+    constexpr int32_t kShift = HOST_MOD_SHIFT, kCtrl = HOST_MOD_CONTROL;
+    struct Case {
+        const char* name;
+        int32_t key;
+        int column, row;            // the cursor, on the cell the key aims at
+        int firstColumn, firstRow;  // where the view was scrolled to before the key
+    };
+    const Case cases[] = {
+        {"Home", HOST_KEY_HOME, 0, 5, 0, 30},
+        {"Ctrl+Home", kCtrl + HOST_KEY_HOME, 0, 0, 0, 30},
+        {"Ctrl+Shift+Home", kCtrl + kShift + HOST_KEY_HOME, 0, 0, 3, 30},
+        {"End", HOST_KEY_END, 11, 5, 0, 0},
+        {"Ctrl+End", kCtrl + HOST_KEY_END, 11, 59, 0, 0},
+        {"Up at the top", HOST_KEY_UP, 2, 0, 0, 30},
+        {"Left at the first column", HOST_KEY_LEFT, 0, 3, 4, 0},
+        {"Tab at the last cell", HOST_KEY_TAB, 11, 59, 0, 0},
+        {"PageUp at the top", HOST_KEY_PAGE_UP, 2, 0, 0, 30},
+        {"PageDown at the bottom", HOST_KEY_PAGE_DOWN, 2, 59, 0, 0},
+    };
+    Grid_Free(grid);  // out of the way: of two grids under the mouse the older one takes it
+    for (const Case& c : cases) {
+        int wide = Grid_Create(-1, kLeft, kTop, 500, 300, 12, 60);
+        Grid_SetColumnHeaderVisible(wide, 1);
+        Grid_SetRowHeaderVisible(wide, 1);
+        Grid_SetActiveGrid(wide, 1);
+        Grid_SetCursor(wide, c.column, c.row);
+        HostSetState(Record(wide).hScrollBar, c.firstColumn);
+        Grid_PerformEvent(wide, GRID_EVENT_SCROLL_HORIZONTAL);
+        HostSetState(Record(wide).vScrollBar, c.firstRow);
+        Grid_PerformEvent(wide, GRID_EVENT_SCROLL_VERTICAL);
+        ASSERT_EQ(Grid_GetFirstVisibleColumn(wide), c.firstColumn) << c.name;
+        ASSERT_EQ(Grid_GetFirstVisibleRow(wide), c.firstRow) << c.name;
+        EXPECT_EQ(Key(c.key), GRID_EVENT_CURSOR_MOVED) << c.name;
+        GridRecord& g = Record(wide);
+        EXPECT_EQ(g.cursorColumn, c.column) << c.name;
+        EXPECT_EQ(g.cursorRow, c.row) << c.name;
+        GridLayout layout = LayOutGrid(g);
+        EXPECT_TRUE(ShowsColumnWhole(layout, g, c.column)) << c.name;
+        EXPECT_TRUE(ShowsRowWhole(layout, g, c.row)) << c.name;
+        Grid_Free(wide);
+    }
+}
+
+// The vertical bar ends one row past the last page, for the header: so does the wheel.
 TEST_F(Interaction, WheelStopsAtTheLastPage) {
     for (int r = 0; r < 10; ++r) Grid_InsertRow(grid, -1);  // 18 rows, 12 whole ones in view
     int turns = 0;
     while (Wheel(X(1), Y(1), -HOST_WHEEL_NOTCH) == GRID_EVENT_SCROLL_VERTICAL) ++turns;
-    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 6);
-    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 7);
+    EXPECT_EQ(turns, 3);
     EXPECT_EQ(Wheel(X(1), Y(1), HOST_WHEEL_NOTCH), GRID_EVENT_SCROLL_VERTICAL);
-    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 3);
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 4);
+}
+
+// The wheel, a drag held below the cells and the vertical bar all stop at the same first row:
+// the bar's end, past the last page by the header and the totals row.
+TEST_F(Interaction, WheelDragAndBarEndAtTheSameRow) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> setUp;
+        bool drag;  // scroll by a drag held below the cells, else by the wheel
+    };
+    const Case cases[] = {
+        {"wheel", [](int) {}, false},
+        {"drag", [](int) {}, true},
+        {"wheel without a header", [](int g) { Grid_SetColumnHeaderVisible(g, 0); }, false},
+        {"wheel with a totals row",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_LONG);
+             Grid_SetColumnSum(g, 1, 1);
+         },
+         false},
+        {"drag with a totals row",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_LONG);
+             Grid_SetColumnSum(g, 1, 1);
+         },
+         true},
+        {"wheel with frozen rows", [](int g) { Grid_SetFrozenRows(g, 2); }, false},
+        {"wheel with a tall last row", [](int g) { Grid_SetRowHeight(g, 29, 80); }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        while (Grid_GetRowCount(grid) < 30) Grid_InsertRow(grid, -1);
+        c.setUp(grid);
+        for (int step = 0; step < 40; ++step) {
+            if (c.drag) {
+                if (step == 0) Press(view, X(1), Y(1));
+                Move(X(1), kTop + 300 + step % 2);  // below the image
+            } else {
+                Wheel(X(1), Y(1), -HOST_WHEEL_NOTCH);
+            }
+        }
+        if (c.drag) Release(X(1), kTop + 300);
+        GridRecord& g = Record(grid);
+        int scrolled = g.firstVisibleRow;
+        const HeadlessGadget& bar = *Headless().FindGadget(g.vScrollBar);
+        EXPECT_EQ(scrolled, bar.maximum) << c.name;
+        HostSetState(g.vScrollBar, 0);
+        Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL);
+        HostSetState(Record(grid).vScrollBar, 1000);  // the bar as far as it goes
+        Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL);
+        EXPECT_EQ(Grid_GetFirstVisibleRow(grid), scrolled) << c.name;
+    }
 }
 
 TEST_F(Interaction, WheelLeavesAnEditingGridAlone) {

@@ -1,6 +1,9 @@
 // Cursor and selection by mouse and keyboard through Grid_HandleEvent.
+#include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "interact/auto_fit.h"
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -271,6 +274,98 @@ TEST_F(Interaction, DoubleClickWithoutHeaderSortEditsExceptOnTheRowHeader) {
     EXPECT_GT(Record(grid).editing, 0);
 }
 
+// Both clicks of a double click with their releases, as a person gives them. The release after
+// the double click answers as every release does unless the double click opened an editor; it
+// extends nothing and toggles no row gadget a second time.
+TEST_F(Interaction, TheReleaseOfADoubleClick) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> setUp;
+        int x, y;
+        int doubleClickCode, releaseCode;
+        Selection selection;
+        std::function<void(int)> check;
+    };
+    const int border = kLeft + 50 + 72 * 2 + 1;  // the grab zone right of column 1
+    const Case cases[] = {
+        {"editor opened",
+         {},
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_STARTED,
+         GRID_EVENT_NONE,
+         {1, 2, 1, 2},
+         [](int g) { EXPECT_GT(Record(g).editing, 0); }},
+        {"read-only cell",
+         [](int g) { Grid_SetCellAccess(g, 1, 2, GRID_ACCESS_READONLY); },
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_REFUSED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 2, 1, 2},
+         {}},
+        {"check box toggled once",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_CHECKBOX);
+             Grid_SetCellText(g, 1, 2, "-1");
+         },
+         X(1),
+         Y(2),
+         GRID_EVENT_EDIT_STARTED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 2, 1, 2},
+         [](int g) { EXPECT_EQ(Grid_GetCellText(g, 1, 2), "1"); }},
+        {"header sorted",
+         [](int g) { Grid_SetHeaderSort(g, 1); },
+         X(1),
+         HeaderY(),
+         GRID_EVENT_SORTED,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {1, 0, 1, 7},
+         [](int g) { EXPECT_EQ(Grid_GetSortKeyCount(g), 1); }},
+        {"row header",
+         {},
+         RowHeaderX(),
+         Y(3),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {0, 3, 5, 3},
+         {}},
+        {"row header of a row with a gadget",
+         [](int g) {
+             Grid_SetRowGadget(g, 3, HostCreateTextField(HOST_ANY, 0, 0, 100, 40, "detail"), 40, 0);
+             Grid_SetRowGadgetMode(g, 1);
+         },
+         RowHeaderX(),
+         Y(3),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {0, 3, 5, 3},
+         [](int g) {
+             FindGrid(g);
+             EXPECT_EQ(RowRecordOf(CurrentGrid(), 3)->gadgetState, 1);  // expanded once
+         }},
+        {"border fitted",
+         [](int g) { Grid_SetColumnResize(g, 1); },
+         border,
+         HeaderY(),
+         GRID_EVENT_NONE,
+         GRID_EVENT_SELECTION_EXTENDED,
+         {4, 4, 4, 4},
+         [](int g) { EXPECT_EQ(Grid_GetColumnWidth(g, 1), HostTextWidth("1/7") + 6); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Grid_SetCursor(grid, 4, 4);
+        if (c.setUp) c.setUp(grid);
+        Click(view, c.x, c.y);
+        EXPECT_EQ(DoubleClick(view, c.x, c.y), c.doubleClickCode) << c.name;
+        EXPECT_EQ(Release(c.x, c.y), c.releaseCode) << c.name;
+        EXPECT_EQ(Selected(), c.selection) << c.name;
+        if (c.check) c.check(grid);
+    }
+}
+
 TEST_F(Interaction, DraggingAHeaderBorderResizesTheColumn) {
     Grid_SetColumnResize(grid, 1);
     int border = kLeft + 50 + 72 * 2;  // left edge of column 2, right edge of column 1
@@ -290,6 +385,50 @@ TEST_F(Interaction, DraggingAHeaderBorderResizesTheColumn) {
     Release(kLeft + 300, HeaderY());
     EXPECT_EQ(Grid_GetColumnResize(grid), 1);
     EXPECT_EQ(Grid_GetColumnWidth(grid, 0), 72);
+}
+
+// A column of width 0 lies on the border of the column before it, and a press in that border's
+// grab zone grabs the rightmost such column, so that it opens again; the column before keeps
+// its width. A double click there opens it fitted to its texts.
+TEST_F(Interaction, ColumnsOfWidthZeroAreDraggedOpen) {
+    struct Case {
+        const char* name;
+        std::vector<int> hidden;
+        int border;  // window x of the border, the left edge of the hidden columns
+        int opened;  // the column the drag opens
+        bool doubleClick;
+    };
+    const int edge = kLeft + 50;
+    const Case cases[] = {
+        {"one hidden column", {2}, edge + 72 * 2, 2, false},
+        {"two hidden columns", {2, 3}, edge + 72 * 2, 3, false},
+        {"the first column", {0}, edge, 0, false},
+        {"the last column", {5}, edge + 72 * 5, 5, false},
+        {"a double click", {2}, edge + 72 * 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Grid_SetColumnResize(grid, 1);
+        for (int column : c.hidden) Grid_SetColumnWidth(grid, column, -1);
+        if (c.doubleClick) {
+            Click(view, c.border + 1, HeaderY());
+            DoubleClick(view, c.border + 1, HeaderY());
+            Release(c.border + 1, HeaderY());
+        } else {
+            Press(view, c.border + 1, HeaderY());
+            Release(c.border + 30, HeaderY());
+        }
+        int opened = c.doubleClick ? HostTextWidth("2/7") + kAutoFitMargin : 30;
+        EXPECT_EQ(Grid_GetColumnWidth(grid, c.opened), opened) << c.name;
+        for (int column = 0; column < 6; ++column) {
+            bool hidden = std::count(c.hidden.begin(), c.hidden.end(), column) > 0;
+            if (column == c.opened) continue;
+            EXPECT_EQ(Grid_GetColumnWidth(grid, column), hidden ? 0 : 72) << c.name << column;
+        }
+        EXPECT_EQ(Key(HOST_MOD_CONTROL + HOST_KEY_Z), GRID_EVENT_UNDONE) << c.name;
+        EXPECT_EQ(Grid_GetColumnWidth(grid, c.opened), 0) << c.name;
+        EXPECT_EQ(Grid_CanUndo(grid), 0) << c.name;
+    }
 }
 
 TEST_F(Interaction, WideGridsCanStillDragTheirLastBorders) {

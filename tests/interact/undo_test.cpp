@@ -17,11 +17,12 @@ constexpr int32_t kCtrlZ = HOST_MOD_CONTROL + HOST_KEY_Z;
 constexpr int32_t kCtrlY = HOST_MOD_CONTROL + HOST_KEY_Y;
 constexpr int32_t kCtrlShiftZ = HOST_MOD_CONTROL + HOST_MOD_SHIFT + HOST_KEY_Z;
 
-// What a step may change: every cell's text in row order and the sort marker.
+// What a step may change: every cell's text in row order, the sort marker and the widths.
 struct GridState {
     std::vector<std::string> texts;
     int sortColumn = 0, sortDirection = 0;
     std::vector<int> sortKeys;  // column, direction of each key of a sort by several
+    std::vector<int> widths;    // as Grid_GetColumnWidth reads them
     bool operator==(const GridState&) const = default;
 };
 
@@ -30,6 +31,8 @@ GridState StateOf(int grid) {
     for (int r = 0; r < Grid_GetRowCount(grid); ++r)
         for (int c = 0; c < Grid_GetColumnCount(grid); ++c)
             state.texts.push_back(Grid_GetCellText(grid, c, r));
+    for (int c = 0; c < Grid_GetColumnCount(grid); ++c)
+        state.widths.push_back(Grid_GetColumnWidth(grid, c));
     FindGrid(grid);
     state.sortColumn = CurrentGrid().sortColumn;
     state.sortDirection = CurrentGrid().sortDirection;
@@ -59,6 +62,19 @@ void EditCell(int grid, int c, int r, const std::string& typed) {
 int32_t ViewOf(int grid) {
     FindGrid(grid);
     return CurrentGrid().imageView;
+}
+
+// The window x of the border right of column c, all columns 72 wide.
+int BorderX(int c) {
+    return 10 + 50 + 72 * (c + 1);
+}
+
+// A drag of the border whose grab zone lies right of window x border, to x `to`.
+void DragBorder(int grid, int border, int to) {
+    Press(ViewOf(grid), border + 1, At::HeaderY());
+    HeadlessMoveMouse(GridWindow, (border + to) / 2, At::HeaderY());
+    DispatchAll();
+    Release(to, At::HeaderY());
 }
 
 void Paste(int grid, int c, int r, const std::string& text) {
@@ -214,6 +230,35 @@ INSTANTIATE_TEST_SUITE_P(
                      Key(HOST_KEY_RETURN);
                  },
                  {2, 0, 2, 0}},
+        StepCase{"BorderDrag",
+                 [](int g) {
+                     Grid_SetColumnResize(g, 1);
+                     Grid_SetCursor(g, 3, 3);
+                 },
+                 [](int g) { DragBorder(g, BorderX(1), BorderX(1) + 40); },
+                 {3, 3, 3, 3}},
+        StepCase{"BorderDragOpensAHiddenColumn",
+                 [](int g) {
+                     Grid_SetColumnResize(g, 1);
+                     Grid_SetColumnWidth(g, 2, -1);
+                     Grid_SetCursor(g, 3, 3);
+                 },
+                 [](int g) { DragBorder(g, BorderX(1), BorderX(1) + 30); },
+                 {3, 3, 3, 3}},
+        // The double click's first click grabs the border and its release ends that drag:
+        // with the fit, one step.
+        StepCase{"DoubleClickOnABorderFits",
+                 [](int g) {
+                     Grid_SetColumnResize(g, 1);
+                     Grid_SetCellText(g, 1, 4, "a text wider than the column");
+                     Grid_SetCursor(g, 3, 3);
+                 },
+                 [](int g) {
+                     Click(ViewOf(g), BorderX(1) + 1, At::HeaderY());
+                     DoubleClick(ViewOf(g), BorderX(1) + 1, At::HeaderY());
+                     Release(BorderX(1) + 1, At::HeaderY());
+                 },
+                 {3, 3, 3, 3}},
         StepCase{"ApplicationGroup",
                  nullptr,
                  [](int g) {

@@ -86,7 +86,7 @@ TEST_F(FrozenPanes, HitTestScrolledInBothDirections) {
          0, -1},
         {"grab zone right of the last frozen column", 195, 11, GridPlace::kColumnBorder, 4,
          kWholeLine, 1},
-        {"grab zone before the hidden column", 267, 11, GridPlace::kColumnBorder, 6, kWholeLine, 4},
+        {"grab zone of the hidden column", 267, 11, GridPlace::kColumnBorder, 6, kWholeLine, 5},
         {"header of a scrolled column", 300, 11, GridPlace::kColumnHeader, 6, kWholeLine, -1},
         {"detail area of a frozen row", 230, 86, GridPlace::kDetailArea, 4, 1, -1},
         {"row header of a frozen row", 25, 55, GridPlace::kRowHeader, kWholeLine, 1, -1},

@@ -13,6 +13,7 @@
 
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
+#include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 
 namespace {
@@ -112,8 +113,7 @@ class KeyMouseFixture : public testing::Test {
         Grid_Init();
         UninstallHost();
     }
-    // The last code other than GRID_EVENT_NONE: the hosts differ in the releases that come
-    // with a double click, which answer nothing.
+    // The last code other than GRID_EVENT_NONE of the events an act caused.
     int Drain() {
         int code = GRID_EVENT_NONE;
         for (int answer : HandleWaitingEvents(*driver))
@@ -409,6 +409,27 @@ const Case kCases[] = {
      0,
      30,
      nullptr},
+    // The wheel goes as far as the vertical bar, one row past the last page for the header.
+    {"WheelDownStopsAtTheBarsEnd",
+     {Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch),
+      Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch),
+      Wheel(X(4), Y(36), -kNotch), Wheel(X(4), Y(36), -kNotch)},
+     GRID_EVENT_NONE,  // the last turn finds the view at its end
+     kStart,
+     0,
+     50,
+     nullptr},
+    {"BarDownToItsEndThenTheWheel",
+     {Call([](KeyMouseFixture& f) {
+          HostSetState(gridgadget::LiveGridOf(f.grid)->vScrollBar, 1000);  // kept to its range
+          Grid_PerformEvent(f.grid, GRID_EVENT_SCROLL_VERTICAL);
+      }),
+      Wheel(X(4), Y(36), -kNotch)},
+     GRID_EVENT_NONE,
+     kStart,
+     0,
+     50,
+     nullptr},
     {"WheelUpAtTheTop",
      {Key(kCtrl + HOST_KEY_HOME), Wheel(X(4), Y(36), kNotch)},
      GRID_EVENT_NONE,
@@ -522,11 +543,17 @@ const Case kCases[] = {
     // The first click of it selects the column, as a click on a header does.
     {"DoubleClickOnTheHeaderSorts",
      {DoubleClick(X(4), kHeaderY)},
-     GRID_EVENT_SORTED,
+     GRID_EVENT_SELECTION_EXTENDED,  // the release after the sort
      {4, 0, 4, 59},
      0,
      30,
-     [](KeyMouseFixture& f) { EXPECT_EQ(Grid_GetColumnWidth(f.grid, 4), 72); }},
+     [](KeyMouseFixture& f) {
+         EXPECT_EQ(Grid_GetColumnWidth(f.grid, 4), 72);
+         int column = -1, direction = 0;
+         EXPECT_EQ(Grid_GetSortKeyCount(f.grid), 1);
+         Grid_GetSortKey(f.grid, 0, column, direction);
+         EXPECT_EQ(column, 4);
+     }},
     // Tooltips: the whole text of a cut cell, none over a cell that shows all of its text.
     {"ToolTipOfACutCell",
      {Move(X(4), Y(36))},

@@ -282,8 +282,10 @@ TEST_P(Scenario, DoubleClickOnAPartlyVisibleCellActsOnThatCell) {
     Grid_Resize(grid, 10, 10, 743, 300, 0);
     const int x = 10 + 50 + 250 + 250 + 50;  // column 2, which the image cuts at 740
     Run({
-        // The last event is the double click's own release, which extends nothing.
-        {"double click", [&](BackendDriver& d) { d.DoubleClick(x, Y(1)); }, GRID_EVENT_NONE,
+        // The last event is the double click's own release: it opened no editor, so it
+        // answers as every release does, on the cell already selected.
+        {"double click", [&](BackendDriver& d) { d.DoubleClick(x, Y(1)); },
+         GRID_EVENT_SELECTION_EXTENDED,
          [&] {
              EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "1");
              EXPECT_EQ(Grid_GetCellText(grid, 3, 1), "");

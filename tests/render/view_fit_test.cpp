@@ -1,6 +1,9 @@
 // Scroll bars shown, hidden and rebuilt, the backing image fitted to them, scroll positions.
 #include "render/view_fit.h"
 #include "layout/view_position.h"
+
+#include <functional>
+
 #include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 
@@ -84,6 +87,41 @@ TEST_F(Viewport, TheVerticalRangeHoldsEveryPositionTheGridTakes) {
     for (int added = 0; added < 10; ++added) Grid_InsertRowText(grid, 20 + added, "x");
     Grid_SetCursor(grid, 0, 29);
     expectBarOnFirstRow("added rows", 29);
+}
+
+// The vertical bar a grid shows after its set-up is the one its first scroll finds: made with
+// the range of the image the viewport was fitted to, and made again by the change that moved its
+// end rather than at the first scroll, which would replace the bar under the mouse.
+TEST_F(Viewport, TheFirstScrollKeepsTheVerticalBar) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> setUp;
+    };
+    const Case cases[] = {
+        {"as created", [](int) {}},
+        {"header shown after creation", [](int g) { Grid_SetColumnHeaderVisible(g, 1); }},
+        {"totals row shown after creation",
+         [](int g) {
+             Grid_SetColumnType(g, 1, GRID_TYPE_LONG);
+             Grid_SetColumnSum(g, 1, 1);
+         }},
+        {"a taller last row", [](int g) { Grid_SetRowHeight(g, 19, 60); }},
+        {"a horizontal bar too", [](int g) { Grid_SetColumnWidth(g, 0, 600); }},
+    };
+    for (const Case& c : cases) {
+        int grid = Grid_Create(-1, 10, 10, 540, 280, 3, 20);
+        c.setUp(grid);
+        GridRecord& g = Record(grid);
+        int32_t bar = g.vScrollBar;
+        int maximum = Bar(bar).maximum;
+        HostSetState(bar, 3);
+        EXPECT_EQ(Grid_PerformEvent(grid, GRID_EVENT_SCROLL_VERTICAL), 1) << c.name;
+        EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 3) << c.name;
+        EXPECT_EQ(Record(grid).vScrollBar, bar) << c.name;
+        EXPECT_EQ(Bar(bar).maximum, maximum) << c.name;
+        EXPECT_EQ(maximum, VerticalScrollMaximum(g)) << c.name;
+        Grid_Free(grid);
+    }
 }
 
 TEST_F(Viewport, ScrolledGridKeepsItsVerticalBar) {
