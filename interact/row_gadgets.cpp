@@ -14,6 +14,7 @@
 #include "interact/shortcuts.h"
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
+#include "model/event_cell.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "render/painter.h"
@@ -82,7 +83,7 @@ void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
         row->gadgetState = -1;
         HostHide(row->gadget, true);
     }
-    AddGridShortcuts();
+    AddGridShortcuts(g.window);
     Model().currentGrid = &g;
     UpdateScrollBars(g, 1);
 }
@@ -98,7 +99,7 @@ void ReleaseOrphanedChildGrids() {
         if (parent && ParentShows(*parent, child)) continue;
         LeaveChildGrid(child, 1);
         HostHide(child.gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(child.window);
     }
     Model().currentGrid = current;
 }
@@ -113,7 +114,8 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         // Already expanded: the gadget is hidden until the next repaint shows it again, so
         // nothing here asks for one.
         HostHide(gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
+        NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
         return GRID_EVENT_ROW_EXPANDED;
     }
     record->gadgetState = 1;
@@ -126,11 +128,12 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         ActivateGrid(gadget, true);
         child->parentGrid = parent;
         child->subGridState = -1;
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
     } else if (!isGrid) {
-        RemoveGridShortcuts(1);
+        RemoveGridShortcuts(g.window, 1);
     }
     Model().currentGrid = &g;
+    NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
     return GRID_EVENT_ROW_EXPANDED;
 }
 
@@ -154,9 +157,10 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
     if (!record || record->gadgetState != 1) return 0;
     record->gadgetState = -1;
     HostHide(record->gadget, true);
-    AddGridShortcuts();
+    AddGridShortcuts(current->window);
     UpdateScrollBars(*current, 1);
     if (redraw < 1) MarkPictureStale(*current);
+    NoteEventCell(*current, GRID_EVENT_ROW_COLLAPSED, -1, current->anchorRow);
     return GRID_EVENT_ROW_COLLAPSED;
 }
 
@@ -169,7 +173,7 @@ void CollapseOpenRowGadget(GridRecord& g) {
     if (open->gadgetIsGrid != 1) {
         // Hidden only: the row stays expanded, and the next repaint shows the gadget again.
         HostHide(open->gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
         return;
     }
     GridRecord* child = GridOfGadget(open->gadget);
@@ -178,7 +182,7 @@ void CollapseOpenRowGadget(GridRecord& g) {
     Model().currentGrid = &g;
     open->gadgetState = -1;
     HostHide(open->gadget, true);
-    AddGridShortcuts();
+    AddGridShortcuts(g.window);
     UpdateScrollBars(g, 1);
 }
 

@@ -67,6 +67,14 @@ struct RowRecord {
     void SetIndex(int32_t i) { row = static_cast<int16_t>(i); }
 };
 
+// What the last handled event did to one place of one grid (Grid_GetEventCell): a
+// GRID_EVENT_... kind (0: nothing) and the column and row it names.
+struct EventCell {
+    int32_t grid = 0;
+    int kind = 0;
+    int column = -1, row = -1;
+};
+
 struct GridModel {
     // GridList, newest first: the live grids only. Every freed grid is represented by one
     // shared record with gadget 0 (`freed`), so that freeing and creating grids for ever keeps
@@ -77,6 +85,7 @@ struct GridModel {
     std::unordered_map<int32_t, GridRecord*> byGadget;  // the live grids by gadget number
     GridRecord* currentGrid = nullptr;                  // CurrentGrid
     int32_t pressedGrid = 0;  // the grid that took the last left press, until the release
+    EventCell eventCell;      // cleared when an event comes in, noted by the reaction
     bool linksStale = false;  // a row that may show an entered child grid went or changed
     bool anyStale = false;    // some grid has stale bits
     AttributeList<ColumnRecord> columns;  // ColumnList
