@@ -42,6 +42,16 @@ int VerticalScrollMaximum(GridRecord& g) {
     return std::max({maximum, showingLast, static_cast<int>(g.firstVisibleRow)});
 }
 
+namespace {
+
+// A grid wider or taller than the host's largest image shows what fits in that image.
+int16_t ImageSide(int outer, bool barShown) {
+    int side = outer - (barShown ? kReservedStrip : kEdgeAllowance);
+    return static_cast<int16_t>(std::clamp(side, 1, HOST_MAX_IMAGE_SIDE));
+}
+
+}  // namespace
+
 void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     g.x = static_cast<int16_t>(x);
     g.y = static_cast<int16_t>(y);
@@ -50,7 +60,15 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     HostResize(g.gadget, g.x, g.y, g.width, g.height);
     GridRecord* current = Model().currentGrid;
     Model().currentGrid = &g;
-    if (static_cast<int8_t>(flag) <= 0) UpdateScrollBars(g, 1);
+    if (static_cast<int8_t>(flag) <= 0) {
+        // The bars are chosen by what the new size shows, not the old one: first the image as
+        // the bars shown now leave it, then once more when showing or hiding a bar changed it.
+        g.imageWidth = ImageSide(g.width, g.vScrollHidden == 0);
+        g.imageHeight = ImageSide(g.height, g.hScrollHidden == 0);
+        int8_t hHidden = g.hScrollHidden, vHidden = g.vScrollHidden;
+        UpdateScrollBars(g, 1);
+        if (hHidden != g.hScrollHidden || vHidden != g.vScrollHidden) UpdateScrollBars(g, -1);
+    }
     ComputeLastVisible(g);
     Model().currentGrid = current;
 }
@@ -123,12 +141,6 @@ int UpdateHorizontalBar(GridRecord& g, int rebuild) {
     }
     HostSetState(g.hScrollBar, g.firstVisibleColumn);
     return 0;
-}
-
-// A grid wider or taller than the host's largest image shows what fits in that image.
-int16_t ImageSide(int outer, bool barShown) {
-    int side = outer - (barShown ? kReservedStrip : kEdgeAllowance);
-    return static_cast<int16_t>(std::clamp(side, 1, HOST_MAX_IMAGE_SIDE));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "gridgadget/grid.h"
@@ -184,6 +185,7 @@ void GridWidget::HandleWaitingEvents() {
             int32_t event = 0;
             if (!scope.Next(event)) return;
             WindowDoor door(window_);
+            QScopedValueRollback<bool> busy(handling_, true);
             before = Look();
             // Keys and characters are the focused grid's: this one, whatever grid the
             // application made active since the focus came.
@@ -224,7 +226,7 @@ void GridWidget::FocusChanged(QWidget* old, QWidget* now) {
     // Leaving for another widget of the application (not for a popup of the editor, such as a
     // calendar, nor for another application) commits an editor left open.
     bool away = Holds(old) && now && !Holds(now) && now->window()->windowType() != Qt::Popup;
-    if (!away) return;
+    if (!away || handling_) return;
     Seen before = Look();
     int code = 0;
     {

@@ -714,6 +714,12 @@ class QtHost : public RasterHost {
         std::erase_if(parents_, [widget](const Parent& p) {
             return p.widget == widget || widget->isAncestorOf(p.widget);
         });
+        // In an application's widget, the keyboard of a gadget that goes (a closing editor)
+        // stays with the widget rather than pass to whatever of the application comes next.
+        Window* window = WindowOf(widget->parentWidget());
+        QWidget* focus = QApplication::focusWidget();
+        if (window && window->embedded && focus && (focus == widget || widget->isAncestorOf(focus)))
+            window->widget->setFocus(Qt::OtherFocusReason);
         widget->hide();
         widget->deleteLater();
     }

@@ -64,14 +64,15 @@ inline constexpr int GRID_EVENT_EDIT_STARTED = 32;
 inline constexpr int GRID_EVENT_EDIT_COMMITTED = 33;
 inline constexpr int GRID_EVENT_EDIT_CANCELLED = 34;
 inline constexpr int GRID_EVENT_CELLS_CLEARED = 35;  // Delete emptied cells of the selection
-// The right button or the Menu key asked for a context menu (where: Grid_GetEventCell).
-inline constexpr int GRID_EVENT_CONTEXT_MENU = 36;
-inline constexpr int GRID_EVENT_UNDONE = 40;  // Ctrl+Z undid a step of the grid's history
-inline constexpr int GRID_EVENT_REDONE = 41;  // Ctrl+Y or Ctrl+Shift+Z redid one
+inline constexpr int GRID_EVENT_UNDONE = 40;         // Ctrl+Z undid a step of the grid's history
+inline constexpr int GRID_EVENT_REDONE = 41;         // Ctrl+Y or Ctrl+Shift+Z redid one
 inline constexpr int GRID_EVENT_CURSOR_MOVED = 64;
 inline constexpr int GRID_EVENT_SELECTION_EXTENDED = 66;
 inline constexpr int GRID_EVENT_ROW_COLLAPSED = 95;
 inline constexpr int GRID_EVENT_ROW_EXPANDED = 97;
+
+// The right button or the Menu key asked for a context menu (where: Grid_GetEventCell).
+inline constexpr int GRID_EVENT_CONTEXT_MENU = 36;
 
 // Menu ids 98 to 127 belong to the grid's window-wide shortcuts (the keys are listed at
 // Grid_HandleEvent): 98-108 Return, Escape, the arrows, Shift+arrows and Space; 109-124 Home,

@@ -74,7 +74,8 @@ class GridWidget : public QWidget {
     bool Holds(const QWidget* widget) const;
 
     int grid_ = 0;
-    int32_t window_ = 0;  // the host window this widget is for its grid
+    int32_t window_ = 0;     // the host window this widget is for its grid
+    bool handling_ = false;  // an event of the grid is under way
 };
 
 }  // namespace gridgadget
