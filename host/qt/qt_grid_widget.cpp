@@ -89,7 +89,9 @@ GridWidget::GridWidget(int columns, int rows, QWidget* parent) : QWidget(parent)
         HostCloseGadgetList();
         Grid_SetShortcutKeys(grid_, kWidgetKeys);
     }
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab brings the keyboard; a press brings it too, unless it is inside already (an open
+    // editor keeps it), which the host sees to (Qt's own click focus would take it away).
+    setFocusPolicy(Qt::TabFocus);
     // The keyboard goes to the grid's image view, where the accessible table is.
     if (const HostGridReader* reader = HostInstalledGridReader())
         if (QWidget* view = QtGadgetWidget(reader->ImageViewOf(grid_))) setFocusProxy(view);
@@ -98,6 +100,7 @@ GridWidget::GridWidget(int columns, int rows, QWidget* parent) : QWidget(parent)
 }
 
 GridWidget::~GridWidget() {
+    disconnect(qApp, nullptr, this, nullptr);  // no focus news for a widget going away
     setFocusProxy(nullptr);
     if (QtHostInstalled()) {
         WindowDoor door(window_);

@@ -4,7 +4,8 @@
 #   - a click on a cell of the Orders grid moves its cursor; keys in the line edit (typing, Home,
 #     Delete, the arrows) stay in the line edit and reach no grid; the application's menu keeps
 #     its keys (Alt+E, D fires Edit > Delete) while the line edit has the focus;
-#   - in the grid, Delete clears the cell and the application's Delete action does not fire;
+#   - in the grid, Delete clears the cell and the application's Delete action does not fire; a
+#     press in the grid leaves the keyboard in its open editor;
 #   - Tab moves the focus Orders -> Stock -> line edit -> Orders, Shift+Tab back;
 #   - the right button on a cell, a column header and a row header asks for a context menu with
 #     what it hit;
@@ -97,6 +98,14 @@ do_x mousemove --window "$win" "$(cell_x "$ox0" 2)" "$(cell_y "$oy" 2)" click 1
 do_x key Delete
 expect "$m" "Orders cleared" "Delete in the grid"
 expect_none "$m" "action Delete" "the focused grid takes its Delete"
+
+# A press elsewhere in the grid leaves the keyboard in its open editor.
+m=$(mark)
+do_x key Return
+do_x mousemove --window "$win" "$(cell_x "$ox0" 4)" "$(cell_y "$oy" 5)" click 1
+do_x type 8
+do_x key Return
+expect "$m" "Orders edited 2 2 8" "typing into the open editor after a press in the grid"
 
 m=$(mark)
 do_x key Tab
