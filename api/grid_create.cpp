@@ -71,7 +71,6 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     // A grid already under this number gives way, as the host replaces a gadget: it is freed
     // whole rather than left alive without its container.
     if (!allocate) Grid_Free(gadget);
-    AddGridShortcuts();
     GridModel& m = Model();
     GridRecord& g = AddGridRecord();
     std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), g.colors.begin());
@@ -92,7 +91,9 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     int32_t container =
         HostCreateContainer(allocate ? HOST_ANY : gadget, g.x, g.y, g.width, g.height);
     g.gadget = allocate ? container : gadget;
+    g.window = GridWindow;
     IndexGrid(g);
+    AddGridShortcuts(g.window);
     g.imageView = HostCreateImageView(HOST_ANY, 0, 0, g.imageWidth, g.imageHeight);
     g.vScrollBar =
         HostCreateScrollBar(HOST_ANY, g.width - 23, 0, 20, g.height - 20, 0, g.rowCount, 1, true);

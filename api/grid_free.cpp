@@ -63,15 +63,21 @@ bool HasOpenDetailGadget(int32_t number) {
     return open;
 }
 
+bool WindowHasGrids(int32_t window) {
+    for (const auto& g : Model().grids)
+        if (g->gadget != 0 && g->window == window) return true;
+    return false;
+}
+
 // The keyboard goes to the parent of an entered child grid, else to no grid; the window keeps
-// the grids' shortcuts while any grid is left, in full once nothing of this grid held them
-// reduced.
-void HandBackKeyboard(int32_t number, int32_t parent, bool heldKeysReduced) {
+// the grids' shortcuts while any grid of it is left, in full once nothing of this grid held
+// them reduced.
+void HandBackKeyboard(int32_t number, int32_t parent, int32_t window, bool heldKeysReduced) {
     if (ActiveGrid == number) ActiveGrid = LiveGridOf(parent) ? parent : 0;
-    if (Model().grids.empty())
-        RemoveGridShortcuts(0);
+    if (!WindowHasGrids(window))
+        RemoveGridShortcuts(window, 0);
     else if (heldKeysReduced)
-        AddGridShortcuts();
+        AddGridShortcuts(window);
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ int Grid_Free(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
-    int32_t number = g->gadget, parent = g->parentGrid;
+    int32_t number = g->gadget, parent = g->parentGrid, window = g->window;
     bool heldKeysReduced = g->editing > 0 || HasOpenDetailGadget(number);
     DetachFromHolders(number);
     ReleaseHeldGrids(number);
@@ -89,6 +95,6 @@ int Grid_Free(int grid) {
     Model().rows.RemoveGrid(number);
     ForgetGrid(*g, number);
     RecomputeRuns();
-    HandBackKeyboard(number, parent, heldKeysReduced);
+    HandBackKeyboard(number, parent, window, heldKeysReduced);
     return 0;
 }

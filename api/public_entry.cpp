@@ -20,12 +20,15 @@ bool ShowsNow(const GridRecord& g, uint8_t stale) {
     return g.redraw == 1 || (stale & kStalePictureForced) != 0;
 }
 
-constexpr uint8_t kViewMarks = kStaleView | kStaleViewRebuild;
+constexpr uint8_t kViewMarks = kStaleView | kStaleViewRebuild | kStaleGridResized;
 
-// Bars, viewport and image fitted once to what the call changed: made anew when a range or size
-// changed, else only their positions.
+// Bars, viewport and image fitted once to what the call changed: chosen for a new size when the
+// grid was resized, made anew when a range or size changed, else only their positions.
 void FitView(GridRecord& g, uint8_t marks) {
-    UpdateScrollBars(g, (marks & kStaleViewRebuild) != 0 ? 1 : -1);
+    if ((marks & kStaleGridResized) != 0)
+        FitResizedGrid(g);
+    else
+        UpdateScrollBars(g, (marks & kStaleViewRebuild) != 0 ? 1 : -1);
 }
 
 // What is left to apply once the view is fitted: fitting can mark the picture stale.

@@ -75,6 +75,15 @@ void HostAddShortcut(int32_t window, int32_t key, int32_t menu) {
 void HostRemoveShortcut(int32_t window, int32_t key) {
     HostCurrentBackend().RemoveShortcut(window, key);
 }
+std::vector<HostShortcut> HostListShortcuts(int32_t window) {
+    return HostCurrentBackend().ListShortcuts(window);
+}
+int HostWindowWidth(int32_t window) {
+    return HostCurrentBackend().WindowWidth(window);
+}
+int HostWindowHeight(int32_t window) {
+    return HostCurrentBackend().WindowHeight(window);
+}
 
 int32_t HostCreateContainer(int32_t gadget, int x, int y, int width, int height) {
     return HostCurrentBackend().CreateContainer(gadget, x, y, width, height);
@@ -84,6 +93,9 @@ void HostOpenGadgetList(int32_t gadget) {
 }
 void HostCloseGadgetList() {
     HostCurrentBackend().CloseGadgetList();
+}
+void HostOpenWindowGadgetList(int32_t window) {
+    HostCurrentBackend().OpenWindowGadgetList(window);
 }
 int32_t HostCreateImageView(int32_t gadget, int x, int y, int width, int height) {
     return HostCurrentBackend().CreateImageView(gadget, x, y, width, height);

@@ -1,22 +1,26 @@
-// DispatchHostEvent -> TrackActiveGrid (left click)
+// DispatchHostEvent -> TrackActiveGrid (left or right click) over the grids of GridWindow
 //   gadget event -> scroll bar: ScrollGridTo | active grid: FitColumnByMouse (double click on
 //                   a border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
-//                   ExtendByShiftClick,
+//                   ExtendByShiftClick, ContextMenuByMouse (right button),
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
 //   left release -> SelectByMouse(2) on the grid the last press went to, when it took the press
 //                   | EndDoubleClick, when it took the double click before
 //   mouse move   -> FollowMouseDrag on the pressed grid | ShowMouseHover
 //   wheel        -> ScrollByWheel on the grid under the mouse
-//   menu event   -> ActiveGrid: MoveCursorByKey | key moves | EditCursorCell | CollapseRowGadget |
-//                   ExpandRowGadget | ClearSelectedTexts | UndoGridStep | RedoGridStep
+//   menu event   -> ActiveGrid (when its key, IsGridMenu): MoveCursorByKey | key moves |
+//                   EditCursorCell | CollapseRowGadget | ExpandRowGadget | ClearSelectedTexts |
+//                   UndoGridStep | RedoGridStep | ContextMenuAtCursor
 //   character    -> ActiveGrid: TypeIntoCell
 // PerformGridEvent -> the same reactions by code.
+// Every event first forgets the place the last one noted (Grid_GetEventCell). Keys and
+// characters go to ActiveGrid only while it lies in GridWindow, the window the event came from.
 #include "interact/dispatcher.h"
 
 #include "gridgadget/grid_constants.h"
 #include "gridgadget/host.h"
 #include "interact/auto_fit.h"
 #include "interact/clear_cells.h"
+#include "interact/context_menu.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
 #include "interact/key_moves.h"
@@ -30,6 +34,7 @@
 #include "layout/grid_hits.h"
 #include "layout/view_position.h"
 #include "model/access.h"
+#include "model/event_cell.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 
@@ -60,6 +65,9 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
     // Shift adds a sort key to a header's double click and extends the selection by a click.
     bool shift = (HostEventModifiers() & HOST_MOD_SHIFT) != 0;
+    if (subType == HOST_EVENT_TYPE_RIGHT_CLICK) {
+        return ContextMenuByMouse(g, mx, MouseY());
+    }
     if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK) {
         int border = BorderUnderDoubleClick(g, mx, MouseY());
         if (border >= 0) {
@@ -105,7 +113,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
             g.gadget == ActiveGrid)
             return PressOnActiveGrid(g, subType, mx);
         if (g.editing > 0 && (gadget == g.editorGadget || gadget == g.imageView)) {
-            TrackListEditorMouse(g, subType);
+            if (subType != HOST_EVENT_TYPE_RIGHT_CLICK) TrackListEditorMouse(g, subType);
             return GRID_EVENT_NONE;
         }
     }
@@ -169,6 +177,7 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         int dx, dy;
     };
     static constexpr Step kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    if (!IsGridMenu(g, menu)) return result;
     if (menu >= GRID_MENU_LEFT && menu <= GRID_MENU_DOWN) {
         Step s = kSteps[menu - GRID_MENU_LEFT];
         MoveCursorByKey(g, 0, s.dx, s.dy);
@@ -208,6 +217,8 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         case GRID_MENU_REDO:
         case GRID_MENU_REDO_SHIFT:
             return HistoryKey(g, false);
+        case GRID_MENU_CONTEXT:
+            return ContextMenuAtCursor(g);
         default:
             return result;
     }
@@ -238,7 +249,7 @@ int TrackActiveGrid() {
     bool changed = false, hit = false;
     for (auto& each : Model().grids) {
         GridRecord& g = *each;
-        if (g.subGridState >= 1 || g.gadget == 0) continue;
+        if (g.subGridState >= 1 || g.gadget == 0 || g.window != GridWindow) continue;
         if (g.x <= mx && mx <= g.x + g.width && g.y <= my && my <= g.y + g.height) {
             if (ActiveGrid != g.gadget) changed = true;
             ActiveGrid = g.gadget;
@@ -270,7 +281,9 @@ int DispatchHostEvent(int event, int value) {
     int32_t gadget = HostEventGadget();
     int mx = MouseX();
     int result = GRID_EVENT_NONE;
-    if (subType == HOST_EVENT_TYPE_LEFT_CLICK) TrackActiveGrid();
+    ForgetEventCell();
+    if (subType == HOST_EVENT_TYPE_LEFT_CLICK || subType == HOST_EVENT_TYPE_RIGHT_CLICK)
+        TrackActiveGrid();
     if (event == HOST_EVENT_GADGET) {
         result = GadgetEvent(gadget, subType, mx);
     } else if (event == HOST_EVENT_LEFT_BUTTON_UP) {
@@ -283,6 +296,7 @@ int DispatchHostEvent(int event, int value) {
         result = ScrollByWheel(mx, MouseY(), HostEventWheelDelta(), sideways);
     }
     GridRecord* active = LiveGridOf(ActiveGrid);
+    if (active && active->window != GridWindow) active = nullptr;
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_CHARACTER)
@@ -291,6 +305,7 @@ int DispatchHostEvent(int event, int value) {
 }
 
 int PerformGridEvent(GridRecord* g, int code) {
+    ForgetEventCell();
     switch (static_cast<int8_t>(code)) {
         case GRID_EVENT_SCROLL_HORIZONTAL:
         case GRID_EVENT_SCROLL_VERTICAL: {

@@ -18,6 +18,7 @@
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/event_cell.h"
 #include "model/grid_assert.h"
 #include "model/stale.h"
 #include "model/text_pieces.h"
@@ -43,6 +44,7 @@ void ToggleCheckBox(GridRecord& g, int request) {
     if (value != 1) value = -1;
     UndoStep step(g);
     StoreCellText(g, g.cursorColumn, g.cursorRow, std::to_string(-value));
+    NoteEventCell(g, GRID_EVENT_EDIT_COMMITTED, g.cursorColumn, g.cursorRow);
 }
 
 void FreeEditorGadget(GridRecord& g) {
@@ -96,7 +98,7 @@ int CloseEditor(GridRecord& g, int request) {
         value = CommittedValue(g, g.editKind, ColumnTypeOf(g, column));
         if (!value) return 0;
     }
-    AddGridShortcuts();
+    AddGridShortcuts(g.window);
     g.editing = 0;
     bool stored = value.has_value();
     if (stored) {
@@ -107,6 +109,8 @@ int CloseEditor(GridRecord& g, int request) {
             ResortRows(g);
             MarkPictureStale(g);
         }
+        FindEditedCell(g, column, row);  // where the re-sort took it
+        NoteEventCell(g, GRID_EVENT_EDIT_COMMITTED, column, row);
     }
     FreeEditorGadget(g);
     g.editRow = 0;
@@ -205,14 +209,17 @@ int OpenEditor(GridRecord& g, int request) {
         type == GRID_TYPE_IMAGE)
         return 0;
     FreeEditorGadget(g);  // an editor already open gives way to the new one
-    RemoveGridShortcuts(1);
+    RemoveGridShortcuts(g.window, 1);
     g.editing = static_cast<int8_t>(request);
     EditorBox box = EditorPlacement(g);
     std::string cellText = cell->text.Str();
     std::string shown = TakesTypedNumber(ColumnEditorOf(g, g.cursorColumn), type)
                             ? NumberForEditing(cellText, ShownDecimal(g.decimalChar))
                             : cellText;
+    // The editor lies in the grid's window, whatever gadget list the application has open.
+    HostOpenWindowGadgetList(g.window);
     int32_t gadget = CreateEditor(g, box, shown, cellText);
+    HostCloseGadgetList();
     HostSetFocus(gadget);
     g.editorGadget = gadget;
     g.editRow = g.rows[g.cursorRow].id;
@@ -252,8 +259,8 @@ void FillEditorItems(GridRecord& g, const std::string& items, int kind,
 }
 
 void TrackListEditorMouse(GridRecord& g, int subType) {
-    int mx = static_cast<int16_t>(HostWindowMouseX(GridWindow));
-    int my = static_cast<int16_t>(HostWindowMouseY(GridWindow));
+    int mx = static_cast<int16_t>(HostWindowMouseX(g.window));
+    int my = static_cast<int16_t>(HostWindowMouseY(g.window));
     GridOrigin o = OriginOf(g);
     if (mx < o.x || mx > o.x + g.imageWidth || my < o.y || my > o.y + g.imageHeight) return;
     // The list lies over the cursor cell: its column's span and its row's top.

@@ -1,4 +1,5 @@
-// GridUnderMouse -> (every shown grid whose gadget holds the position; an expanded child wins)
+// GridUnderMouse -> (every shown grid of GridWindow whose gadget holds the position; an expanded
+//                   child wins)
 #include "interact/mouse_targets.h"
 
 namespace gridgadget {
@@ -7,7 +8,7 @@ GridRecord* GridUnderMouse(int mx, int my) {
     GridRecord* found = nullptr;
     for (auto& each : Model().grids) {
         GridRecord& g = *each;
-        if (g.subGridState >= 1 || g.gadget == 0) continue;
+        if (g.subGridState >= 1 || g.gadget == 0 || g.window != GridWindow) continue;
         if (!(g.x <= mx && mx <= g.x + g.width && g.y <= my && my <= g.y + g.height)) continue;
         if (g.subGridState == -1) return &g;
         found = &g;

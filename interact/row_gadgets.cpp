@@ -15,6 +15,7 @@
 #include "layout/grid_layout.h"
 #include "layout/view_position.h"
 #include "model/attribute_store.h"
+#include "model/event_cell.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "render/painter.h"
@@ -82,7 +83,7 @@ void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
         row->gadgetState = -1;
         HostHide(row->gadget, true);
     }
-    AddGridShortcuts();
+    AddGridShortcuts(g.window);
     MarkViewResized(g);
 }
 
@@ -96,7 +97,7 @@ void ReleaseOrphanedChildGrids() {
         if (parent && ParentShows(*parent, child)) continue;
         LeaveChildGrid(child, 1);
         HostHide(child.gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(child.window);
     }
 }
 
@@ -110,7 +111,8 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         // Already expanded: the gadget is hidden until the next repaint shows it again, so
         // nothing here asks for one.
         HostHide(gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
+        NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
         return GRID_EVENT_ROW_EXPANDED;
     }
     record->gadgetState = 1;
@@ -123,10 +125,11 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         ActivateGrid(gadget, true);
         child->parentGrid = parent;
         child->subGridState = -1;
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
     } else if (!isGrid) {
-        RemoveGridShortcuts(1);
+        RemoveGridShortcuts(g.window, 1);
     }
+    NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
     return GRID_EVENT_ROW_EXPANDED;
 }
 
@@ -149,9 +152,10 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
     if (!record || record->gadgetState != 1) return 0;
     record->gadgetState = -1;
     HostHide(record->gadget, true);
-    AddGridShortcuts();
+    AddGridShortcuts(current->window);
     MarkViewResized(*current);
     if (redraw < 1) MarkPictureStale(*current);
+    NoteEventCell(*current, GRID_EVENT_ROW_COLLAPSED, -1, current->anchorRow);
     return GRID_EVENT_ROW_COLLAPSED;
 }
 
@@ -164,7 +168,7 @@ void CollapseOpenRowGadget(GridRecord& g) {
     if (open->gadgetIsGrid != 1) {
         // Hidden only: the row stays expanded, and the next repaint shows the gadget again.
         HostHide(open->gadget, true);
-        AddGridShortcuts();
+        AddGridShortcuts(g.window);
         return;
     }
     GridRecord* child = GridOfGadget(open->gadget);
@@ -172,7 +176,7 @@ void CollapseOpenRowGadget(GridRecord& g) {
     if (child && child->parentGrid > 0) LeaveChildGrid(*child, 1);
     open->gadgetState = -1;
     HostHide(open->gadget, true);
-    AddGridShortcuts();
+    AddGridShortcuts(g.window);
     MarkViewResized(g);
 }
 

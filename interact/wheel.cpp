@@ -51,7 +51,7 @@ int ScrollByWheel(int mx, int my, int32_t delta, bool sideways) {
         if (scrolled == 1)
             return sideways ? GRID_EVENT_SCROLL_HORIZONTAL : GRID_EVENT_SCROLL_VERTICAL;
         if (scrolled == 0 || g->parentGrid == 0) break;
-        g = FoundGrid(g->parentGrid);
+        g = LiveGridOf(g->parentGrid);
     }
     return GRID_EVENT_NONE;
 }

@@ -66,10 +66,12 @@ void ResizeGrid(GridRecord& g, int x, int y, int width, int height, int flag) {
     g.width = Saturated16(width);
     g.height = Saturated16(height);
     HostResize(g.gadget, g.x, g.y, g.width, g.height);
-    if (static_cast<int8_t>(flag) <= 0)
+    if (static_cast<int8_t>(flag) <= 0) {
         MarkViewResized(g);
-    else
+        g.stale |= kStaleGridResized;
+    } else {
         ComputeLastVisible(g);
+    }
 }
 
 // A position inside the frozen part scrolls to the first scrolling column or row; a negative one

@@ -47,6 +47,7 @@ struct GridGadgets {
     int32_t hScrollBar = 0;
     int32_t vScrollBar = 0;
     int32_t parentGrid = 0;
+    int32_t window = 0;       // the host window the grid was made in (GridWindow then)
     int8_t subGridState = 0;  // 0 ordinary, 1 attached child, -1 attached and entered
     uint64_t creation = 0;    // creation order: the order of the runs in the cell list
     int32_t firstCell = 0;    // index of cell (0, 0) in the shared cell list
@@ -132,6 +133,7 @@ struct GridBehaviour {
     int8_t headerSort = -1;
     int8_t rowGadgetMode = 0;
     int8_t columnResize = 0;  // 0 off, 1 idle, above 1 while a header border is dragged
+    int16_t shortcutKeys = GRID_KEYS_DEFAULT;  // GRID_KEYS_... the grid binds on its window
 };
 
 // What is under way between events: an open editor and a border drag.

@@ -93,6 +93,14 @@ struct RowRecord {
     void SetIndex(int32_t i) { row = static_cast<int16_t>(i); }
 };
 
+// What the last handled event did to one place of one grid (Grid_GetEventCell): a
+// GRID_EVENT_... kind (0: nothing) and the column and row it names.
+struct EventCell {
+    int32_t grid = 0;
+    int kind = 0;
+    int column = -1, row = -1;
+};
+
 struct GridModel {
     // GridList, newest first: the live grids only. Every freed grid is represented by one
     // shared record with gadget 0 (`freed`), so that freeing and creating grids for ever keeps
@@ -106,6 +114,7 @@ struct GridModel {
     int32_t doubleClickedGrid = 0;  // the grid that took the last double click, until the release
     int32_t lastPressGrid = 0;      // the grid the last press on an image view went to: its
                                     // release ends the click there
+    EventCell eventCell;            // cleared when an event comes in, noted by the reaction
     bool linksStale = false;        // a row that may show an entered child grid went or changed
     bool anyStale = false;          // some grid has stale bits
     AttributeList<ColumnRecord> columns;  // ColumnList

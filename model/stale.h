@@ -17,6 +17,8 @@ inline constexpr uint8_t kStalePictureForced = 2;  // repaint even with the swit
 inline constexpr uint8_t kStaleView = 4;
 // With kStaleView: the bars' ranges or the image size changed, so bars and image are made anew.
 inline constexpr uint8_t kStaleViewRebuild = 8;
+// With kStaleViewRebuild: the grid itself was resized, so the bars are chosen for the new size.
+inline constexpr uint8_t kStaleGridResized = 16;
 
 // A picture with the redraw switch off is not marked: it would not be painted anyway.
 inline void MarkPictureStale(GridRecord& g) {

@@ -72,6 +72,14 @@ void UpdateScrollBars(GridRecord& g, int rebuild) {
     MarkPictureStale(g);
 }
 
+void FitResizedGrid(GridRecord& g) {
+    g.imageWidth = ImageSide(g.width, g.vScrollHidden == 0);
+    g.imageHeight = ImageSide(g.height, g.hScrollHidden == 0);
+    int8_t hHidden = g.hScrollHidden, vHidden = g.vScrollHidden;
+    UpdateScrollBars(g, 1);
+    if (hHidden != g.hScrollHidden || vHidden != g.vScrollHidden) UpdateScrollBars(g, -1);
+}
+
 void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force) {
     bool changed = false;
     if (hideHorizontal != g.hScrollHidden || force == 1) {

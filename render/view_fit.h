@@ -14,6 +14,10 @@ namespace gridgadget {
 // the grid is marked for a repaint.
 void UpdateScrollBars(GridRecord& g, int rebuild);
 void ResizeViewport(GridRecord& g, int hideHorizontal, int hideVertical, int force);
+// After the grid itself was resized: the bars are chosen by what the new size shows, not the
+// old one, first with the image the bars shown now leave, then once more when showing or hiding
+// a bar changed it.
+void FitResizedGrid(GridRecord& g);
 
 inline constexpr int kScrollBarThickness = 20;
 inline constexpr int kReservedStrip = 23;

@@ -66,10 +66,14 @@ class HeadlessHost : public RasterHost {
     int WindowMouseY(int32_t window) override;
     void AddShortcut(int32_t window, int32_t key, int32_t menu) override;
     void RemoveShortcut(int32_t window, int32_t key) override;
+    std::vector<HostShortcut> ListShortcuts(int32_t window) override;
+    int WindowWidth(int32_t window) override;
+    int WindowHeight(int32_t window) override;
 
     int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) override;
     void OpenGadgetList(int32_t gadget) override;
     void CloseGadgetList() override;
+    void OpenWindowGadgetList(int32_t window) override;
     int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) override;
     int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
                             int32_t maximum, int32_t page, bool vertical) override;

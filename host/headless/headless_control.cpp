@@ -56,6 +56,10 @@ void HeadlessClick(int32_t window, int x, int y, bool doubleClick, int32_t modif
     Headless().Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
 }
 
+void HeadlessRightClick(int32_t window, int x, int y, int32_t modifiers) {
+    Press(window, x, y, HOST_EVENT_TYPE_RIGHT_CLICK, modifiers);
+}
+
 void HeadlessPressMouse(int32_t window, int x, int y, int32_t modifiers) {
     Press(window, x, y, HOST_EVENT_TYPE_LEFT_CLICK, modifiers);
 }

@@ -103,6 +103,10 @@ void HeadlessHost::CloseGadgetList() {
     if (parents_.size() > 1) parents_.pop_back();
 }
 
+void HeadlessHost::OpenWindowGadgetList(int32_t window) {
+    if (windows_.count(window)) parents_.push_back({window, 0});
+}
+
 int32_t HeadlessHost::CreateImageView(int32_t gadget, int x, int y, int width, int height) {
     return Add(gadget, GadgetKind::kImageView, x, y, width, height).number;
 }

@@ -113,6 +113,24 @@ void HeadlessHost::RemoveShortcut(int32_t window, int32_t key) {
     if (it != windows_.end()) it->second.shortcuts.erase(key);
 }
 
+std::vector<HostShortcut> HeadlessHost::ListShortcuts(int32_t window) {
+    std::vector<HostShortcut> list;
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return list;
+    for (const auto& [key, menu] : it->second.shortcuts) list.push_back({key, menu});
+    return list;
+}
+
+int HeadlessHost::WindowWidth(int32_t window) {
+    auto it = windows_.find(window);
+    return it == windows_.end() ? 0 : it->second.width;
+}
+
+int HeadlessHost::WindowHeight(int32_t window) {
+    auto it = windows_.find(window);
+    return it == windows_.end() ? 0 : it->second.height;
+}
+
 void HeadlessHost::PressKey(int32_t window, int32_t key) {
     auto it = windows_.find(window);
     if (it == windows_.end()) return;

@@ -8,6 +8,9 @@
 //                    wheel -> 522 / 526 (consumed); bound key -> menu
 //                    event (consumed); a character no editor takes -> 258; close -> 16;
 //                    resize -> 5
+//   A window is a top-level widget the host opened, whose events wait for HostWaitEvent, or an
+//   application's widget that holds grids (host/qt/qt_widget_windows.h), whose events wait in
+//   its own queue: the first one to wait tells the widget, through Qt's queue, to take them.
 #include "gridgadget/qt_host.h"
 
 #include <QAbstractItemView>
@@ -36,6 +39,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -47,6 +51,7 @@
 #include "host/glyph_cache.h"
 #include "host/qt/cells_mime_data.h"
 #include "host/qt/qt_accessible.h"
+#include "host/qt/qt_widget_windows.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
 
@@ -76,15 +81,22 @@ struct Gadget {
     int64_t dateSeconds = 0;  // time of day kept beside a date picker's date
 };
 
+struct Event {
+    int32_t event = 0, value = 0, subType = HOST_EVENT_TYPE_NONE;
+    int32_t delta = 0, modifiers = 0;
+};
+
 struct Window {
     QWidget* widget = nullptr;
     std::map<int32_t, int32_t> shortcuts;  // key value -> menu item
     int mouseX = -1, mouseY = -1;
-};
-
-struct Event {
-    int32_t event = 0, value = 0, subType = HOST_EVENT_TYPE_NONE;
-    int32_t delta = 0, modifiers = 0;
+    int32_t number = 0;
+    // An application's widget holding grids: its events wait here until it takes them, and
+    // waiting says, once for each run of them, that the first one waits.
+    bool embedded = false;
+    std::deque<Event> queue;
+    std::function<void()> waiting;
+    bool told = false;
 };
 
 // Windows virtual-key code of a Qt key, 0 for keys the grid does not know.
@@ -123,6 +135,7 @@ int VirtualKey(int key) {
         default:
             break;
     }
+    if (key == Qt::Key_Menu) return HOST_KEY_APPS;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
@@ -188,6 +201,7 @@ int64_t SecondsOf(QDate date) {
 }
 
 class QtHost;
+QtHost* Installed();
 
 class InputFilter : public QObject {
   public:
@@ -204,9 +218,11 @@ class InputFilter : public QObject {
 
 class QtHost : public RasterHost {
   public:
-    QtHost(int& argc, char** argv) {
+    // ownStyle: the host's programs show the Fusion style; an application that only lays grid
+    // widgets into its own windows keeps its style.
+    QtHost(int& argc, char** argv, bool ownStyle) {
         if (!qApp) app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        if (ownStyle) QApplication::setStyle(QStyleFactory::create("Fusion"));
         font_.setFamily("DejaVu Sans");
         font_.setPixelSize(12);
         metrics_ = std::make_unique<QFontMetrics>(font_);
@@ -217,19 +233,43 @@ class QtHost : public RasterHost {
     }
     ~QtHost() override {
         InstallGridAccessibility(nullptr);
-        qApp->removeEventFilter(filter_.get());
-        for (auto& [number, window] : windows_) delete window.widget;
+        if (qApp) qApp->removeEventFilter(filter_.get());
+        for (auto& [number, window] : windows_)
+            if (!window.embedded) delete window.widget;  // an embedded one is the application's
     }
 
-    void Post(int32_t event, int32_t value, int32_t subType, int32_t delta = 0,
+    // The queue a window's events wait in: its own for an application's widget, else the one
+    // HostWaitEvent takes from.
+    std::deque<Event>& QueueOf(Window* window) {
+        return window && window->embedded ? window->queue : queue_;
+    }
+    void Post(Window* window, int32_t event, int32_t value, int32_t subType, int32_t delta = 0,
               int32_t modifiers = 0) {
-        queue_.push_back({event, value, subType, delta, modifiers});
+        QueueOf(window).push_back({event, value, subType, delta, modifiers});
+        if (window && window->embedded && !window->told) {
+            window->told = true;
+            int32_t number = window->number;
+            QMetaObject::invokeMethod(
+                window->widget,
+                [number] {
+                    if (QtHost* host = Installed()) host->TellWaiting(number);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    void TellWaiting(int32_t number) {
+        auto it = windows_.find(number);
+        if (it == windows_.end() || !it->second.embedded) return;
+        it->second.told = false;
+        if (it->second.waiting) it->second.waiting();
     }
     // Moves waiting in the queue say no more than the last one: the mouse is read when the
     // event is handled.
-    void PostMove() {
-        if (!queue_.empty() && queue_.back().event == HOST_EVENT_MOUSE_MOVE) return;
-        Post(HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
+    void PostMove(Window* window) {
+        std::deque<Event>& queue = QueueOf(window);
+        moveWindow_ = window ? window->number : 0;
+        if (!queue.empty() && queue.back().event == HOST_EVENT_MOUSE_MOVE) return;
+        Post(window, HOST_EVENT_MOUSE_MOVE, 0, HOST_EVENT_TYPE_NONE);
     }
     // While the left button is held with the mouse past the edge of the widget it pressed,
     // moves repeat, so that a drag scrolls on while the mouse rests there.
@@ -239,7 +279,7 @@ class QtHost : public RasterHost {
             edgeTimer_->setInterval(kEdgeRepeatMs);
             QObject::connect(edgeTimer_.get(), &QTimer::timeout, [this] {
                 if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-                    PostMove();
+                    PostMove(FindWindow(moveWindow_));
                 else
                     edgeTimer_->stop();
             });
@@ -253,32 +293,73 @@ class QtHost : public RasterHost {
     // click: the double click takes the press's place, so that it is one event, as the second
     // half of a double click is on every host.
     void PostClick(int32_t view, int32_t subType, int32_t modifiers) {
-        bool pressBefore = !queue_.empty() && queue_.back().event == HOST_EVENT_GADGET &&
-                           queue_.back().value == view &&
-                           queue_.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
+        Window* window = WindowOfGadget(view);
+        std::deque<Event>& queue = QueueOf(window);
+        bool pressBefore = !queue.empty() && queue.back().event == HOST_EVENT_GADGET &&
+                           queue.back().value == view &&
+                           queue.back().subType == HOST_EVENT_TYPE_LEFT_CLICK;
         if (subType == HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK && pressBefore) {
-            queue_.back().subType = subType;
-            queue_.back().modifiers = modifiers;
+            queue.back().subType = subType;
+            queue.back().modifiers = modifiers;
         } else {
-            Post(HOST_EVENT_GADGET, view, subType, 0, modifiers);
+            Post(window, HOST_EVENT_GADGET, view, subType, 0, modifiers);
         }
     }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
         return queue_.size();
     }
+    // The window a widget lies in: the nearest of its parents that is one (an application's
+    // widget holding grids before the top-level window around it).
     Window* WindowOf(const QWidget* widget) {
-        if (!widget) return nullptr;
-        const QWidget* top = widget->window();
-        for (auto& [number, window] : windows_)
-            if (window.widget == top) return &window;
+        for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            auto it = byWidget_.find(w);
+            if (it != byWidget_.end()) return FindWindow(it->second);
+        }
         return nullptr;
     }
-    int32_t WindowNumber(const QWidget* top) const {
-        for (const auto& [number, window] : windows_)
-            if (window.widget == top) return number;
-        return -1;
+    Window* FindWindow(int32_t number) {
+        auto it = windows_.find(number);
+        return it == windows_.end() ? nullptr : &it->second;
     }
+    Window* WindowOfGadget(int32_t gadget) {
+        auto it = gadgets_.find(gadget);
+        return it == gadgets_.end() ? nullptr : FindWindow(it->second.window);
+    }
+
+    // Application widgets as windows (host/qt/qt_widget_windows.h).
+    int32_t AddWidgetWindow(QWidget* widget, std::function<void()> waiting) {
+        int32_t number = Allocate(windows_, next_window_);
+        Window& w = windows_[number];
+        w.widget = widget;
+        w.number = number;
+        w.embedded = true;
+        w.waiting = std::move(waiting);
+        byWidget_[widget] = number;
+        widget->setMouseTracking(true);
+        return number;
+    }
+    void RemoveWidgetWindow(int32_t number) {
+        auto it = windows_.find(number);
+        if (it == windows_.end() || !it->second.embedded) return;
+        std::erase_if(gadgets_,
+                      [number](const auto& entry) { return entry.second.window == number; });
+        std::erase_if(parents_, [number](const Parent& p) { return p.window == number; });
+        byWidget_.erase(it->second.widget);
+        windows_.erase(it);
+    }
+    // The window's next waiting event becomes the current one; false when none waits.
+    bool TakeWindowEvent(int32_t number) {
+        Window* w = FindWindow(number);
+        if (!w || !w->embedded || w->queue.empty()) return false;
+        event_ = w->queue.front();
+        w->queue.pop_front();
+        return true;
+    }
+    std::array<int32_t, 5> CurrentEvent() const {
+        return {event_.event, event_.value, event_.subType, event_.delta, event_.modifiers};
+    }
+    void RestoreEvent(const std::array<int32_t, 5>& e) { event_ = {e[0], e[1], e[2], e[3], e[4]}; }
     QWidget* GadgetWidget(int32_t gadget) {
         auto it = gadgets_.find(gadget);
         return it == gadgets_.end() ? nullptr : it->second.widget;
@@ -295,22 +376,30 @@ class QtHost : public RasterHost {
 
     // Windows and events.
     int32_t OpenWindow(int32_t window, int x, int y, int width, int height,
-                       const std::string& title, int32_t) override {
+                       const std::string& title, int32_t flags) override {
         if (width <= 0 || height <= 0) return 0;
         bool allocate = window == HOST_ANY;
         if (allocate) window = Allocate(windows_, next_window_);
         CloseWindow(window);  // a number names one window: opening it again replaces the old one
-        auto* widget =
-            new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        if (FindWindow(window)) return 0;  // an application's widget keeps its number
+        bool resizable = (flags & HOST_WINDOW_RESIZABLE) != 0;
+        Qt::WindowFlags hints = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        if (resizable) hints |= Qt::WindowMaximizeButtonHint;
+        auto* widget = new QWidget(nullptr, hints);
         widget->setWindowTitle(QString::fromStdString(title));
-        widget->setFixedSize(width, height);
+        if (resizable)
+            widget->resize(width, height);
+        else
+            widget->setFixedSize(width, height);
         widget->setMouseTracking(true);
         QScreen* screen = QGuiApplication::primaryScreen();
         QPoint at(x, y);
         if (screen) at = screen->availableGeometry().center() - QPoint(width / 2, height / 2);
         widget->move(at);
         windows_[window].widget = widget;
+        windows_[window].number = window;
+        byWidget_[widget] = window;
         widget->show();
         return allocate ? window : 1;
     }
@@ -344,6 +433,20 @@ class QtHost : public RasterHost {
         auto it = windows_.find(window);
         if (it != windows_.end()) it->second.shortcuts.erase(key);
     }
+    std::vector<HostShortcut> ListShortcuts(int32_t window) override {
+        std::vector<HostShortcut> list;
+        if (Window* w = FindWindow(window))
+            for (const auto& [key, menu] : w->shortcuts) list.push_back({key, menu});
+        return list;
+    }
+    int WindowWidth(int32_t window) override {
+        Window* w = FindWindow(window);
+        return w ? w->widget->width() : 0;
+    }
+    int WindowHeight(int32_t window) override {
+        Window* w = FindWindow(window);
+        return w ? w->widget->height() : 0;
+    }
 
     // Gadgets.
     int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) override {
@@ -359,6 +462,9 @@ class QtHost : public RasterHost {
     }
     void CloseGadgetList() override {
         if (parents_.size() > 1) parents_.pop_back();
+    }
+    void OpenWindowGadgetList(int32_t window) override {
+        if (QWidget* w = WindowWidget(window)) parents_.push_back({window, w});
     }
     int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) override {
         int32_t number = gadget == HOST_ANY ? Allocate(gadgets_, next_gadget_) : gadget;
@@ -378,7 +484,7 @@ class QtHost : public RasterHost {
         bar->setPageStep(std::max(page, 1));
         int32_t number = Add(gadget, Kind::kScrollBar, bar, x, y, width, height);
         QObject::connect(bar, &QScrollBar::valueChanged, [this, number](int) {
-            Post(HOST_EVENT_GADGET, number, HOST_EVENT_TYPE_NONE);
+            Post(WindowOfGadget(number), HOST_EVENT_GADGET, number, HOST_EVENT_TYPE_NONE);
         });
         return number;
     }
@@ -608,6 +714,12 @@ class QtHost : public RasterHost {
         std::erase_if(parents_, [widget](const Parent& p) {
             return p.widget == widget || widget->isAncestorOf(p.widget);
         });
+        // In an application's widget, the keyboard of a gadget that goes (a closing editor)
+        // stays with the widget rather than pass to whatever of the application comes next.
+        Window* window = WindowOf(widget->parentWidget());
+        QWidget* focus = QApplication::focusWidget();
+        if (window && window->embedded && focus && (focus == widget || widget->isAncestorOf(focus)))
+            window->widget->setFocus(Qt::OtherFocusReason);
         widget->hide();
         widget->deleteLater();
     }
@@ -693,7 +805,7 @@ class QtHost : public RasterHost {
     bool Shortcut(Window& window, int key) {
         auto it = window.shortcuts.find(key);
         if (it == window.shortcuts.end()) return false;
-        Post(HOST_EVENT_MENU, it->second, HOST_EVENT_TYPE_NONE);
+        Post(&window, HOST_EVENT_MENU, it->second, HOST_EVENT_TYPE_NONE);
         return true;
     }
 
@@ -735,7 +847,8 @@ class QtHost : public RasterHost {
     }
     void CloseWindow(int32_t window) {
         auto it = windows_.find(window);
-        if (it == windows_.end()) return;
+        if (it == windows_.end() || it->second.embedded) return;
+        byWidget_.erase(it->second.widget);
         std::erase_if(gadgets_,
                       [window](const auto& entry) { return entry.second.window == window; });
         std::erase_if(parents_, [window](const Parent& p) { return p.window == window; });
@@ -784,13 +897,15 @@ class QtHost : public RasterHost {
     }
     bool AnyWindowOpen() const {
         for (const auto& [number, window] : windows_)
-            if (window.widget->isVisible()) return true;
+            if (!window.embedded && window.widget->isVisible()) return true;
         return false;
     }
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<InputFilter> filter_;
     std::shared_ptr<std::string> copied_;  // the text of the last cells copied
     std::map<int32_t, Window> windows_;
+    std::unordered_map<const QWidget*, int32_t> byWidget_;  // each window's widget
+    int32_t moveWindow_ = 0;  // the window of the last move, which the edge repeat goes on in
     std::map<int32_t, Gadget> gadgets_;
     std::vector<Parent> parents_;
     std::deque<Event> queue_;
@@ -805,7 +920,34 @@ class QtHost : public RasterHost {
     GlyphCache glyphs_{[this](GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code); }};
 };
 
+// The events the filter looks at; every other event of the application passes untouched.
+bool Watched(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::Close:
+        case QEvent::Resize:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A press in an application's widget that holds grids gives it the keyboard, unless the focus
+// is inside it already (in an open editor, say).
+void TakeFocusOnPress(const Window& window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == window.widget || window.widget->isAncestorOf(focus))) return;
+    window.widget->setFocus(Qt::MouseFocusReason);
+}
+
 bool InputFilter::eventFilter(QObject* target, QEvent* event) {
+    if (!Watched(event->type())) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     if (!widget) return false;
     Window* window = host_.WindowOf(widget);
@@ -816,7 +958,7 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             host_.MouseAt(*window, widget, mouse->position());
             if (mouse->timestamp() != lastMove_) {
                 lastMove_ = mouse->timestamp();
-                host_.PostMove();
+                host_.PostMove(window);
                 bool outside = !widget->rect().contains(mouse->position().toPoint());
                 if ((mouse->buttons() & Qt::LeftButton) && outside)
                     host_.RepeatMovesWhileHeld();
@@ -829,6 +971,8 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             host_.MouseAt(*window, widget, mouse->position());
+            if (window->embedded && event->type() == QEvent::MouseButtonPress)
+                TakeFocusOnPress(*window);
             return false;
         }
         case QEvent::Wheel: {
@@ -839,7 +983,8 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             lastWheel_ = wheel->timestamp();
             QPoint delta = wheel->angleDelta();
             bool sideways = delta.y() == 0 && delta.x() != 0;
-            host_.Post(sideways ? HOST_EVENT_MOUSE_HORIZONTAL_WHEEL : HOST_EVENT_MOUSE_WHEEL, 0,
+            host_.Post(window,
+                       sideways ? HOST_EVENT_MOUSE_HORIZONTAL_WHEEL : HOST_EVENT_MOUSE_WHEEL, 0,
                        HOST_EVENT_TYPE_NONE, sideways ? delta.x() : delta.y(),
                        ModifierBits(wheel->modifiers()));
             return true;
@@ -850,7 +995,7 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             if (mouse->button() == Qt::LeftButton && mouse->timestamp() != lastRelease_) {
                 lastRelease_ = mouse->timestamp();
                 host_.StopRepeatingMoves();
-                host_.Post(HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
+                host_.Post(window, HOST_EVENT_LEFT_BUTTON_UP, 0, HOST_EVENT_TYPE_NONE);
             }
             return false;
         }
@@ -864,7 +1009,7 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
                 QWidget* focus = QApplication::focusWidget();
                 bool first = focus ? widget == focus : widget == window->widget;
                 if (typed == 0 || !first || IsInputWidget(widget)) return false;
-                host_.Post(HOST_EVENT_CHARACTER, typed, HOST_EVENT_TYPE_NONE);
+                host_.Post(window, HOST_EVENT_CHARACTER, typed, HOST_EVENT_TYPE_NONE);
                 return true;
             }
             // Bound keys belong to the window: the focused widget never sees them.
@@ -875,12 +1020,12 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
             return host_.Shortcut(*window, key);
         }
         case QEvent::Close:
-            if (widget == window->widget)
-                host_.Post(HOST_EVENT_CLOSE_WINDOW, host_.WindowNumber(widget), -1);
+            if (widget == window->widget && !window->embedded)
+                host_.Post(window, HOST_EVENT_CLOSE_WINDOW, window->number, -1);
             return false;
         case QEvent::Resize:
-            if (widget == window->widget)
-                host_.Post(HOST_EVENT_SIZE_WINDOW, host_.WindowNumber(widget), -1);
+            if (widget == window->widget && !window->embedded)
+                host_.Post(window, HOST_EVENT_SIZE_WINDOW, window->number, -1);
             return false;
         default:
             return false;
@@ -888,14 +1033,51 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
 }
 
 QtHost* Installed() {
-    return dynamic_cast<QtHost*>(&HostCurrentBackend());
+    return HostInstalled() ? dynamic_cast<QtHost*>(&HostCurrentBackend()) : nullptr;
 }
 
 }  // namespace
 
 HostBackend& UseQtHost(int& argc, char** argv) {
-    return HostInstallBackend(std::make_unique<QtHost>(argc, argv));
+    return HostInstallBackend(std::make_unique<QtHost>(argc, argv, true));
 }
+
+namespace gridgadget {
+
+bool QtHostInstalled() {
+    return Installed() != nullptr;
+}
+
+void UseQtHostForWidgets() {
+    static int argc = 0;
+    static char* argv[] = {nullptr};
+    HostInstallBackend(std::make_unique<QtHost>(argc, argv, false));
+}
+
+int32_t QtAddWidgetWindow(QWidget* widget, std::function<void()> waiting) {
+    return Installed() ? Installed()->AddWidgetWindow(widget, std::move(waiting)) : 0;
+}
+
+void QtRemoveWidgetWindow(int32_t window) {
+    if (QtHost* host = Installed()) host->RemoveWidgetWindow(window);
+}
+
+QtWindowEventScope::QtWindowEventScope(int32_t window) : window_(window) {
+    if (QtHost* host = Installed()) saved_ = host->CurrentEvent();
+}
+
+QtWindowEventScope::~QtWindowEventScope() {
+    if (QtHost* host = Installed()) host->RestoreEvent(saved_);
+}
+
+bool QtWindowEventScope::Next(int32_t& event) {
+    QtHost* host = Installed();
+    if (!host || !host->TakeWindowEvent(window_)) return false;
+    event = host->CurrentEvent()[0];
+    return true;
+}
+
+}  // namespace gridgadget
 
 size_t QtPendingEvents() {
     return Installed() ? Installed()->Pending() : 0;

@@ -98,6 +98,8 @@ int32_t ModifiersOf(const QMouseEvent& event) {
 void ImageViewWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         clicked_(HOST_EVENT_TYPE_LEFT_CLICK, ModifiersOf(*event));
+    else if (event->button() == Qt::RightButton)
+        clicked_(HOST_EVENT_TYPE_RIGHT_CLICK, ModifiersOf(*event));
 }
 
 void ImageViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {

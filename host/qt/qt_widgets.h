@@ -17,7 +17,7 @@ namespace gridgadget {
 
 class ImageViewWidget : public QWidget {
   public:
-    // picture: the image to show for a handle; clicked: sub-type 0 or 2.
+    // picture: the image to show for a handle; clicked: sub-type 0, 1 (right button) or 2.
     ImageViewWidget(QWidget* parent, std::function<const Image32*(int64_t)> picture,
                     std::function<void(int, int32_t)> clicked);
     void Show(int64_t handle);

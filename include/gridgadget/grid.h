@@ -265,6 +265,24 @@ int Grid_HandleEvent(int event, int value);
 // Does by code what a user would (GRID_EVENT_EDIT_STARTED opens the editor, ...): 1 done, -1
 // not; a commit answers 1 only when it stored the text in the edited cell.
 int Grid_PerformEvent(int grid, int code);
+// What the last event handled (Grid_HandleEvent, Grid_PerformEvent) did to one place of the
+// grid, as a GRID_EVENT_... code, with the place in column and row; 0 (and -1, -1) when it did
+// none of these to this grid:
+//   GRID_EVENT_EDIT_COMMITTED  a person's value was stored in the cell: an editor's commit
+//                              (where a re-sort took the cell) or a check box toggled
+//   GRID_EVENT_ROW_EXPANDED, GRID_EVENT_ROW_COLLAPSED  the row whose gadget it toggled; column -1
+//   GRID_EVENT_CONTEXT_MENU    where the right button pressed, or the cursor cell for the Menu
+//                              key: a cell, a column header (row -1), a row header (column -1),
+//                              the corner (-1, -1) or the totals row (row = the row count)
+// A right press on a cell outside the selection makes that cell the cursor cell first.
+int Grid_GetEventCell(int grid, int& column, int& row);
+// Which keys beyond Return, Escape, the arrows, Shift+arrows and Space the grid binds on its
+// window, GRID_KEYS_... flags (GRID_KEYS_DEFAULT unless set). A window binds the keys any of its
+// grids asks for, and a grid acts only on the menu ids of its own keys. A key the application
+// bound itself to another id, or an id of the grid's that it bound to a key of its own, stays
+// the application's: the grids neither replace nor remove it and leave that id's events alone.
+int Grid_SetShortcutKeys(int grid, int keys);
+int Grid_GetShortcutKeys(int grid);
 // Undo and redo. Each grid keeps the changes a person makes through it (an editor commit, a
 // check box toggle, a paste, a header sort) as steps; Ctrl+Z undoes the last, Ctrl+Y and
 // Ctrl+Shift+Z redo it (menu ids 125 to 127), while no editor is open. The application's own

@@ -71,11 +71,29 @@ inline constexpr int GRID_EVENT_SELECTION_EXTENDED = 66;
 inline constexpr int GRID_EVENT_ROW_COLLAPSED = 95;
 inline constexpr int GRID_EVENT_ROW_EXPANDED = 97;
 
+// The right button or the Menu key asked for a context menu (where: Grid_GetEventCell).
+inline constexpr int GRID_EVENT_CONTEXT_MENU = 36;
+
 // Menu ids 98 to 127 belong to the grid's window-wide shortcuts (the keys are listed at
 // Grid_HandleEvent): 98-108 Return, Escape, the arrows, Shift+arrows and Space; 109-124 Home,
 // End, Ctrl+Home, Ctrl+End, PageUp, PageDown, the same six with Shift, Tab, Shift+Tab, Delete
 // and Ctrl+A (F2 fires 98, as Return does); 125-127 reserved.
 inline constexpr int GRID_MENU_FIRST = 98;
 inline constexpr int GRID_MENU_LAST = 127;
+// The Menu key and Shift+F10, bound only with GRID_KEYS_CONTEXT_MENU.
+inline constexpr int GRID_MENU_CONTEXT = 128;
+
+// The keys beyond Return, Escape, the arrows, Shift+arrows and Space that a grid binds on its
+// window (Grid_SetShortcutKeys), as flags.
+inline constexpr int GRID_KEYS_HOME_END = 1;        // Home, End, Ctrl+Home, Ctrl+End, with Shift
+inline constexpr int GRID_KEYS_PAGE = 2;            // PageUp, PageDown, with Shift
+inline constexpr int GRID_KEYS_TAB = 4;             // Tab, Shift+Tab
+inline constexpr int GRID_KEYS_DELETE = 8;          // Delete
+inline constexpr int GRID_KEYS_SELECT_ALL = 16;     // Ctrl+A
+inline constexpr int GRID_KEYS_F2 = 32;             // F2
+inline constexpr int GRID_KEYS_UNDO = 64;           // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z
+inline constexpr int GRID_KEYS_CONTEXT_MENU = 128;  // the Menu key, Shift+F10
+inline constexpr int GRID_KEYS_DEFAULT = 127;       // a new grid's: all but the context menu keys
+inline constexpr int GRID_KEYS_ALL = 255;
 
 inline constexpr char GRID_CLIPBOARD_HEADER_MARK = 7;

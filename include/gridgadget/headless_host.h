@@ -36,6 +36,9 @@ void HeadlessTypeText(const std::string& text);
 // click (sub-type 0, or 2 for a double click) and the button is released over the window.
 // modifiers: HOST_MOD_SHIFT, HOST_MOD_CONTROL held during the click.
 void HeadlessClick(int32_t window, int x, int y, bool doubleClick = false, int32_t modifiers = 0);
+// A press of the right button at (x, y): the mouse moves there and the gadget under it reports
+// it (sub-type HOST_EVENT_TYPE_RIGHT_CLICK).
+void HeadlessRightClick(int32_t window, int x, int y, int32_t modifiers = 0);
 // The two halves of a click, for drags: the press at (x, y), and the release where it ends.
 void HeadlessPressMouse(int32_t window, int x, int y, int32_t modifiers = 0);
 void HeadlessReleaseMouse(int32_t window, int x, int y);

@@ -27,6 +27,7 @@ inline constexpr int32_t HOST_EVENT_MENU = 13101;
 
 // Gadget event sub-types returned by HostEventType.
 inline constexpr int32_t HOST_EVENT_TYPE_LEFT_CLICK = 0;
+inline constexpr int32_t HOST_EVENT_TYPE_RIGHT_CLICK = 1;  // a press of the right button
 inline constexpr int32_t HOST_EVENT_TYPE_LEFT_DOUBLE_CLICK = 2;
 inline constexpr int32_t HOST_EVENT_TYPE_NONE = -1;
 
@@ -62,10 +63,12 @@ inline constexpr int32_t HOST_KEY_UP = 38;
 inline constexpr int32_t HOST_KEY_RIGHT = 39;
 inline constexpr int32_t HOST_KEY_DOWN = 40;
 inline constexpr int32_t HOST_KEY_DELETE = 46;
+inline constexpr int32_t HOST_KEY_APPS = 93;  // the Menu key
 inline constexpr int32_t HOST_KEY_A = 65;
 inline constexpr int32_t HOST_KEY_C = 67;
 inline constexpr int32_t HOST_KEY_V = 86;
 inline constexpr int32_t HOST_KEY_F2 = 113;
+inline constexpr int32_t HOST_KEY_F10 = 121;
 inline constexpr int32_t HOST_KEY_Y = 89;
 inline constexpr int32_t HOST_KEY_Z = 90;
 inline constexpr int32_t HOST_MOD_SHIFT = 65536;
@@ -77,6 +80,9 @@ inline constexpr int32_t HOST_KEY_CTRL_V = HOST_MOD_CONTROL + HOST_KEY_V;
 inline constexpr int32_t HOST_MODE_TRANSPARENT = 1;  // text without a background box
 inline constexpr int32_t HOST_MODE_XOR = 2;          // inverting
 inline constexpr int32_t HOST_MODE_OUTLINED = 4;     // HostBox draws only its border
+
+// HostOpenWindow flags.
+inline constexpr int32_t HOST_WINDOW_RESIZABLE = 4;  // the user may resize it (size events)
 
 // Gadget creation flags.
 inline constexpr int32_t HOST_COMBO_EDITABLE = 66;  // editable drop-down, horizontal auto scroll
@@ -92,6 +98,11 @@ inline constexpr int32_t HOST_ACCESSIBLE_CELLS = 2;  // texts of a column (colum
 inline constexpr int32_t HOST_ACCESSIBLE_CELL_TEXT = 3;  // the text of one cell (column, row)
 inline constexpr int32_t HOST_ACCESSIBLE_SELECTION = 4;  // the selection
 inline constexpr int32_t HOST_ACCESSIBLE_CURSOR = 5;     // the cursor moved to (column, row)
+// One key bound on a window (HostListShortcuts).
+struct HostShortcut {
+    int32_t key = 0, menu = 0;
+};
+
 // Makes the HTML table of a copied cell text, when a program asks for one.
 using HostHtmlMaker = std::function<std::string(std::string_view marked)>;
 
@@ -122,11 +133,28 @@ class HostBackend {
     virtual int WindowMouseY(int32_t window) = 0;
     virtual void AddShortcut(int32_t window, int32_t key, int32_t menu) = 0;
     virtual void RemoveShortcut(int32_t window, int32_t key) = 0;
+    // The keys bound on the window, in ascending order; a backend that cannot tell lists none.
+    virtual std::vector<HostShortcut> ListShortcuts(int32_t window) {
+        (void)window;
+        return {};
+    }
+    // The window's client size; 0 for a window the backend does not know.
+    virtual int WindowWidth(int32_t window) {
+        (void)window;
+        return 0;
+    }
+    virtual int WindowHeight(int32_t window) {
+        (void)window;
+        return 0;
+    }
 
     // Gadgets.
     virtual int32_t CreateContainer(int32_t gadget, int x, int y, int width, int height) = 0;
     virtual void OpenGadgetList(int32_t gadget) = 0;
     virtual void CloseGadgetList() = 0;
+    // Makes the window's own gadget list current until the next CloseGadgetList, as
+    // OpenGadgetList does for a container; the list that was current before comes back then.
+    virtual void OpenWindowGadgetList(int32_t window) = 0;
     virtual int32_t CreateImageView(int32_t gadget, int x, int y, int width, int height) = 0;
     virtual int32_t CreateScrollBar(int32_t gadget, int x, int y, int width, int height,
                                     int32_t minimum, int32_t maximum, int32_t page,
@@ -246,11 +274,18 @@ int HostWindowMouseX(int32_t window);
 int HostWindowMouseY(int32_t window);
 void HostAddShortcut(int32_t window, int32_t key, int32_t menu);
 void HostRemoveShortcut(int32_t window, int32_t key);
+std::vector<HostShortcut> HostListShortcuts(int32_t window);
+// The client area's size in pixels; 0 for an unknown window.
+int HostWindowWidth(int32_t window);
+int HostWindowHeight(int32_t window);
 
 // Gadgets.
 int32_t HostCreateContainer(int32_t gadget, int x, int y, int width, int height);
 void HostOpenGadgetList(int32_t gadget);
 void HostCloseGadgetList();
+// New gadgets go into the window itself until the next HostCloseGadgetList, which brings back
+// the list that was current.
+void HostOpenWindowGadgetList(int32_t window);
 int32_t HostCreateImageView(int32_t gadget, int x, int y, int width, int height);
 int32_t HostCreateScrollBar(int32_t gadget, int x, int y, int width, int height, int32_t minimum,
                             int32_t maximum, int32_t page, bool vertical);

@@ -3,7 +3,8 @@
 //
 // Input: a filter on the application turns mouse presses on image views into gadget events
 // (sub-type 0, 2 for a double click), a left release anywhere in a window into event 514, and
-// keys bound as shortcuts into menu events before any widget sees them.
+// keys bound as shortcuts into menu events before any widget sees them. A grid inside the
+// application's own widgets is a gridgadget::GridWidget (gridgadget/qt_grid_widget.h).
 #pragma once
 
 #include <cstdint>

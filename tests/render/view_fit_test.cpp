@@ -198,4 +198,28 @@ TEST_F(Viewport, ResizeRebuildsOrKeeps) {
     EXPECT_EQ(HostImageWidth(g.backingImage), g.imageWidth);
 }
 
+// The bars a resize shows are those the new size needs: shrunk below its content, a grid whose
+// content fitted shows both bars, and grown past it again hides them (the bars were once chosen
+// by the size before the resize).
+TEST_F(Viewport, ResizeChoosesTheBarsForTheNewSize) {
+    int grid = Grid_Create(-1, 0, 0, 700, 500, 6, 10);  // 50 + 6 * 72 = 482 by 11 * 22 = 242
+    GridRecord& g = Record(grid);
+    ASSERT_EQ(g.hScrollHidden, 1);
+    ASSERT_EQ(g.vScrollHidden, 1);
+    struct Case {
+        int width, height;
+        int8_t hHidden, vHidden;
+    };
+    const Case cases[] = {{300, 200, 0, 0}, {700, 500, 1, 1}, {300, 400, 0, 1}, {700, 150, 1, 0}};
+    for (const Case& c : cases) {
+        Grid_Resize(grid, 0, 0, c.width, c.height, 0);
+        EXPECT_EQ(g.hScrollHidden, c.hHidden) << c.width << "x" << c.height;
+        EXPECT_EQ(g.vScrollHidden, c.vHidden) << c.width << "x" << c.height;
+        EXPECT_EQ(g.imageWidth, c.width - (c.vHidden ? 3 : 23));
+        EXPECT_EQ(g.imageHeight, c.height - (c.hHidden ? 3 : 23));
+        EXPECT_EQ(HostImageWidth(g.backingImage), g.imageWidth);
+        EXPECT_EQ(Bar(g.hScrollBar).hidden, c.hHidden == 1);
+    }
+}
+
 }  // namespace
