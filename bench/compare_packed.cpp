@@ -35,7 +35,7 @@ class PackedText {
     void Assign(std::string_view text) {
         Release();
         if (text.size() <= kTag) {
-            std::memcpy(bytes_, text.data(), text.size());
+            CopyShort(bytes_, text.data(), text.size());
             bytes_[kTag] = static_cast<char>(text.size());
             return;
         }
@@ -63,6 +63,26 @@ class PackedText {
     static constexpr char kHeap = static_cast<char>(0xFF);
 
   private:
+    // Up to 15 bytes in at most two overlapping moves of a fixed size, without a call.
+    static void CopyShort(char* to, const char* from, size_t n) {
+        if (n >= 8) {
+            uint64_t first, last;
+            std::memcpy(&first, from, 8);
+            std::memcpy(&last, from + n - 8, 8);
+            std::memcpy(to, &first, 8);
+            std::memcpy(to + n - 8, &last, 8);
+        } else if (n >= 4) {
+            uint32_t first, last;
+            std::memcpy(&first, from, 4);
+            std::memcpy(&last, from + n - 4, 4);
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + n - 4, &last, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
     static constexpr int kTag = 15;
     char bytes_[16];
 };
@@ -253,18 +273,32 @@ class PackedModel : public QAbstractTableModel {
     }
 
   private:
+    // The column's cells by row; the rows lie anywhere in memory, so each key is fetched a few
+    // rows before it is read.
+    template <class Read>
+    void ReadKeys(int column, Read read) const {
+        constexpr size_t kAhead = 16;
+        std::vector<const PackedText*> cells;
+        cells.reserve(rows.size());
+        for (const PackedRow& row : rows) cells.push_back(&row[column]);
+        for (size_t r = 0; r < cells.size(); ++r) {
+            if (r + kAhead < cells.size()) __builtin_prefetch(cells[r + kAhead]);
+            read(r, *cells[r]);
+        }
+    }
     std::vector<uint32_t> NumericOrder(int column, bool ascending) {
         std::vector<uint32_t> keys(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r) {
-            uint32_t value = OrderedBits(FloatOf(rows[r][column].View()));
+        ReadKeys(column, [&](size_t r, const PackedText& cell) {
+            uint32_t value = OrderedBits(FloatOf(cell.View()));
             keys[r] = ascending ? value : ~value;
-        }
+        });
         return RadixOrder(keys);
     }
     std::vector<uint32_t> TextOrder(int column, bool ascending) {
         std::vector<TextKey> keys(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r)
-            keys[r] = KeyOf(rows[r][column].View(), static_cast<uint32_t>(r));
+        ReadKeys(column, [&](size_t r, const PackedText& cell) {
+            keys[r] = KeyOf(cell.View(), static_cast<uint32_t>(r));
+        });
         auto before = [&](const TextKey& a, const TextKey& b) {
             if (a.high != b.high) return ascending == (a.high < b.high);
             if (a.low != b.low) return ascending == (a.low < b.low);
