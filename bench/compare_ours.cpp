@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <string>
+#include <vector>
 
 #include "api/grid.h"
 #include "bench/compare_sides.h"
@@ -37,6 +38,18 @@ void FillCellByCell(int grid) {
             text.assign(CellChars(r, c, buffer));
             Grid_SetCellText(grid, c, r, text);
         }
+    Grid_SetRedraw(grid, 1);
+}
+
+// The same a row at a time.
+void FillByRows(int grid) {
+    Grid_SetRedraw(grid, -1);
+    std::vector<std::string> texts(kColumns);
+    char buffer[32];
+    for (int r = 0; r < Rows(); ++r) {
+        for (int c = 0; c < kColumns; ++c) texts[c].assign(CellChars(r, c, buffer));
+        Grid_SetCellTexts(grid, 0, r, texts.data(), kColumns);
+    }
     Grid_SetRedraw(grid, 1);
 }
 
@@ -116,6 +129,12 @@ void MeasureFills(OurRun& run, int& grid) {
                            FillCellByCell(grid);
                        },
                        [] { Grid_Init(); }));
+    run.Set(kFillBulk, Time(
+                           [&] {
+                               grid = NewOurGrid();
+                               FillByRows(grid);
+                           },
+                           [] { Grid_Init(); }));
     Grid_Init();
     long before = HeapBytes();
     grid = NewOurGrid();
