@@ -59,9 +59,9 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
         NoteCellWrite(g, column, row);
         Model().currentCell = cell;
         cell->text.Assign(text);
-        uint64_t before = g.columnStamps[column];
+        uint64_t before = g.ColumnStamp(column);
         TouchColumns(g, column);
-        g.lastWrites[column] = {row, before, g.columnStamps[column]};
+        g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
         MarkPictureStale(g);
     }
     return 0;
@@ -78,9 +78,9 @@ void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts,
         Cell& cell = cells.cells[g.slotOf[c]];
         cell.text.Assign(texts[c - column]);
         Model().currentCell = &cell;
-        uint64_t before = g.columnStamps[c];
+        uint64_t before = g.ColumnStamp(c);
         TouchColumns(g, c);
-        g.lastWrites[c] = {row, before, g.columnStamps[c]};
+        g.lastWrites[c] = {row, before, g.ColumnStamp(c)};
     }
     MarkPictureStale(g);
 }
