@@ -37,8 +37,6 @@ Watch& Current() {
     return watch;
 }
 
-constexpr size_t kWholeGridStamp = 127;  // the stamp entry only whole-grid changes write
-
 GridState StateOf(const GridRecord& g) {
     GridState s;
     s.gadget = g.gadget;
@@ -56,12 +54,12 @@ bool StructureChanged(const GridState& before, const GridRecord& g, uint64_t sta
            before.sumRowVisible != g.sumRowVisible ||
            before.columnHeaderVisible != g.columnHeaderVisible ||
            before.rowHeaderVisible != g.rowHeaderVisible ||
-           before.hidingChanges != g.hidingChanges || g.columnStamps[kWholeGridStamp] >= stamp;
+           before.hidingChanges != g.hidingChanges || g.wholeStamp >= stamp;
 }
 
 void ReportTexts(const GridRecord& g, uint64_t stamp) {
     for (int c = 0; c < g.columnCount; ++c) {
-        uint64_t now = g.columnStamps[c];
+        uint64_t now = g.ColumnStamp(c);
         if (now < stamp) continue;
         const GridRecord::CellWrite& write = g.lastWrites[c];
         bool oneCell =

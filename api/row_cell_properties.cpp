@@ -142,6 +142,12 @@ int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
     if (GridRecord* g = CellTarget(grid, column, row, c, r)) StoreCellText(*g, c, r, text);
     return 0;
 }
+int Grid_SetCellTexts(int grid, int column, int row, const std::string* texts, int count) {
+    ApplyChangesAtExit apply(ViewUse::kNone);
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (g && texts) StoreRowTexts(*g, column, row, texts, count);
+    return 0;
+}
 std::string Grid_GetCellText(int grid, int column, int row) {
     ApplyChangesAtExit apply(ViewUse::kNone);
     int8_t c;

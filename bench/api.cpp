@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/fixture.h"
 #include "interact/row_sort.h"
@@ -58,6 +59,34 @@ void BM_FillResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_FillResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What storing the texts costs the grid itself, with texts made beforehand (the rows of a block
+// of 256 rows, again and again): cell by cell with Grid_SetCellText (0) or a row at a time with
+// Grid_SetCellTexts (1), into a grid made once.
+void BM_StoreTexts(benchmark::State& state) {
+    constexpr int kBlock = 256;
+    OpenBenchHost();
+    int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, kBigRows);
+    Grid_SetRedraw(grid, -1);
+    std::vector<std::string> texts(size_t{kBlock} * kBigColumns);
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(i * 7 + 1000);
+    bool byRows = state.range(0) == 1;
+    for (auto _ : state) {
+        for (int r = 0; r < kBigRows; ++r) {
+            const std::string* row = &texts[size_t(r % kBlock) * kBigColumns];
+            if (byRows) {
+                Grid_SetCellTexts(grid, 0, r, row, kBigColumns);
+                continue;
+            }
+            for (int c = 0; c < kBigColumns; ++c) Grid_SetCellText(grid, c, r, row[c]);
+        }
+    }
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        double{kBigColumns} * kBigRows * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Grid_Init();
+}
+BENCHMARK(BM_StoreTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int SharedGrid() {
     static int grid = [] {

@@ -1,6 +1,7 @@
 // WriteCopiedLines -> WriteHeaderLine, CopiedColumns (how each shown column writes its cells)
-//                  -> per row and column: WriteText (short texts copied whole from their cell)
-//                     | WriteNumber (built-in number types in place) | WriteFormatted.
+//                  -> per row: WriteTextRow (every column shows its texts as stored: room made
+//                     once a row) | per column: WriteText (short texts copied whole from their
+//                     cell) | WriteNumber (built-in number types in place) | WriteFormatted.
 // One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
 // each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
 #include "clipboard/copy_lines.h"
@@ -58,20 +59,22 @@ constexpr size_t kInPlaceBytes = sizeof(CellText);
 
 // Whether a text held inside its cell needs quotes; the bytes after it count as 0xFF, which
 // needs none (the words are read little-endian, as the cell text reads its own size). A header
-// mark at the start is a byte below 14, which leaves the decision to NeedsQuotes.
-bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
+// mark at the start is a byte below 14, which leaves the decision to NeedsQuotes. The word test
+// runs for every field of a copy and is kept small enough to be inlined; a field it suspects is
+// looked at byte by byte.
+inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
     static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
     constexpr uint64_t kAll = ~uint64_t{0};
-    if (size == 0) return false;
-    if (bytes[0] == kQuoteChar) return true;
+    constexpr size_t kWord = sizeof(uint64_t);
     uint64_t low, high;
     std::memcpy(&low, bytes, sizeof low);
     std::memcpy(&high, bytes + sizeof low, sizeof high);
-    constexpr size_t kWord = sizeof(uint64_t);
     if (size < kWord) low |= kAll << (8 * size);
     high = size <= kWord ? kAll : high | kAll << (8 * (size - kWord));
-    if (!MayHoldQuotedByte(low) && !MayHoldQuotedByte(high)) return false;
-    return NeedsQuotes(std::string_view(bytes, size));
+    bool suspect = MayHoldQuotedByte(low) || MayHoldQuotedByte(high);
+    if (size == 0) return false;
+    if (bytes[0] == kQuoteChar) return true;
+    return suspect && NeedsQuotes(std::string_view(bytes, size));
 }
 
 // A short text lives inside its cell (its view starts at the cell's text): its whole 16 bytes
@@ -114,6 +117,41 @@ CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const Copie
     return room;
 }
 
+// A row whose copied columns all show their texts as stored: room for every field held inside
+// its cell is made once for the row, and such a field is written with no test of the room left.
+// A field that is quoted or lives on the heap makes its own room, and the rest of the row then
+// makes its room again.
+CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const Cell* cells,
+                      const std::vector<CopiedColumn>& columns) {
+    constexpr size_t kFieldRoom = kInPlaceBytes + 1;  // its 16 bytes and a TAB
+    constexpr size_t kLineEnd = 2;
+    size_t left = columns.size();
+    room = out.Ensure(room, left * kFieldRoom + kLineEnd);
+    for (const CopiedColumn& c : columns) {
+        --left;
+        const Cell& cell = cells[c.slot];
+        if (!IsNoAccess(cell.access)) {
+            std::string_view view = cell.text.View();
+            bool inPlace = view.data() == reinterpret_cast<const char*>(&cell.text);
+            if (inPlace && !InPlaceNeedsQuotes(view.data(), view.size())) {
+                std::memcpy(room.at, view.data(), kInPlaceBytes);
+                room.at += view.size();
+            } else {
+                room = out.AppendField(room, view);
+                room = out.Ensure(room, left * kFieldRoom + kLineEnd + 1);
+            }
+        }
+        if (c.tabAfter) *room.at++ = kTabChar;
+    }
+    return room;
+}
+
+bool AllShowText(const std::vector<CopiedColumn>& columns) {
+    for (const CopiedColumn& c : columns)
+        if (c.shown != Shown::kText) return false;
+    return true;
+}
+
 // Rows lie anywhere in memory once sorted or inserted, so the next row's cells are fetched while
 // one row is written rather than when the walk reaches them.
 void FetchCellsAhead(const CellRow& row) {
@@ -130,12 +168,17 @@ void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
     if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
     std::vector<CopiedColumn> columns = CopiedColumns(g);
     bool point = UsesPointDecimal(g);
+    bool text = AllShowText(columns);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
         if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
         const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
-        for (const CopiedColumn& c : columns) {
-            room = WriteCell(out, room, cells[c.slot], c, point);
-            if (c.tabAfter) room = out.Put(room, kTabChar);
+        if (text) {
+            room = WriteTextRow(out, room, cells, columns);
+        } else {
+            for (const CopiedColumn& c : columns) {
+                room = WriteCell(out, room, cells[c.slot], c, point);
+                if (c.tabAfter) room = out.Put(room, kTabChar);
+            }
         }
         if (r < g.cursorRow) room = out.Append(room, "\r\n");
     }

@@ -2,10 +2,12 @@
 // multi_key_sort.cpp). The single-key sort gives exactly what a stable adjacent-swap sort
 // gives: equal keys keep their order, and a numeric key that is NaN never swaps with a
 // neighbour, so it stays where it is and splits the rows into runs sorted apart. Each key is
-// converted once, row indexes are sorted, and the row handles are reordered; no cell moves.
+// converted once; numeric keys are sorted by radix with their rows, text keys by their first
+// 16 bytes; then the row handles are reordered, and no cell moves.
 #include "interact/row_sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -24,38 +26,82 @@ namespace gridgadget {
 
 namespace {
 
-// Sorts order[first, last) stably by less, in runs between the barrier rows.
-template <class Less, class Barrier>
-void SortRuns(std::vector<int>& order, Less less, Barrier barrier) {
-    size_t start = 0;
-    for (size_t i = 0; i <= order.size(); ++i) {
-        if (i < order.size() && !barrier(order[i])) continue;
-        std::stable_sort(order.begin() + static_cast<ptrdiff_t>(start),
-                         order.begin() + static_cast<ptrdiff_t>(i), less);
-        start = i + 1;
+// The column's cell of every row, in row order, each fetched a few rows before it is read:
+// rows lie anywhere in memory once sorted or inserted, and the handles are read in order.
+template <class Read>
+void ReadColumnCells(const GridRecord& g, int column, Read read) {
+    constexpr size_t kAhead = 16;
+    size_t slot = static_cast<size_t>(g.slotOf[column]);
+    std::vector<const Cell*> cells;
+    cells.reserve(static_cast<size_t>(g.rowCount));
+    for (const CellRow& row : g.rows) cells.push_back(row.cells.data() + slot);
+    for (size_t r = 0; r < cells.size(); ++r) {
+        if (r + kAhead < cells.size()) __builtin_prefetch(cells[r + kAhead]);
+        read(static_cast<int>(r), *cells[r]);
     }
 }
 
-std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool numeric) {
-    std::vector<int> order(static_cast<size_t>(g.rowCount));
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<std::pair<const Cell*, int>> cells = ColumnCellsInMemoryOrder(g, column);
-    if (numeric) {
-        std::vector<float> keys(order.size());
-        for (auto [cell, r] : cells) keys[r] = FloatValueOf(cell->text.View());
-        auto barrier = [&](int r) { return std::isnan(keys[r]); };
-        if (direction == 1)
-            SortRuns(
-                order, [&](int a, int b) { return keys[a] < keys[b]; }, barrier);
-        else
-            SortRuns(
-                order, [&](int a, int b) { return keys[a] > keys[b]; }, barrier);
-        return order;
+// A float key as an unsigned number in the same order; -0 and +0 are one key, as they compare.
+uint32_t OrderedBits(float value) {
+    if (value == 0.0f) value = 0.0f;
+    uint32_t bits = std::bit_cast<uint32_t>(value);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// Sorts key-and-row words by their key (the high 32 bits), equal keys in the order they stand:
+// a least significant digit first radix sort, which is stable.
+void RadixSortByKey(uint64_t* first, uint64_t* last, std::vector<uint64_t>& scratch) {
+    constexpr int kBits = 11, kPasses = 3, kKeyShift = 32;
+    constexpr size_t kBuckets = size_t{1} << kBits, kFewRows = 64;
+    size_t n = static_cast<size_t>(last - first);
+    if (n < kFewRows) {
+        std::stable_sort(first, last, [](uint64_t a, uint64_t b) { return a >> 32 < b >> 32; });
+        return;
     }
-    // Texts compare by their first 16 bytes as two big-endian words; only ties look further.
+    scratch.resize(n);
+    uint64_t* from = first;
+    uint64_t* to = scratch.data();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        int shift = kKeyShift + pass * kBits;
+        std::vector<uint32_t> start(kBuckets + 1, 0);
+        for (size_t i = 0; i < n; ++i) ++start[((from[i] >> shift) & (kBuckets - 1)) + 1];
+        for (size_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+        for (size_t i = 0; i < n; ++i) to[start[(from[i] >> shift) & (kBuckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != first) std::copy(from, from + n, first);  // an odd number of passes
+}
+
+// The rows by numeric key. A NaN key never swaps with a neighbour, so it stays where it is and
+// splits the rows into runs sorted apart.
+std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
+    size_t n = static_cast<size_t>(g.rowCount);
+    std::vector<uint64_t> keyed(n);
+    std::vector<bool> barrier(n, false);
+    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
+        float key = FloatValueOf(cell.text.View());
+        barrier[r] = std::isnan(key);
+        uint32_t bits = OrderedBits(key);
+        keyed[r] = uint64_t{direction == 1 ? bits : ~bits} << 32 | static_cast<uint32_t>(r);
+    });
+    std::vector<uint64_t> scratch;
+    size_t start = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        if (i < n && !barrier[i]) continue;
+        RadixSortByKey(keyed.data() + start, keyed.data() + i, scratch);
+        start = i + 1;
+    }
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(static_cast<uint32_t>(keyed[i]));
+    return order;
+}
+
+// The rows by text: texts compare by their first 16 bytes as two big-endian words, and only
+// ties look at the texts; equal texts keep their order.
+std::vector<int> TextOrder(const GridRecord& g, int column, int direction) {
     struct TextKey {
         uint64_t high, low;
-        std::string_view text;
+        int row;
     };
     auto word = [](std::string_view t, size_t from) {
         uint64_t w = 0;
@@ -63,24 +109,32 @@ std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool nume
             w = (w << 8) | (from + i < t.size() ? static_cast<unsigned char>(t[from + i]) : 0u);
         return w;
     };
-    std::vector<TextKey> keys(order.size());
-    for (auto [cell, r] : cells) {
-        std::string_view t = cell->text.View();
-        keys[r] = {word(t, 0), word(t, 8), t};
-    }
-    auto less = [&](int a, int b) {
-        const TextKey &x = keys[a], &y = keys[b];
-        if (x.high != y.high) return x.high < y.high;
-        if (x.low != y.low) return x.low < y.low;
-        return x.text < y.text;  // unsigned bytes, the shorter text first
+    size_t n = static_cast<size_t>(g.rowCount);
+    std::vector<TextKey> keys(n);
+    std::vector<std::string_view> texts(n);
+    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
+        std::string_view t = cell.text.View();
+        keys[static_cast<size_t>(r)] = {word(t, 0), word(t, 8), r};
+        texts[static_cast<size_t>(r)] = t;
+    });
+    // -1, 0 or 1 as x's text orders before, with or after y's (unsigned bytes, shorter first).
+    auto compare = [&](const TextKey& x, const TextKey& y) {
+        if (x.high != y.high) return x.high < y.high ? -1 : 1;
+        if (x.low != y.low) return x.low < y.low ? -1 : 1;
+        int c = texts[static_cast<size_t>(x.row)].compare(texts[static_cast<size_t>(y.row)]);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
     };
-    auto none = [](int) { return false; };
-    if (direction == 1)
-        SortRuns(order, less, none);
-    else
-        SortRuns(
-            order, [&](int a, int b) { return less(b, a); }, none);
+    std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
+        int c = compare(x, y) * direction;
+        return c != 0 ? c < 0 : x.row < y.row;
+    });
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
     return order;
+}
+
+std::vector<int> SortedOrder(GridRecord& g, int column, int direction, bool numeric) {
+    return numeric ? NumericOrder(g, column, direction) : TextOrder(g, column, direction);
 }
 
 }  // namespace

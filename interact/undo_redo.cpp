@@ -159,9 +159,9 @@ bool SwapStep(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) {
 // the totals row reads alone.
 void TouchChanged(GridRecord& g, const ChangedBox& box) {
     for (int c = box.left; c <= box.right; ++c) {
-        uint64_t before = g.columnStamps[c];
+        uint64_t before = g.ColumnStamp(c);
         TouchColumns(g, c);
-        if (box.top == box.bottom) g.lastWrites[c] = {box.top, before, g.columnStamps[c]};
+        if (box.top == box.bottom) g.lastWrites[c] = {box.top, before, g.ColumnStamp(c)};
     }
 }
 

@@ -59,12 +59,30 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
         NoteCellWrite(g, column, row);
         Model().currentCell = cell;
         cell->text.Assign(text);
-        uint64_t before = g.columnStamps[column];
+        uint64_t before = g.ColumnStamp(column);
         TouchColumns(g, column);
-        g.lastWrites[column] = {row, before, g.columnStamps[column]};
+        g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
         MarkPictureStale(g);
     }
     return 0;
+}
+
+void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count) {
+    if (row < 0 || row >= g.rowCount || count <= 0) return;
+    int first = std::max(column, 0);
+    int end = static_cast<int>(std::min<int64_t>(int64_t{column} + count, g.columnCount));
+    if (first >= end) return;
+    CellRow& cells = g.rows[row];
+    for (int c = first; c < end; ++c) {
+        NoteCellWrite(g, cells, c, row);
+        Cell& cell = cells.cells[g.slotOf[c]];
+        cell.text.Assign(texts[c - column]);
+        Model().currentCell = &cell;
+        uint64_t before = g.ColumnStamp(c);
+        TouchColumns(g, c);
+        g.lastWrites[c] = {row, before, g.ColumnStamp(c)};
+    }
+    MarkPictureStale(g);
 }
 
 std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column) {

@@ -20,6 +20,9 @@ int8_t CellAccessOf(GridRecord& g, int column, int row);
 // Stores a copy of text and repaints (not forced), noting the old text in an open undo step;
 // returns 0.
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
+// The same for texts[i] into (column + i, row) of a row inside the grid, the cells of columns
+// inside the grid only: each column's stamp moves as one write of StoreCellText moves it.
+void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count);
 
 // The cell of the grid, for callers that have checked the indexes; nullptr outside.
 Cell* CellAt(GridRecord& g, int column, int row);

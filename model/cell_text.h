@@ -35,7 +35,7 @@ class CellText {
     // Short texts over short texts, the common case of a fill, are copied in place here.
     void Assign(std::string_view text) {
         if (text.size() > kTag || OnHeap()) return AssignLong(text);
-        std::memcpy(bytes_, text.data(), text.size());
+        CopyShort(bytes_, text.data(), text.size());
         bytes_[kTag] = static_cast<char>(text.size());
     }
     std::string_view View() const {
@@ -55,6 +55,27 @@ class CellText {
     static constexpr unsigned char kOwnsMemoryMark = 0xFF;
 
   private:
+    // Up to 15 bytes in at most two overlapping moves of a fixed size, without a call.
+    static void CopyShort(char* to, const char* from, size_t n) {
+        constexpr size_t kWord = sizeof(uint64_t), kHalf = sizeof(uint32_t);
+        if (n >= kWord) {
+            uint64_t first, last;
+            std::memcpy(&first, from, kWord);
+            std::memcpy(&last, from + n - kWord, kWord);
+            std::memcpy(to, &first, kWord);
+            std::memcpy(to + n - kWord, &last, kWord);
+        } else if (n >= kHalf) {
+            uint32_t first, last;
+            std::memcpy(&first, from, kHalf);
+            std::memcpy(&last, from + n - kHalf, kHalf);
+            std::memcpy(to, &first, kHalf);
+            std::memcpy(to + n - kHalf, &last, kHalf);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
     void AssignLong(std::string_view text);
     static constexpr int kTag = 15;
     static constexpr char kHeapTag = static_cast<char>(kOwnsMemoryMark);

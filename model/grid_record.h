@@ -6,6 +6,7 @@
 // needs one part only can take that part.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -179,8 +180,12 @@ struct BandRecord {
 struct GridRenderCache {
     int32_t stripImage = 0;  // scratch image the painter draws rows into
     uint8_t stale = 0;  // what changes left to redo at the end of the public call (model/stale.h)
-    // Change stamp of each column's cells, for the totals row's sum cache.
+    // Change stamp of each column's cells, for the totals row's sum cache, and the stamp of the
+    // last change to every column at once (rows inserted, deleted, sorted): a column's stamp is
+    // the later of the two (ColumnStamp), so that such a change writes one stamp, not 128.
     std::array<uint64_t, 128> columnStamps{};
+    uint64_t wholeStamp = 0;
+    uint64_t ColumnStamp(size_t column) const { return std::max(columnStamps[column], wholeStamp); }
     // The last write of a single cell in each column: its row and the column's stamp before and
     // after it. A summed column whose values were read at `before` then needs one cell read again.
     struct CellWrite {

@@ -129,7 +129,7 @@ void TouchColumns(GridRecord& grid, int column) {
         grid.columnStamps[column] = stamp;
         return;
     }
-    grid.columnStamps.fill(stamp);
+    grid.wholeStamp = stamp;
 }
 
 }  // namespace gridgadget

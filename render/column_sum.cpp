@@ -116,12 +116,12 @@ void ReadColumnsTogether(GridRecord& g, const std::vector<int>& columns) {
     for (size_t i = 0; i < k; ++i) {
         ColumnValues& cache = CacheOf(g, columns[i]);
         SumBlocks(cache);
-        cache.stamp = g.columnStamps[columns[i]];
+        cache.stamp = g.ColumnStamp(columns[i]);
     }
 }
 
 bool UpToDate(const GridRecord& g, int column) {
-    uint64_t stamp = g.columnStamps[column];
+    uint64_t stamp = g.ColumnStamp(column);
     return stamp != 0 && static_cast<size_t>(column) < g.summedValues.size() &&
            g.summedValues[column].stamp == stamp;
 }
@@ -130,14 +130,14 @@ bool UpToDate(const GridRecord& g, int column) {
 bool OneCellBehind(const GridRecord& g, const ColumnValues& cache, int column) {
     const GridRecord::CellWrite& write = g.lastWrites[column];
     return cache.stamp != 0 && cache.stamp == write.before &&
-           g.columnStamps[column] == write.after &&
+           g.ColumnStamp(column) == write.after &&
            cache.values.size() == static_cast<size_t>(g.rowCount) && write.row >= 0 &&
            write.row < g.rowCount;
 }
 
 // The column's total as of its current stamp.
 float CachedSum(GridRecord& g, int column) {
-    uint64_t stamp = g.columnStamps[column];
+    uint64_t stamp = g.ColumnStamp(column);
     ColumnValues& cache = CacheOf(g, column);
     if (OneCellBehind(g, cache, column)) {
         int row = g.lastWrites[column].row;
@@ -155,7 +155,7 @@ float CachedSum(GridRecord& g, int column) {
 void RefreshColumnSums(GridRecord& g, const std::vector<int>& columns) {
     std::vector<int> unread;
     for (int c : columns) {
-        if (c < 0 || c >= g.columnCount || g.columnStamps[c] == 0 || UpToDate(g, c)) continue;
+        if (c < 0 || c >= g.columnCount || g.ColumnStamp(c) == 0 || UpToDate(g, c)) continue;
         if (static_cast<size_t>(c) < g.summedValues.size() &&
             OneCellBehind(g, g.summedValues[c], c))
             continue;
@@ -167,7 +167,7 @@ void RefreshColumnSums(GridRecord& g, const std::vector<int>& columns) {
 float ColumnSum(GridRecord& g, int column) {
     if (column < 0 || column >= g.columnCount) return 0.0f;
     ColumnRecord* record = FindColumnRecord(g, column);
-    uint64_t stamp = g.columnStamps[column];
+    uint64_t stamp = g.ColumnStamp(column);
     if (record && stamp != 0 && record->sumStamp == stamp) return record->sumValue;
     float sum = CachedSum(g, column);
     if (record) {

@@ -22,7 +22,7 @@ bool NoteRowsWritten(GridRecord& g, const std::vector<ColumnPaint>& columns) {
     g.rowsWritten.clear();
     for (const ColumnPaint& p : columns) {
         size_t c = static_cast<size_t>(p.column);
-        uint64_t now = g.columnStamps[c], was = g.keyedStamps[c];
+        uint64_t now = g.ColumnStamp(c), was = g.keyedStamps[c];
         if (now == was) continue;
         const GridRecord::CellWrite& write = g.lastWrites[c];
         if (write.before == was && write.after == now)

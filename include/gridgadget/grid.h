@@ -173,6 +173,9 @@ int Grid_GetRowColor(int grid, int row);
 // The cell's stored text (numbers with "." as the decimal point).
 int Grid_SetCellText(int grid, int column, int row, const std::string& text);
 std::string Grid_GetCellText(int grid, int column, int row);
+// Stores count texts along the row from column on, texts[i] into (column + i, row), as many
+// calls of Grid_SetCellText would, at the cost of one; cells outside the grid are left out.
+int Grid_SetCellTexts(int grid, int column, int row, const std::string* texts, int count);
 // GRID_ACCESS_FULL (0 and above), _READONLY (-1..-15), _NONE (-16 and below), as a byte.
 int Grid_SetCellAccess(int grid, int column, int row, int access);
 int Grid_GetCellAccess(int grid, int column, int row);

@@ -1,4 +1,5 @@
 // Row attributes, cells, the cursor and the selection through the public operations.
+#include <string>
 #include <vector>
 
 #include "support/grid_fixture.h"
@@ -85,6 +86,65 @@ TEST_F(RowCell, CellsAndAccess) {
     Grid_SetCellAccess(grid, 2, 3, -16);
     EXPECT_EQ(Grid_GetCellAccess(grid, 2, 3), -16);
     EXPECT_EQ(Grid_GetCellAccess(grid, 99, 99), 0);
+}
+
+// Texts along a row land where one call per cell would put them; cells outside the grid are
+// left out, and a call with nothing to store changes nothing.
+TEST_F(RowCell, CellTextsAlongARow) {
+    const std::vector<std::string> texts = {"a", "b", "c", "a text longer than fifteen bytes"};
+    struct Case {
+        const char* name;
+        int column, row, count;
+        std::vector<std::string> row3;  // columns 0..5 of row 3 afterwards
+    };
+    const Case cases[] = {
+        {"from the start", 0, 3, 3, {"a", "b", "c", "", "", ""}},
+        {"into the middle", 2, 3, 4, {"", "", "a", "b", "c", "a text longer than fifteen bytes"}},
+        {"past the last column", 4, 3, 4, {"", "", "", "", "a", "b"}},
+        {"from left of the grid",
+         -2,
+         3,
+         4,
+         {"c", "a text longer than fifteen bytes", "", "", "", ""}},
+        {"none", 0, 3, 0, {"", "", "", "", "", ""}},
+        {"a negative count", 0, 3, -1, {"", "", "", "", "", ""}},
+        {"all left of the grid", -4, 3, 4, {"", "", "", "", "", ""}},
+        {"right of the grid", 6, 3, 4, {"", "", "", "", "", ""}},
+        {"another row", 0, 8, 3, {"", "", "", "", "", ""}},
+        {"a row left of the grid", 0, -1, 3, {"", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        for (int column = 0; column < 6; ++column) Grid_SetCellText(grid, column, 3, "");
+        Grid_SetCellTexts(grid, c.column, c.row, texts.data(), c.count);
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(Grid_GetCellText(grid, column, 3), c.row3[column])
+                << c.name << ", column " << column;
+    }
+    Grid_SetCellTexts(grid, 0, 3, nullptr, 3);
+    Grid_SetCellTexts(grid, 0, 7, texts.data(), 3);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 7), "c");
+    Grid_SetCellTexts(grid + 1000, 0, 7, texts.data() + 1, 1);  // no such grid
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 7), "a");
+}
+
+// What a row of texts changes is known as after single writes: a summed column's total follows
+// the new value, and an undo step that holds the call gives the old texts back.
+TEST_F(RowCell, CellTextsAlongARowKeepSumsAndUndo) {
+    Grid_SetColumnType(grid, 1, GRID_TYPE_NUMBER);
+    Grid_SetColumnSum(grid, 1, 1);
+    for (int row = 0; row < 8; ++row) Grid_SetCellText(grid, 1, row, "1.5");
+    EXPECT_EQ(Grid_GetColumnSumValue(grid, 1), 12.0f);
+    const std::vector<std::string> texts = {"x", "4.5", "y"};
+    Grid_BeginUndoStep(grid);
+    Grid_SetCellTexts(grid, 0, 5, texts.data(), 3);
+    Grid_EndUndoStep(grid);
+    EXPECT_EQ(Grid_GetColumnSumValue(grid, 1), 15.0f);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 5), "y");
+    EXPECT_EQ(Grid_Undo(grid), 1);
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 5), "");
+    EXPECT_EQ(Grid_GetCellText(grid, 1, 5), "1.5");
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 5), "");
+    EXPECT_EQ(Grid_GetColumnSumValue(grid, 1), 12.0f);
 }
 
 TEST_F(RowCell, CursorRespectsAccess) {
