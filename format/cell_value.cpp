@@ -70,23 +70,27 @@ bool PlainDecimal(std::string_view text, double& value) {
 // What strtod gives, without its cost: plain decimals are converted here, from_chars converts
 // the other common forms exactly, and the rare ones (hexadecimal, out of range) go through
 // strtod itself.
-float FloatValueOf(std::string_view text) {
-    if (double plain; PlainDecimal(text, plain)) return static_cast<float>(plain);
+double NumberValueOf(std::string_view text) {
+    if (double plain; PlainDecimal(text, plain)) return plain;
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
     std::string_view rest = text.substr(i);
     if (!rest.empty() && rest[0] == '+') {
         rest.remove_prefix(1);
-        if (!rest.empty() && rest[0] == '-') return 0.0f;
+        if (!rest.empty() && rest[0] == '-') return 0.0;
     }
     std::string_view digits = !rest.empty() && rest[0] == '-' ? rest.substr(1) : rest;
     if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        return static_cast<float>(SlowConversion(text));
+        return SlowConversion(text);
     double value = 0.0;
     auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error == std::errc::result_out_of_range) return static_cast<float>(SlowConversion(text));
-    if (error != std::errc()) return 0.0f;
-    return static_cast<float>(value);
+    if (error == std::errc::result_out_of_range) return SlowConversion(text);
+    if (error != std::errc()) return 0.0;
+    return value;
+}
+
+float FloatValueOf(std::string_view text) {
+    return static_cast<float>(NumberValueOf(text));
 }
 
 }  // namespace gridgadget

@@ -126,12 +126,12 @@ bool StripSuffix(std::string_view& text, std::string_view suffix) {
     return true;
 }
 
-// Whether a stored number is above the float's six-decimal text in magnitude; false for a
-// number with more decimals, whose float shows no more than six anyway.
-bool AboveItsFloat(std::string_view stored) {
+// Whether a stored number is above its value's digit text in magnitude; false for a number with
+// more than six decimals, whose digit text shows no more than six anyway.
+bool AboveItsDigitText(std::string_view stored) {
     constexpr size_t kShownDecimals = 6;
     if (!stored.empty() && stored[0] == '-') stored.remove_prefix(1);
-    std::string shown = DigitText(FloatValueOf(stored));
+    std::string shown = DigitText(NumberValueOf(stored));
     if (!shown.empty() && shown[0] == '-') shown.erase(0, 1);
     size_t point = stored.find(kPoint);
     std::string padded(stored);
@@ -142,16 +142,17 @@ bool AboveItsFloat(std::string_view stored) {
     return padded.size() != shown.size() ? padded.size() > shown.size() : padded > shown;
 }
 
-// A user mask without '~' cuts the float's digits off instead of rounding them, so a number whose
-// nearest float lies just below it would show one less in its last place. It is stored as the
-// next float away from zero instead, in the shortest text that reads back as that float.
+// A user mask without '~' cuts the digit text off instead of rounding it, so a number whose
+// digit text lies just below it (a number of more digits than a double holds) would show one
+// less in its last place. It is stored as the next double away from zero instead, in the
+// shortest text that reads back as that double.
 std::string ShownByCutting(std::string stored) {
-    if (!AboveItsFloat(stored)) return stored;
-    float value = FloatValueOf(stored);
-    float away = std::nextafter(value, value < 0 || stored[0] == '-'
-                                           ? -std::numeric_limits<float>::infinity()
-                                           : std::numeric_limits<float>::infinity());
-    char buffer[64];
+    if (!AboveItsDigitText(stored)) return stored;
+    double value = NumberValueOf(stored);
+    double away = std::nextafter(value, value < 0 || stored[0] == '-'
+                                            ? -std::numeric_limits<double>::infinity()
+                                            : std::numeric_limits<double>::infinity());
+    char buffer[kMaxDigitTextBytes];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, away);
     if (error != std::errc()) return stored;
     return std::string(buffer, end);
