@@ -130,6 +130,8 @@ int Grid_SetColumnSum(int grid, int column, int flag);
 int Grid_GetColumnSum(int grid, int column);
 // The column's sum as the totals row shows it.
 float Grid_GetColumnSumValue(int grid, int column);
+// The same sum as a double: every digit the totals row shows (a float holds about seven).
+double Grid_GetColumnSumDouble(int grid, int column);
 // GRID_EDITOR_...: the editor gadget Return or a double click opens over the cell.
 int Grid_SetColumnEditor(int grid, int column, int kind);
 int Grid_GetColumnEditor(int grid, int column);

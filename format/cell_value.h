@@ -13,5 +13,9 @@ int32_t IntegerValueOf(std::string_view text);
 double NumberValueOf(std::string_view text);
 // NumberValueOf rounded to a 32-bit float, as sorts order numbers.
 float FloatValueOf(std::string_view text);
+// A plain decimal, [-]digits[.digits], of at most six decimals (zeros after them aside) and below
+// 10^12 in magnitude, as a whole number of millionths; the empty text as 0. False for every other
+// text, whose value only NumberValueOf gives.
+bool ExactMillionths(std::string_view text, int64_t& millionths);
 
 }  // namespace gridgadget

@@ -178,7 +178,7 @@ uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnPa
         KeyHash part(frame);
         part.Add(p.showsSum).Add(p.width);
         if (p.showsSum)
-            part.Add(p.type).Add(p.format).Add(std::bit_cast<uint32_t>(ColumnSum(g, p.column)));
+            part.Add(p.type).Add(p.format).Add(std::bit_cast<uint64_t>(ColumnSum(g, p.column)));
         parts.push_back(part.Value());
     }
     KeyHash key(frame);
