@@ -1,7 +1,10 @@
 // ReadDisplayText -> (check box) X or "" | (date) ReadDate -> HostFormatDate to confirm |
 //                    (masked number) strip the mask's literals -> ReadTypedNumber -> percent / 100
+// ReadEditedNumber -> strip the mask's literals -> ReadTypedNumber -> (percent) / 100
+// NumberForEditing -> (percent) TimesHundred -> the shown decimal character
 #include "format/display_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -96,6 +99,29 @@ std::string DividedBy100(std::string_view stored) {
     std::string out = negative ? "-" : "";
     out += integer.substr(0, split);
     out.append(1, kPoint).append(integer.substr(split)).append(fraction);
+    return out;
+}
+
+// Moves the point of a plain stored number two places to the right, exactly, digit by digit;
+// nullopt for any other text.
+std::optional<std::string> TimesHundred(std::string_view stored) {
+    std::string_view number = TrimBlanks(stored);
+    std::string out;
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
+        if (number[0] == '-') out += '-';
+        number.remove_prefix(1);
+    }
+    size_t point = number.find(kPoint);
+    std::string_view integer = number.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : number.substr(point + 1);
+    if (!IsDigits(integer) || !IsDigits(fraction) || integer.size() + fraction.size() == 0)
+        return std::nullopt;
+    size_t moved = std::min<size_t>(fraction.size(), kPercentShift);
+    std::string digits(integer);
+    digits.append(fraction.substr(0, moved)).append(kPercentShift - moved, '0');
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    out += digits;
+    if (fraction.size() > moved) out.append(1, kPoint).append(fraction.substr(moved));
     return out;
 }
 
@@ -287,6 +313,13 @@ std::string NumberForEditing(std::string_view stored, char decimal) {
     return shown;
 }
 
+std::string NumberForEditing(std::string_view stored, int8_t type, char decimal) {
+    if (type == GRID_TYPE_PERCENT)
+        if (std::optional<std::string> shown = TimesHundred(stored))
+            return NumberForEditing(*shown, decimal);
+    return NumberForEditing(stored, decimal);
+}
+
 DisplayTextReader::DisplayTextReader(int8_t type, const std::string& format, char decimal)
     : type_(type), decimal_(decimal) {
     if (type == GRID_TYPE_DATE)
@@ -318,6 +351,22 @@ std::optional<std::string> DisplayTextReader::Read(std::string_view text) const 
     if (!number || number->empty()) return std::nullopt;
     if (percent) return DividedBy100(*number);
     return cuts_ ? ShownByCutting(std::move(*number)) : std::move(number);
+}
+
+std::optional<std::string> DisplayTextReader::ReadEdited(std::string_view text) const {
+    text = TrimBlanks(text);
+    if (text.empty()) return std::string();
+    StripPrefix(text, prefix_);
+    StripSuffix(text, suffix_);
+    std::optional<std::string> number = ReadTypedNumber(text, decimal_);
+    if (!number || number->empty()) return std::nullopt;
+    if (type_ == GRID_TYPE_PERCENT) return DividedBy100(*number);
+    return number;
+}
+
+std::optional<std::string> ReadEditedNumber(std::string_view typed, int8_t type,
+                                            const std::string& format, char decimal) {
+    return DisplayTextReader(type, format, decimal).ReadEdited(typed);
 }
 
 std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,
