@@ -184,9 +184,10 @@ int Grid_SetCursorText(int grid, const std::string& text);
 std::string Grid_GetCursorText(int grid);
 int Grid_SetCursorAccess(int grid, int access);
 int Grid_GetCursorAccess(int grid);
-// Moves the cursor and the selection to one cell (-1: the whole row or column), scrolls it
-// into view when it is not wholly shown (a cell wider or taller than the view to its top-left
-// edge), and cancels an open editor.
+// Moves the cursor and the selection to one cell, scrolls it into view when it is not wholly
+// shown (a cell wider or taller than the view to its top-left edge), and cancels an open
+// editor. A column or row outside the grid (-1 included) or a cell without access changes
+// nothing.
 int Grid_SetCursor(int grid, int column, int row);
 // Selects the rectangle between two corners, in any order.
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2);
