@@ -7,6 +7,7 @@
 // at their '~' place as RoundingCarry does; the shapes below are those masks as numbers.
 #include "format/built_in_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -24,22 +25,11 @@ constexpr int kMaxPlainDigits = 15;  // a double reads back as the decimal of so
 constexpr int kPercentShift = 2;     // a percent shows its value times 100
 // Integer parts from here on are left to the general formatter, which needs no 64-bit room.
 constexpr uint64_t kFastIntegers = uint64_t{1} << 44;
-constexpr uint64_t kPowersOfTen[] = {1,
-                                     10,
-                                     100,
-                                     1000,
-                                     10000,
-                                     100000,
-                                     1000000,
-                                     10000000,
-                                     100000000,
-                                     1000000000,
-                                     10000000000,
-                                     100000000000,
-                                     1000000000000,
-                                     10000000000000,
-                                     100000000000000,
-                                     1000000000000000};
+constexpr std::array<uint64_t, kMaxPlainDigits + 1> kPowersOfTen = [] {
+    std::array<uint64_t, kMaxPlainDigits + 1> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // What a built-in mask shows right of its integer digits.
 struct Shape {
