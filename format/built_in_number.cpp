@@ -58,7 +58,8 @@ bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A text of the plain form [-]digits[.digits] with at most 15 digits, as one integer.
+// A text of the plain form [-]digits[.digits] with at most 15 digits, as one integer. Zeros
+// that end the fraction change nothing and are dropped ("16383500000.000000" has 11 digits).
 struct PlainDecimal {
     uint64_t digits = 0;
     int decimals = 0;
@@ -66,28 +67,31 @@ struct PlainDecimal {
 };
 
 bool ReadPlain(std::string_view text, PlainDecimal& plain) {
-    // Zeros that end a fraction change nothing and count no digit ("16383500000.000000").
-    if (size_t point = text.find('.'); point != std::string_view::npos) {
-        size_t kept = text.find_last_not_of('0') + 1;
-        text = text.substr(0, kept == point + 1 ? point : kept);
-    }
     const char* p = text.data();
     const char* end = p + text.size();
     plain.negative = p < end && *p == '-';
     p += plain.negative;
     const char* start = p;
-    for (; p < end && IsDigit(*p) && p - start < kMaxPlainDigits; ++p)
-        plain.digits = plain.digits * 10 + uint64_t(*p - '0');
-    long integerDigits = p - start, decimals = 0;
+    for (; p < end && IsDigit(*p); ++p) plain.digits = plain.digits * 10 + uint64_t(*p - '0');
+    long count = p - start;  // a longer text's wrapped digits are never used
+    if (count == 0 || count > kMaxPlainDigits) return false;
     if (p < end && *p == '.') {
         const char* first = ++p;
-        for (; p < end && IsDigit(*p) && integerDigits + (p - first) < kMaxPlainDigits; ++p)
-            plain.digits = plain.digits * 10 + uint64_t(*p - '0');
-        decimals = p - first;
-        if (decimals == 0) return false;
+        int zeros = 0;  // not yet known to be followed by another digit
+        for (; p < end && IsDigit(*p); ++p) {
+            if (*p == '0') {
+                ++zeros;
+                continue;
+            }
+            count += zeros + 1;
+            if (count > kMaxPlainDigits) return false;
+            plain.digits = plain.digits * kPowersOfTen[zeros + 1] + uint64_t(*p - '0');
+            plain.decimals += zeros + 1;
+            zeros = 0;
+        }
+        if (p == first) return false;
     }
-    plain.decimals = static_cast<int>(decimals);
-    return p == end && integerDigits > 0;
+    return p == end;
 }
 
 // The shown value as an integer part and millionths, before the mask's rounding.
@@ -97,13 +101,9 @@ struct Shown {
     uint32_t fraction = 0;
 };
 
-// A plain decimal is the shortest text of its double (leading zeros and trailing decimal zeros
-// aside), so DigitText shows it as it stands, times 10^shift, when at most six decimals remain.
-bool ExactShown(PlainDecimal plain, int shift, Shown& shown) {
-    while (plain.decimals > 0 && plain.digits % 10 == 0) {
-        plain.digits /= 10;
-        --plain.decimals;
-    }
+// A plain decimal is the shortest text of its double (leading zeros aside), so DigitText shows
+// it as it stands, times 10^shift, when at most six decimals remain.
+bool ExactShown(const PlainDecimal& plain, int shift, Shown& shown) {
     int dropped = plain.decimals - shift;  // decimals left after the shift
     if (dropped > kShownDecimals) return false;
     shown.negative = plain.negative;
@@ -119,8 +119,8 @@ bool ExactShown(PlainDecimal plain, int shift, Shown& shown) {
 }
 
 // Any other text: DigitText of its value, read back; false for a value the general formatter
-// shows (not finite, or an integer part of 2^44 and more).
-bool ShownByDigitText(double value, int shift, Shown& shown) {
+// shows (not finite, or an integer part of 2^44 and more). Kept out of line: most texts are plain.
+[[gnu::noinline]] bool ShownByDigitText(double value, int shift, Shown& shown) {
     constexpr double kLimit = static_cast<double>(kFastIntegers);
     if (!std::isfinite(value) ||
         std::fabs(value) * static_cast<double>(kPowersOfTen[shift]) >= kLimit)
