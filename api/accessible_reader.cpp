@@ -151,7 +151,7 @@ class CoreGridReader final : public HostGridReader {
         if (!g || !ColumnInside(*g, ColumnIndex(column))) return "";
         int8_t type = ColumnTypeOf(*g, column);
         if (ColumnSumOf(*g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return "";
-        return ShownText(*g, DigitText(ColumnSum(*g, column)), column);
+        return ShownText(*g, SumDigits(*g, column), column);
     }
     bool Cursor(int32_t grid, int& column, int& row) const override {
         const GridRecord* g = LiveGridOf(grid);

@@ -76,15 +76,18 @@ int Grid_GetColumnSum(int grid, int column) {
     GridRecord* g = ColumnTarget(grid, column, c);
     return g ? ColumnSumOf(*g, c) : 0;
 }
-float Grid_GetColumnSumValue(int grid, int column) {
+double Grid_GetColumnSumDouble(int grid, int column) {
     ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
-    if (!g || ColumnSumOf(*g, c) != 1) return 0.0f;
+    if (!g || ColumnSumOf(*g, c) != 1) return 0.0;
     // Only what the totals row shows: text columns and check boxes have no totals cell.
     int8_t type = ColumnTypeOf(*g, c);
-    if (type <= 0 || type == GRID_TYPE_CHECKBOX) return 0.0f;
+    if (type <= 0 || type == GRID_TYPE_CHECKBOX) return 0.0;
     return ColumnSum(*g, c);  // the cached total, refreshed when the column's cells changed
+}
+float Grid_GetColumnSumValue(int grid, int column) {
+    return static_cast<float>(Grid_GetColumnSumDouble(grid, column));
 }
 
 int Grid_SetColumnEditor(int grid, int column, int kind) {

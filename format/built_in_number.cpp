@@ -1,28 +1,35 @@
 // WriteBuiltInNumber -> (integers: IntegerValueOf, to_chars)
-//                    | ReadPlain -> (integers a float holds exactly as they stand)
-//                      | ReadFloat (plain decimal texts exactly, else FloatValueOf) -> MicroUnits
+//                    | ReadPlain -> ExactShown (a plain decimal of up to 15 digits as it stands)
+//                      | ShownByDigitText (NumberValueOf -> WriteDigitText, read back)
 //                      -> RoundKept (the carry of the mask's '~' place) -> WriteGrouped,
 //                         WriteDecimals, the mask's suffix.
-// The built-in masks (display_text.cpp) group by three, show the float's "%f" digits and round
+// The built-in masks (display_text.cpp) group by three, show DigitText's six decimals and round
 // at their '~' place as RoundingCarry does; the shapes below are those masks as numbers.
 #include "format/built_in_number.h"
 
-#include <bit>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "format/cell_value.h"
+#include "format/number_mask.h"
 #include "gridgadget/grid_constants.h"
 
 namespace gridgadget {
 
 namespace {
 
-constexpr uint64_t kMicro = 1000000;  // "%f" shows six decimals
-constexpr int kShownDecimals = 6;
-constexpr int kMaxPlainDigits = 15;  // below 2^53: the digits convert to a double exactly
-constexpr uint64_t kExactFloatIntegers = uint64_t{1} << 24;  // every integer up to here is a float
+constexpr int kShownDecimals = 6;    // DigitText shows six decimals
+constexpr int kMaxPlainDigits = 15;  // a double reads back as the decimal of so many digits
+constexpr int kPercentShift = 2;     // a percent shows its value times 100
+// Integer parts from here on are left to the general formatter, which needs no 64-bit room.
+constexpr uint64_t kFastIntegers = uint64_t{1} << 44;
+constexpr std::array<uint64_t, kMaxPlainDigits + 1> kPowersOfTen = [] {
+    std::array<uint64_t, kMaxPlainDigits + 1> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // What a built-in mask shows right of its integer digits.
 struct Shape {
@@ -51,7 +58,8 @@ bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A text of the plain form [-]digits[.digits] with at most 15 digits, as one integer.
+// A text of the plain form [-]digits[.digits] with at most 15 digits, as one integer. Zeros
+// that end the fraction change nothing and are dropped ("16383500000.000000" has 11 digits).
 struct PlainDecimal {
     uint64_t digits = 0;
     int decimals = 0;
@@ -65,54 +73,70 @@ bool ReadPlain(std::string_view text, PlainDecimal& plain) {
     p += plain.negative;
     const char* start = p;
     for (; p < end && IsDigit(*p); ++p) plain.digits = plain.digits * 10 + uint64_t(*p - '0');
-    long integerDigits = p - start, decimals = 0;
+    long count = p - start;  // a longer text's wrapped digits are never used
+    if (count == 0 || count > kMaxPlainDigits) return false;
     if (p < end && *p == '.') {
         const char* first = ++p;
-        for (; p < end && IsDigit(*p); ++p) plain.digits = plain.digits * 10 + uint64_t(*p - '0');
-        decimals = p - first;
-        if (decimals == 0) return false;
+        int zeros = 0;  // not yet known to be followed by another digit
+        for (; p < end && IsDigit(*p); ++p) {
+            if (*p == '0') {
+                ++zeros;
+                continue;
+            }
+            count += zeros + 1;
+            if (count > kMaxPlainDigits) return false;
+            plain.digits = plain.digits * kPowersOfTen[zeros + 1] + uint64_t(*p - '0');
+            plain.decimals += zeros + 1;
+            zeros = 0;
+        }
+        if (p == first) return false;
     }
-    plain.decimals = static_cast<int>(decimals);
-    return p == end && integerDigits > 0 && integerDigits + decimals <= kMaxPlainDigits;
+    return p == end;
 }
 
-// A plain text is one division of two exact doubles, which rounds as from_chars does; any other
-// text goes through FloatValueOf.
-float ReadFloat(std::string_view text, bool isPlain, const PlainDecimal& plain) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (!isPlain) return FloatValueOf(text);
-    double value = static_cast<double>(plain.digits) / kPowers[plain.decimals];
-    return static_cast<float>(plain.negative ? -value : value);
+// The shown value as an integer part and millionths, before the mask's rounding.
+struct Shown {
+    bool negative = false;
+    uint64_t integer = 0;
+    uint32_t fraction = 0;
+};
+
+// A plain decimal is the shortest text of its double (leading zeros aside), so DigitText shows
+// it as it stands, times 10^shift, when at most six decimals remain.
+bool ExactShown(const PlainDecimal& plain, int shift, Shown& shown) {
+    int dropped = plain.decimals - shift;  // decimals left after the shift
+    if (dropped > kShownDecimals) return false;
+    shown.negative = plain.negative;
+    if (dropped <= 0) {
+        shown.integer = plain.digits * kPowersOfTen[-dropped];
+        shown.fraction = 0;
+    } else {
+        shown.integer = plain.digits / kPowersOfTen[dropped];
+        shown.fraction = static_cast<uint32_t>(plain.digits % kPowersOfTen[dropped] *
+                                               kPowersOfTen[kShownDecimals - dropped]);
+    }
+    return true;
 }
 
-// |value| in millionths, rounded half to even from its exact binary value as "%f" rounds it;
-// false for a value that is not finite or is 2^44 or more, beyond 64-bit millionths.
-bool MicroUnits(float value, uint64_t& micro) {
-    constexpr int kMantissaBits = 23, kBias = 150, kMaxShift = 20;
-    uint32_t bits = std::bit_cast<uint32_t>(value);
-    int exponent = static_cast<int>((bits >> kMantissaBits) & 0xFF);
-    uint64_t mantissa = bits & ((uint32_t{1} << kMantissaBits) - 1);
-    if (exponent == 0xFF) return false;
-    if (exponent == 0)
-        exponent = 1;  // subnormal
-    else
-        mantissa |= uint64_t{1} << kMantissaBits;
-    int shift = exponent - kBias;  // |value| = mantissa * 2^shift
-    if (shift >= 0) {
-        if (shift > kMaxShift) return false;
-        micro = (mantissa << shift) * kMicro;
-        return true;
-    }
-    int drop = -shift;
-    uint64_t scaled = mantissa * kMicro;  // below 2^44, so a drop of 64 or more leaves 0
-    if (drop >= 64) {
-        micro = 0;
-        return true;
-    }
-    uint64_t kept = scaled >> drop, rest = scaled & ((uint64_t{1} << drop) - 1);
-    uint64_t half = uint64_t{1} << (drop - 1);
-    micro = kept + (rest > half || (rest == half && (kept & 1)) ? 1 : 0);
+// Any other text: DigitText of its value, read back; false for a value the general formatter
+// shows (not finite, or an integer part of 2^44 and more). Kept out of line: most texts are plain.
+[[gnu::noinline]] bool ShownByDigitText(double value, int shift, Shown& shown) {
+    constexpr double kLimit = static_cast<double>(kFastIntegers);
+    if (!std::isfinite(value) ||
+        std::fabs(value) * static_cast<double>(kPowersOfTen[shift]) >= kLimit)
+        return false;
+    char text[kMaxDigitTextBytes];
+    const char* end = WriteDigitText(text, value, shift);
+    const char* p = text;
+    shown.negative = *p == '-';
+    p += shown.negative;
+    uint64_t integer = 0;
+    for (; *p != '.'; ++p) integer = integer * 10 + uint64_t(*p - '0');
+    uint32_t fraction = 0;
+    for (++p; p < end; ++p) fraction = fraction * 10 + uint32_t(*p - '0');
+    if (integer >= kFastIntegers) return false;
+    shown.integer = integer;
+    shown.fraction = fraction;
     return true;
 }
 
@@ -213,27 +237,19 @@ char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool poi
     if (text.empty()) return out;
     if (type == GRID_TYPE_LONG)
         return std::to_chars(out, out + kMaxBuiltInNumberBytes, IntegerValueOf(text)).ptr;
+    int shift = type == GRID_TYPE_PERCENT ? kPercentShift : 0;
     PlainDecimal plain;
-    bool isPlain = ReadPlain(text, plain);
-    bool negative = plain.negative;
-    uint64_t integer = plain.digits;  // the float holds such an integer exactly
-    uint32_t fraction = 0;
-    if (!isPlain || plain.decimals != 0 || plain.digits > kExactFloatIntegers ||
-        type == GRID_TYPE_PERCENT) {
-        float value = ReadFloat(text, isPlain, plain);
-        if (type == GRID_TYPE_PERCENT) value = static_cast<float>(value * 100.0f);
-        uint64_t micro = 0;
-        if (!MicroUnits(value, micro)) return nullptr;
-        negative = std::signbit(value);
-        integer = micro / kMicro;
-        fraction = static_cast<uint32_t>(micro % kMicro);
+    Shown shown;
+    if (!ReadPlain(text, plain) || !ExactShown(plain, shift, shown)) {
+        if (!ShownByDigitText(NumberValueOf(text), shift, shown)) return nullptr;
     }
+    if (shown.integer >= kFastIntegers) return nullptr;
     Shape shape = ShapeOf(type);
-    RoundKept(integer, fraction, shape.kept);
-    if (negative) *out++ = '-';
-    out = WriteGrouped(out, integer, pointDecimal ? ',' : '.');
+    RoundKept(shown.integer, shown.fraction, shape.kept);
+    if (shown.negative) *out++ = '-';
+    out = WriteGrouped(out, shown.integer, pointDecimal ? ',' : '.');
     *out++ = pointDecimal ? '.' : ',';
-    out = WriteDecimals(out, fraction, shape.kept);
+    out = WriteDecimals(out, shown.fraction, shape.kept);
     std::memcpy(out, shape.suffix.data(), kSuffixRoom);  // one move, whatever its length
     return out + shape.suffix.size();
 }

@@ -70,23 +70,52 @@ bool PlainDecimal(std::string_view text, double& value) {
 // What strtod gives, without its cost: plain decimals are converted here, from_chars converts
 // the other common forms exactly, and the rare ones (hexadecimal, out of range) go through
 // strtod itself.
-float FloatValueOf(std::string_view text) {
-    if (double plain; PlainDecimal(text, plain)) return static_cast<float>(plain);
+double NumberValueOf(std::string_view text) {
+    if (double plain; PlainDecimal(text, plain)) return plain;
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
     std::string_view rest = text.substr(i);
     if (!rest.empty() && rest[0] == '+') {
         rest.remove_prefix(1);
-        if (!rest.empty() && rest[0] == '-') return 0.0f;
+        if (!rest.empty() && rest[0] == '-') return 0.0;
     }
     std::string_view digits = !rest.empty() && rest[0] == '-' ? rest.substr(1) : rest;
     if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        return static_cast<float>(SlowConversion(text));
+        return SlowConversion(text);
     double value = 0.0;
     auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error == std::errc::result_out_of_range) return static_cast<float>(SlowConversion(text));
-    if (error != std::errc()) return 0.0f;
-    return static_cast<float>(value);
+    if (error == std::errc::result_out_of_range) return SlowConversion(text);
+    if (error != std::errc()) return 0.0;
+    return value;
+}
+
+bool ExactMillionths(std::string_view text, int64_t& millionths) {
+    constexpr size_t kMaxIntegerDigits = 12, kDecimals = 6;
+    constexpr uint64_t kMillion = 1000000;
+    millionths = 0;
+    if (text.empty()) return true;
+    bool negative = text[0] == '-';
+    size_t start = negative ? 1 : 0;
+    uint64_t integer = 0, fraction = 0;
+    size_t i = ReadDigits(text, start, integer), decimals = 0;
+    if (i == start || i - start > kMaxIntegerDigits) return false;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
+            if (decimals < kDecimals)
+                fraction = fraction * 10 + static_cast<uint64_t>(text[i] - '0');
+            else if (text[i] != '0')
+                return false;  // a digit past the millionths
+        }
+    }
+    if (i != text.size()) return false;
+    for (; decimals < kDecimals; ++decimals) fraction *= 10;
+    int64_t value = static_cast<int64_t>(integer * kMillion + fraction);
+    millionths = negative ? -value : value;
+    return true;
+}
+
+float FloatValueOf(std::string_view text) {
+    return static_cast<float>(NumberValueOf(text));
 }
 
 }  // namespace gridgadget

@@ -1,7 +1,10 @@
 // ReadDisplayText -> (check box) X or "" | (date) ReadDate -> HostFormatDate to confirm |
 //                    (masked number) strip the mask's literals -> ReadTypedNumber -> percent / 100
+// ReadEditedNumber -> strip the mask's literals -> ReadTypedNumber -> (percent) / 100
+// NumberForEditing -> (percent) TimesHundred -> the shown decimal character
 #include "format/display_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -99,6 +102,29 @@ std::string DividedBy100(std::string_view stored) {
     return out;
 }
 
+// Moves the point of a plain stored number two places to the right, exactly, digit by digit;
+// nullopt for any other text.
+std::optional<std::string> TimesHundred(std::string_view stored) {
+    std::string_view number = TrimBlanks(stored);
+    std::string out;
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
+        if (number[0] == '-') out += '-';
+        number.remove_prefix(1);
+    }
+    size_t point = number.find(kPoint);
+    std::string_view integer = number.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : number.substr(point + 1);
+    if (!IsDigits(integer) || !IsDigits(fraction) || integer.size() + fraction.size() == 0)
+        return std::nullopt;
+    size_t moved = std::min<size_t>(fraction.size(), kPercentShift);
+    std::string digits(integer);
+    digits.append(fraction.substr(0, moved)).append(kPercentShift - moved, '0');
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    out += digits;
+    if (fraction.size() > moved) out.append(1, kPoint).append(fraction.substr(moved));
+    return out;
+}
+
 // A number mask's literal text before its first digit place and after its last place.
 struct MaskLiterals {
     std::string_view prefix, suffix;
@@ -126,12 +152,12 @@ bool StripSuffix(std::string_view& text, std::string_view suffix) {
     return true;
 }
 
-// Whether a stored number is above the float's six-decimal text in magnitude; false for a
-// number with more decimals, whose float shows no more than six anyway.
-bool AboveItsFloat(std::string_view stored) {
+// Whether a stored number is above its value's digit text in magnitude; false for a number with
+// more than six decimals, whose digit text shows no more than six anyway.
+bool AboveItsDigitText(std::string_view stored) {
     constexpr size_t kShownDecimals = 6;
     if (!stored.empty() && stored[0] == '-') stored.remove_prefix(1);
-    std::string shown = DigitText(FloatValueOf(stored));
+    std::string shown = DigitText(NumberValueOf(stored));
     if (!shown.empty() && shown[0] == '-') shown.erase(0, 1);
     size_t point = stored.find(kPoint);
     std::string padded(stored);
@@ -142,16 +168,17 @@ bool AboveItsFloat(std::string_view stored) {
     return padded.size() != shown.size() ? padded.size() > shown.size() : padded > shown;
 }
 
-// A user mask without '~' cuts the float's digits off instead of rounding them, so a number whose
-// nearest float lies just below it would show one less in its last place. It is stored as the
-// next float away from zero instead, in the shortest text that reads back as that float.
+// A user mask without '~' cuts the digit text off instead of rounding it, so a number whose
+// digit text lies just below it (a number of more digits than a double holds) would show one
+// less in its last place. It is stored as the next double away from zero instead, in the
+// shortest text that reads back as that double.
 std::string ShownByCutting(std::string stored) {
-    if (!AboveItsFloat(stored)) return stored;
-    float value = FloatValueOf(stored);
-    float away = std::nextafter(value, value < 0 || stored[0] == '-'
-                                           ? -std::numeric_limits<float>::infinity()
-                                           : std::numeric_limits<float>::infinity());
-    char buffer[64];
+    if (!AboveItsDigitText(stored)) return stored;
+    double value = NumberValueOf(stored);
+    double away = std::nextafter(value, value < 0 || stored[0] == '-'
+                                            ? -std::numeric_limits<double>::infinity()
+                                            : std::numeric_limits<double>::infinity());
+    char buffer[kMaxDigitTextBytes];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, away);
     if (error != std::errc()) return stored;
     return std::string(buffer, end);
@@ -286,6 +313,13 @@ std::string NumberForEditing(std::string_view stored, char decimal) {
     return shown;
 }
 
+std::string NumberForEditing(std::string_view stored, int8_t type, char decimal) {
+    if (type == GRID_TYPE_PERCENT)
+        if (std::optional<std::string> shown = TimesHundred(stored))
+            return NumberForEditing(*shown, decimal);
+    return NumberForEditing(stored, decimal);
+}
+
 DisplayTextReader::DisplayTextReader(int8_t type, const std::string& format, char decimal)
     : type_(type), decimal_(decimal) {
     if (type == GRID_TYPE_DATE)
@@ -317,6 +351,22 @@ std::optional<std::string> DisplayTextReader::Read(std::string_view text) const 
     if (!number || number->empty()) return std::nullopt;
     if (percent) return DividedBy100(*number);
     return cuts_ ? ShownByCutting(std::move(*number)) : std::move(number);
+}
+
+std::optional<std::string> DisplayTextReader::ReadEdited(std::string_view text) const {
+    text = TrimBlanks(text);
+    if (text.empty()) return std::string();
+    StripPrefix(text, prefix_);
+    StripSuffix(text, suffix_);
+    std::optional<std::string> number = ReadTypedNumber(text, decimal_);
+    if (!number || number->empty()) return std::nullopt;
+    if (type_ == GRID_TYPE_PERCENT) return DividedBy100(*number);
+    return number;
+}
+
+std::optional<std::string> ReadEditedNumber(std::string_view typed, int8_t type,
+                                            const std::string& format, char decimal) {
+    return DisplayTextReader(type, format, decimal).ReadEdited(typed);
 }
 
 std::optional<std::string> ReadDisplayText(std::string_view text, int8_t type,

@@ -25,6 +25,15 @@ std::optional<std::string> ReadTypedNumber(std::string_view text, char decimal);
 // A stored number as an editor shows it: a plain decimal with the shown decimal character;
 // any other text as it is.
 std::string NumberForEditing(std::string_view stored, char decimal);
+// The same in a column of the type: a percent as the hundredfold number its cell shows.
+std::string NumberForEditing(std::string_view stored, int8_t type, char decimal);
+
+// What an edit of a masked number column stores: the typed number, with or without the mask's
+// literals (" EUR", " %", a user mask's own), read as ReadTypedNumber reads it. A percent is
+// typed as its cell shows it, the hundredfold value, with or without its sign, and is stored
+// divided by 100. "" for a blank text; nullopt when the text is no number or an ambiguous one.
+std::optional<std::string> ReadEditedNumber(std::string_view typed, int8_t type,
+                                            const std::string& format, char decimal);
 
 // The stored form of a text shown in a column of the type (with its format for dates and user
 // masks): a number with or without the mask's literals (a percent sign divides by 100), "X" or
@@ -38,6 +47,8 @@ class DisplayTextReader {
   public:
     DisplayTextReader(int8_t type, const std::string& format, char decimal);
     std::optional<std::string> Read(std::string_view text) const;
+    // As an editor's text: see ReadEditedNumber.
+    std::optional<std::string> ReadEdited(std::string_view text) const;
 
   private:
     int8_t type_;

@@ -1,5 +1,6 @@
 // CellDisplayText -> WriteBuiltInNumber (built-in number types, in place)
-//                 | GeneralDisplayText -> IntegerValueOf | HostFormatDate | FormatNumberByMask.
+//                 | GeneralDisplayText -> IntegerValueOf | HostFormatDate | FormatNumberByMask
+//                   (a percent: FormatDigitTextByMask of its hundredfold DigitText).
 #include "format/display_text.h"
 
 #include "format/built_in_number.h"
@@ -28,6 +29,8 @@ const char* BuiltInMask(int8_t type, bool pointDecimal) {
 }
 
 namespace {
+
+constexpr int kPercentShift = 2;  // a percent shows its value times 100
 
 // A date mask counts as far as a number mask does.
 std::string DateText(const std::string& mask, int32_t seconds) {
@@ -66,14 +69,14 @@ std::string GeneralDisplayText(std::string_view text, int8_t type, const std::st
         case GRID_TYPE_NUMBER:
         case GRID_TYPE_EUR:
         case GRID_TYPE_USD:
-            return FormatNumberByMask(BuiltInMask(type, pointDecimal), FloatValueOf(text),
+            return FormatNumberByMask(BuiltInMask(type, pointDecimal), NumberValueOf(text),
                                       pointDecimal);
         case GRID_TYPE_PERCENT:
-            return FormatNumberByMask(BuiltInMask(type, pointDecimal),
-                                      static_cast<float>(FloatValueOf(text) * 100.0f),
-                                      pointDecimal);
+            return FormatDigitTextByMask(BuiltInMask(type, pointDecimal),
+                                         DigitText(NumberValueOf(text), kPercentShift),
+                                         pointDecimal);
         case GRID_TYPE_USER:
-            return FormatNumberByMask(format, FloatValueOf(text), pointDecimal);
+            return FormatNumberByMask(format, NumberValueOf(text), pointDecimal);
         default:
             return std::string(text);
     }

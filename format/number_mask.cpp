@@ -1,13 +1,14 @@
-// FormatNumberByMask -> DigitText -> RoundAtTilde (the carry climbs into the integer digits)
-//                    -> (integer walk, right to left; characters no place takes in front)
-//                    -> (fraction walk, left to right).
+// FormatNumberByMask -> DigitText (WriteShifted shortest text, else "%f")
+//                    -> FormatDigitTextByMask -> RoundAtTilde (the carry climbs into the integer
+//                       digits) -> (integer walk, right to left; characters no place takes in
+//                       front) -> (fraction walk, left to right).
 #include "format/number_mask.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -172,17 +173,90 @@ std::string RoundedIntegerText(std::string_view integerPart, std::string_view fr
     return digits;
 }
 
+constexpr int kShownDecimals = 6;                      // "%f" shows six decimals
+constexpr double kExactIntegers = 9007199254740992.0;  // 2^53: from here on doubles are integers
+constexpr size_t kScientificRoom = 32;
+constexpr double kShiftScale[] = {1e0, 1e1, 1e2, 1e3};
+
+// The shortest decimal that reads back as a finite value, without an exponent, at text, which
+// has room for kMaxDigitTextBytes; empty when it needs more (a value of many decimals). Fixed
+// notation is the shortest only below 2^53: above, where every double is an integer, it writes
+// the double's exact binary value, so there the shortest digits are written and the exponent
+// becomes zeros.
+std::string_view WriteShortest(char* text, double value) {
+    if (std::fabs(value) < kExactIntegers) {
+        auto [end, error] =
+            std::to_chars(text, text + kMaxDigitTextBytes, value, std::chars_format::fixed);
+        if (error != std::errc()) return {};
+        return std::string_view(text, static_cast<size_t>(end - text));
+    }
+    char scientific[kScientificRoom];  // [-]d[.ddd]e+ddd
+    auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                      std::chars_format::scientific);
+    if (error != std::errc()) return {};
+    std::string_view form(scientific, static_cast<size_t>(end - scientific));
+    size_t e = form.find('e');
+    int exponent = 0;
+    const char* digits = scientific + e + 1;
+    if (*digits == '+') ++digits;
+    std::from_chars(digits, end, exponent);
+    char* out = text;
+    int decimals = -1;  // digits written after the first
+    for (char c : form.substr(0, e)) {
+        if (c == '.') continue;
+        *out++ = c;
+        decimals += c != '-';
+    }
+    for (int k = decimals; k < exponent; ++k) *out++ = '0';
+    return std::string_view(text, static_cast<size_t>(out - text));
+}
+
+// The shortest text of a value with its point moved shift places to the right, leading zeros
+// dropped and six decimals, at out; nullptr when more than six decimals remain.
+char* WriteShifted(char* out, std::string_view text, int shift) {
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    size_t point = text.find('.');
+    std::string_view integer = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    size_t moved = std::min(fraction.size(), static_cast<size_t>(shift));
+    if (fraction.size() - moved > static_cast<size_t>(kShownDecimals)) return nullptr;
+    if (negative) *out++ = '-';
+    char* first = out;
+    for (char c : integer)
+        if (out != first || c != '0') *out++ = c;
+    for (char c : fraction.substr(0, moved))
+        if (out != first || c != '0') *out++ = c;
+    for (size_t k = moved; k < static_cast<size_t>(shift); ++k)
+        if (out != first) *out++ = '0';
+    if (out == first) *out++ = '0';
+    *out++ = '.';
+    std::string_view rest = fraction.substr(moved);
+    std::memcpy(out, rest.data(), rest.size());
+    out += rest.size();
+    std::memset(out, '0', kShownDecimals - rest.size());
+    return out + (kShownDecimals - rest.size());
+}
+
 }  // namespace
 
-std::string DigitText(float value) {
+char* WriteDigitText(char* out, double value, int shift) {
+    char shortest[kMaxDigitTextBytes];
+    if (std::isfinite(value)) {
+        std::string_view decimal = WriteShortest(shortest, value);
+        if (!decimal.empty())
+            if (char* written = WriteShifted(out, decimal, shift)) return written;
+    }
+    double scaled = shift == 0 ? value : value * kShiftScale[shift];
     // to_chars gives the same digits as the C library's "%f", without its cost.
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::fixed, 6);
-    if (error == std::errc()) return std::string(buffer, end);
-    char big[400];
-    int n = std::snprintf(big, sizeof big, "%f", static_cast<double>(value));
-    return std::string(big, static_cast<size_t>(std::max(n, 0)));
+    return std::to_chars(out, out + kMaxDigitTextBytes, scaled, std::chars_format::fixed,
+                         kShownDecimals)
+        .ptr;
+}
+
+std::string DigitText(double value, int shift) {
+    char text[kMaxDigitTextBytes];
+    return std::string(text, WriteDigitText(text, value, shift));
 }
 
 int8_t RoundingCarry(std::string_view digits) {
@@ -198,10 +272,13 @@ std::string_view MaskAsRead(std::string_view mask) {
     return WholeCharacterPrefix(mask, kMaxMaskBytes);
 }
 
-std::string FormatNumberByMask(std::string_view mask, float value, bool pointDecimal) {
+std::string FormatNumberByMask(std::string_view mask, double value, bool pointDecimal) {
+    return FormatDigitTextByMask(mask, DigitText(value), pointDecimal);
+}
+
+std::string FormatDigitTextByMask(std::string_view mask, std::string_view text, bool pointDecimal) {
     mask = MaskAsRead(mask);
-    std::string text = DigitText(value);
-    if (mask.empty()) return text;
+    if (mask.empty()) return std::string(text);
     std::string_view digits = text;
     char decimal = pointDecimal ? '.' : ',';
     char grouping = pointDecimal ? ',' : '.';

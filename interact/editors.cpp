@@ -1,7 +1,7 @@
 // EditCursorCell -> (check box: toggle) | (open: refuse, RemoveGridShortcuts(1), size and place,
-//                   the number with the shown decimal character, create by kind,
-//                   FillEditorItems, focus, remember the cell) | (close: FindEditedCell, read
-//                   a typed number (refused: the editor stays open), AddGridShortcuts,
+//                   NumberForEditing (the number as the cell shows it), create by kind,
+//                   FillEditorItems, focus, remember the cell) | (close: FindEditedCell,
+//                   ReadEditedNumber (refused: the editor stays open), AddGridShortcuts,
 //                   StoreCellText, re-sort (one undo step), free the gadget)
 #include "interact/editors.h"
 
@@ -64,8 +64,10 @@ std::optional<std::string> TypedInteger(const std::string& typed, char decimal) 
     return number;
 }
 
-// The text to store; nullopt when a number column gets no number or an ambiguous one.
-std::optional<std::string> CommittedValue(GridRecord& g, int kind, int8_t type) {
+// The text to store in the column; nullopt when a number column gets no number or an ambiguous
+// one. A number column reads the number as its cells show it.
+std::optional<std::string> CommittedValue(GridRecord& g, int kind, int column) {
+    int8_t type = ColumnTypeOf(g, column);
     bool byState = kind == GRID_EDITOR_DATE || kind == GRID_EDITOR_TRACKBAR;
     std::string value =
         byState ? std::to_string(HostGetState(g.editorGadget)) : HostGetText(g.editorGadget);
@@ -73,7 +75,7 @@ std::optional<std::string> CommittedValue(GridRecord& g, int kind, int8_t type) 
     if (typedText && type == GRID_TYPE_LONG)
         return TypedInteger(value, ShownDecimal(g.decimalChar));
     if (!TakesTypedNumber(kind, type)) return value;
-    return ReadTypedNumber(value, ShownDecimal(g.decimalChar));
+    return ReadEditedNumber(value, type, ColumnFormatOf(g, column), ShownDecimal(g.decimalChar));
 }
 
 // Where the edited cell is now: its column and row, or false once either is gone.
@@ -95,7 +97,7 @@ int CloseEditor(GridRecord& g, int request) {
     std::optional<std::string> value;
     if (request == 0 && g.editorGadget != 0 && HostIsGadget(g.editorGadget) &&
         FindEditedCell(g, column, row)) {
-        value = CommittedValue(g, g.editKind, ColumnTypeOf(g, column));
+        value = CommittedValue(g, g.editKind, column);
         if (!value) return 0;
     }
     AddGridShortcuts(g.window);
@@ -214,7 +216,7 @@ int OpenEditor(GridRecord& g, int request) {
     EditorBox box = EditorPlacement(g);
     std::string cellText = cell->text.Str();
     std::string shown = TakesTypedNumber(ColumnEditorOf(g, g.cursorColumn), type)
-                            ? NumberForEditing(cellText, ShownDecimal(g.decimalChar))
+                            ? NumberForEditing(cellText, type, ShownDecimal(g.decimalChar))
                             : cellText;
     // The editor lies in the grid's window, whatever gadget list the application has open.
     HostOpenWindowGadgetList(g.window);

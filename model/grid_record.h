@@ -193,12 +193,20 @@ struct GridRenderCache {
         uint64_t before = 0, after = 0;
     };
     std::array<CellWrite, 128> lastWrites{};
-    // The values of summed columns' cells by row, as of the column stamp they were read at, and
-    // the running sum in row order at the end of each block of rows (render/column_sum.cpp).
+    // The values of summed columns' cells by row, as of the column stamp they were read at
+    // (render/column_sum.cpp). Plain decimals of up to six decimals are kept and added exactly,
+    // in millionths; the other values as doubles, with the running sum of those in row order at
+    // the end of each block of rows. A running sum keeps what its additions rounded off in carry:
+    // the sum is sum + carry.
+    struct RunningSum {
+        double sum = 0.0, carry = 0.0;
+    };
     struct ColumnValues {
         uint64_t stamp = 0;
-        std::vector<float> values;
-        std::vector<float> blockSums;
+        std::vector<int64_t> exact;  // by row: the value in millionths, or 0
+        std::vector<double> rest;    // by row: a value not kept in exact, or 0; empty if none
+        std::vector<RunningSum> restBlocks;
+        __int128 exactSum = 0;  // of exact, without loss: 32,767 rows of below 10^18 each
     };
     std::vector<ColumnValues> summedValues;  // by column, grown when a column is first summed
     // What each band of the last frame drew, in frame order; the painter skips bands that

@@ -66,7 +66,7 @@ struct ColumnRecord {
     int8_t type = 0;
     std::string format;
     int8_t sum = 0;
-    float sumValue = 0.0f;
+    double sumValue = 0.0;
     int8_t editor = 0;
     int32_t rangeMin = 0, rangeMax = 0;
     std::string items;

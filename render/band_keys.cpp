@@ -67,12 +67,12 @@ class KeyHash {
         if (text.size() <= 2 * reach) return Add(text);
         return Add(text.size()).Add(text.substr(0, reach)).Add(text.substr(text.size() - reach));
     }
-    // A formatted type shows what it reads from the text, the integer or the float value.
+    // A formatted type shows what it reads from the text, the integer or the number value.
     KeyHash& AddCell(std::string_view text, int8_t type, int width) {
         AddShown(text, width);
         if (text.size() <= 2 * ShownBytes(width) || !IsFormattedType(type)) return *this;
         return Add(static_cast<uint32_t>(IntegerValueOf(text)))
-            .Add(std::bit_cast<uint32_t>(FloatValueOf(text)));
+            .Add(std::bit_cast<uint64_t>(NumberValueOf(text)));
     }
     // Parts' keys, already hashes, each weighted by its place: the sum does not wait on a mix
     // per part, and parts that trade places change it.
@@ -178,7 +178,7 @@ uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnPa
         KeyHash part(frame);
         part.Add(p.showsSum).Add(p.width);
         if (p.showsSum)
-            part.Add(p.type).Add(p.format).Add(std::bit_cast<uint32_t>(ColumnSum(g, p.column)));
+            part.Add(p.type).Add(p.format).Add(std::bit_cast<uint64_t>(ColumnSum(g, p.column)));
         parts.push_back(part.Value());
     }
     KeyHash key(frame);

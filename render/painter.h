@@ -20,9 +20,10 @@ void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t directi
 // sort had more than one key.
 void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column);
 void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state);
-// The float sum of the column's cell values in row order; also kept in the column's sumValue.
-// Recomputed only when the column's cells changed since the last sum.
-float ColumnSum(GridRecord& g, int column);
+// The sum of the column's cell values (NumberValueOf): exact for plain decimals of up to six
+// decimals, rounded once to a double; also kept in the column's sumValue. Recomputed only when
+// the column's cells changed since the last sum.
+double ColumnSum(GridRecord& g, int column);
 // The digits of the column's sum, which its totals cell shows through the column's mask.
 std::string SumDigits(GridRecord& g, int column);
 // Brings the sums of the columns up to date before they are read one by one: the columns whose

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     Grid_Redraw(grid);
     bool saved = HeadlessSaveWindowPng(GridWindow, picture);
     std::printf("%s %s (%s, sum %.2f)\n", saved ? "wrote" : "could not write", picture,
-                Grid_GetCellText(grid, 1, 0).c_str(), Grid_GetColumnSumValue(grid, 1));
+                Grid_GetCellText(grid, 1, 0).c_str(), Grid_GetColumnSumDouble(grid, 1));
     UninstallHost();
     return saved ? 0 : 1;
 }

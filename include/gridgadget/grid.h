@@ -132,6 +132,8 @@ int Grid_SetColumnSum(int grid, int column, int flag);
 int Grid_GetColumnSum(int grid, int column);
 // The column's sum as the totals row shows it.
 float Grid_GetColumnSumValue(int grid, int column);
+// The same sum as a double: every digit the totals row shows (a float holds about seven).
+double Grid_GetColumnSumDouble(int grid, int column);
 // GRID_EDITOR_...: the editor gadget Return or a double click opens over the cell.
 int Grid_SetColumnEditor(int grid, int column, int kind);
 int Grid_GetColumnEditor(int grid, int column);
@@ -187,9 +189,10 @@ int Grid_SetCursorText(int grid, const std::string& text);
 std::string Grid_GetCursorText(int grid);
 int Grid_SetCursorAccess(int grid, int access);
 int Grid_GetCursorAccess(int grid);
-// Moves the cursor and the selection to one cell (-1: the whole row or column), scrolls it
-// into view when it is not wholly shown (a cell wider or taller than the view to its top-left
-// edge), and cancels an open editor.
+// Moves the cursor and the selection to one cell, scrolls it into view when it is not wholly
+// shown (a cell wider or taller than the view to its top-left edge), and cancels an open
+// editor. A column or row outside the grid (-1 included) or a cell without access changes
+// nothing.
 int Grid_SetCursor(int grid, int column, int row);
 // Selects the rectangle between two corners, in any order.
 int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2);

@@ -166,6 +166,21 @@ TEST_F(RowCell, CursorRespectsAccess) {
     EXPECT_EQ(Grid_GetCursorAccess(grid), 0);
 }
 
+// -1 is no whole row or column: a cell outside the grid leaves cursor and selection alone.
+TEST_F(RowCell, SetCursorOutsideTheGridChangesNothing) {
+    struct Cell {
+        int column, row;
+    };
+    for (Cell outside : {Cell{-1, 3}, Cell{3, -1}, Cell{-1, -1}, Cell{6, 0}, Cell{0, 8}}) {
+        Grid_SelectRange(grid, 1, 2, 4, 6);
+        Grid_SetCursor(grid, outside.column, outside.row);
+        int c1, r1, c2, r2;
+        Grid_GetSelection(grid, c1, r1, c2, r2);
+        EXPECT_EQ(std::vector<int>({c1, r1, c2, r2}), std::vector<int>({1, 2, 4, 6}))
+            << outside.column << "," << outside.row;
+    }
+}
+
 TEST_F(RowCell, SelectRangeNormalisesTheCorners) {
     Grid_SelectRange(grid, 4, 6, 1, 2);
     GridRecord& g = Record(grid);

@@ -244,8 +244,8 @@ TEST_F(Clipboard, NumbersOfEveryRangeCopyAsTheyShow) {
         const char* field;
     };
     const Case cases[] = {
-        {GRID_TYPE_NUMBER, "1e30", "1.000.000.015.047.466.219.876.688.855.040,00"},
-        {GRID_TYPE_PERCENT, "1e12", "100.000.000.376.832,0000 %"},
+        {GRID_TYPE_NUMBER, "1e30", "1.000.000.000.000.000.000.000.000.000.000,00"},
+        {GRID_TYPE_PERCENT, "1e12", "100.000.000.000.000,0000 %"},
         {GRID_TYPE_FLOAT, "-17592186044416", "-17.592.186.044.416,000000  "},
         {GRID_TYPE_EUR, " 12.5e1", "125,00 EUR"},
         {GRID_TYPE_USD, "-0.005", "-0,01 USD"},
@@ -269,8 +269,8 @@ TEST_F(TypedClipboard, FieldsAreStoredInTheirColumnsStoredForm) {
         "42.5\tabc\t\t1.2.3");
     Grid_PasteClipboard(g);
     const char* expected[2][6] = {
-        // A user mask without '~' cuts digits: the float above 1221.10, which shows it again.
-        {"139.654800", "1221.11", "150286.00", "150286.00", "0.456789", "1221.1001"},
+        // A user mask without '~' cuts digits, and 1221.10 shows as it stands.
+        {"139.654800", "1221.11", "150286.00", "150286.00", "0.456789", "1221.10"},
         {"42.5", "abc", "3", "1.2.3", "3", "3"},  // no number: as it stands; empty: unchanged
     };
     for (int r = 0; r < 2; ++r)

@@ -65,13 +65,13 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
         {"-0", GRID_TYPE_NUMBER, kComma, "-0,00"},      // the sign of a negative zero shows
         {"-0.001", GRID_TYPE_NUMBER, kPoint, "-0.00"},  // and of what rounds to zero
         {"1221.105", GRID_TYPE_EUR, kComma, "1.221,11 EUR"},
-        {"1221.105", GRID_TYPE_FLOAT, kPoint, "1,221.104980  "},
+        {"1221.105", GRID_TYPE_FLOAT, kPoint, "1,221.105000  "},
         {"150286", GRID_TYPE_USD, kPoint, "150,286.00 USD"},
         {"0.456789", GRID_TYPE_PERCENT, kComma, "45,6789 %"},
         {"-1234.5", GRID_TYPE_NUMBER, kComma, "-1.234,50"},
         {"-123.5", GRID_TYPE_NUMBER, kComma, "-123,50"},
         {"-123456784", GRID_TYPE_NUMBER, kPoint, "-123,456,784.00"},   // no separator after '-'
-        {"1234567890", GRID_TYPE_NUMBER, kComma, "1.234.567.936,00"},  // past the mask's places
+        {"1234567890", GRID_TYPE_NUMBER, kComma, "1.234.567.890,00"},  // past the mask's places
         {"0.996", GRID_TYPE_NUMBER, kPoint, "1.00"},  // the carry reaches the integer
         {"999999.996", GRID_TYPE_NUMBER, kPoint, "1,000,000.00"},
         {"-9.996", GRID_TYPE_NUMBER, kPoint, "-10.00"},
@@ -81,9 +81,9 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
         {"0.0078125", GRID_TYPE_FLOAT, kPoint, "0.007812  "},     // a tie at "%f"'s sixth: even
         {"0.0234375", GRID_TYPE_FLOAT, kPoint, "0.023438  "},     // and the other way
         {"1e-40", GRID_TYPE_FLOAT, kPoint, "0.000000  "},         // subnormal
-        {"16777216", GRID_TYPE_NUMBER, kComma, "16.777.216,00"},  // the last exact integer
-        {"16777217", GRID_TYPE_NUMBER, kComma, "16.777.216,00"},  // rounded to a float
-        {"-16777219", GRID_TYPE_EUR, kComma, "-16.777.220,00 EUR"},
+        {"16777216", GRID_TYPE_NUMBER, kComma, "16.777.216,00"},  // a float's last exact integer
+        {"16777217", GRID_TYPE_NUMBER, kComma, "16.777.217,00"},  // and past it
+        {"-16777219", GRID_TYPE_EUR, kComma, "-16.777.219,00 EUR"},
         {"12.7", GRID_TYPE_LONG, kPoint, "12"},
         {"  \t-42abc", GRID_TYPE_LONG, kComma, "-42"},
         {"2147483648", GRID_TYPE_LONG, kComma, "-2147483648"},  // wraps to 32 bits
@@ -95,7 +95,7 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
         {".5", GRID_TYPE_NUMBER, kComma, "0,50"},
         {"5.", GRID_TYPE_NUMBER, kComma, "5,00"},
         {"0.1234567890123456789", GRID_TYPE_FLOAT, kPoint, "0.123457  "},     // over 15 digits
-        {"8796093022207", GRID_TYPE_NUMBER, kPoint, "8,796,093,022,208.00"},  // near the limit
+        {"8796093022207", GRID_TYPE_NUMBER, kPoint, "8,796,093,022,207.00"},  // near the limit
     };
     for (const Case& c : cases) {
         std::optional<std::string> written = Written(c.text, c.type, c.pointDecimal);

@@ -46,7 +46,7 @@ TEST_F(DisplayText, CommaDecimalSetting) {
         {"1", GRID_TYPE_PERCENT, "", "100,0000 %"},
         {"0.456789", GRID_TYPE_PERCENT, "", "45,6789 %"},
         {"2.5", GRID_TYPE_USER, "", "2.500000"},
-        {"1502.86", GRID_TYPE_USER, "#######0,00", "1502,85"},
+        {"1502.86", GRID_TYPE_USER, "#######0,00", "1502,86"},
         {"1502.86", GRID_TYPE_USER, "#######0.00", "15.03"},  // no decimals here: 1503 grouped
         {"1,5", GRID_TYPE_NUMBER, "", "1,00"},
         {"hello", GRID_TYPE_STRING, "", "hello"},
@@ -74,6 +74,44 @@ TEST_F(DisplayText, PointDecimalSetting) {
         EXPECT_EQ(CellDisplayText(c.text, c.type, c.format, UsesPointDecimal(CurrentGrid())),
                   c.expected)
             << c.text;
+}
+
+// Every numeric type shows a stored number of up to 15 significant digits as it was written,
+// where a float holds about seven: the cell shows the amount the cell holds.
+TEST_F(DisplayText, NumbersOfUpTo15DigitsShowAsWritten) {
+    struct NumberCase {
+        const char* text;
+        int8_t type;
+        const char* format;
+        bool point;
+        const char* expected;
+    };
+    const NumberCase cases[] = {
+        {"12345678.96", GRID_TYPE_USD, "", false, "12.345.678,96 USD"},
+        {"-9999999.99", GRID_TYPE_USD, "", false, "-9.999.999,99 USD"},
+        {"-9999999.99", GRID_TYPE_USD, "", true, "-9,999,999.99 USD"},
+        {"12345678.96", GRID_TYPE_EUR, "", false, "12.345.678,96 EUR"},
+        {"12345678.96", GRID_TYPE_NUMBER, "", false, "12.345.678,96"},
+        {"1234567890123.45", GRID_TYPE_USD, "", false, "1.234.567.890.123,45 USD"},
+        {"999999999999999", GRID_TYPE_NUMBER, "", false, "999.999.999.999.999,00"},
+        {"12345678.96", GRID_TYPE_FLOAT, "", false, "12.345.678,960000  "},
+        {"123456789.123456", GRID_TYPE_FLOAT, "", false, "123.456.789,123456  "},
+        {"1234567890123.45", GRID_TYPE_FLOAT, "", true, "1,234,567,890,123.450000  "},
+        {"123456789.1234", GRID_TYPE_PERCENT, "", false, "12.345.678.912,3400 %"},
+        {"0.123456789012345", GRID_TYPE_PERCENT, "", false, "12,3457 %"},
+        {"-0.00005", GRID_TYPE_PERCENT, "", false, "-0,0050 %"},
+        {"12345678.96", GRID_TYPE_USER, "#.##0,00 kg", false, "12.345.678,96 kg"},
+        {"1234567890123.45", GRID_TYPE_USER, "#######0,00", false, "1234567890123,45"},
+        {"123456789012345e6", GRID_TYPE_NUMBER, "", false, "123.456.789.012.345.000.000,00"},
+        {"1e30", GRID_TYPE_EUR, "", false, "1.000.000.000.000.000.000.000.000.000.000,00 EUR"},
+        {"12345678.965", GRID_TYPE_USD, "", false, "12.345.678,97 USD"},  // rounded once
+        {"12345678.964", GRID_TYPE_USD, "", false, "12.345.678,96 USD"},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(CellDisplayText(c.text, c.type, c.format, c.point), c.expected)
+            << c.text << " as type " << int{c.type};
+        EXPECT_EQ(GeneralDisplayText(c.text, c.type, c.format, c.point), c.expected) << c.text;
+    }
 }
 
 // The painter keeps a column's mask only as far as it is read; a cell must show the same text

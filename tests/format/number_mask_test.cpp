@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "format/number_mask.h"
 
@@ -146,7 +148,7 @@ TEST(RoundingCarry, ClimbsFromTheRight) {
         EXPECT_EQ(RoundingCarry(c.digits), c.carry) << c.digits;
 }
 
-TEST(DigitText, MatchesPrintfOnEveryKindOfFloat) {
+TEST(DigitText, MatchesPrintfOnEveryKindOfFloatBelow2To53) {
     std::mt19937 random(1221);
     std::vector<float> values = {0.0f,
                                  -0.0f,
@@ -170,10 +172,51 @@ TEST(DigitText, MatchesPrintfOnEveryKindOfFloat) {
         values.push_back(static_cast<float>(random() % 2000000) / 1000.0f);
     }
     for (float f : values) {
+        double widened = f;
+        if (std::isfinite(widened) && std::fabs(widened) >= 0x1p53) {
+            // Every double from 2^53 on is an integer: its shortest digits, then zeros.
+            std::string text = DigitText(f);
+            ASSERT_EQ(std::strtod(text.c_str(), nullptr), widened) << f;
+            size_t first = text.find_first_not_of('-'), last = text.find_last_not_of("0.");
+            ASSERT_LE(last + 1 - first, 17u) << text;
+            ASSERT_EQ(text.substr(text.size() - 7), ".000000") << text;
+            continue;
+        }
         char expected[400];
         std::snprintf(expected, sizeof expected, "%f", static_cast<double>(f));
         ASSERT_EQ(DigitText(f), expected) << f;
     }
+}
+
+// A double shows the decimal it was written as, when that has at most six decimals (after the
+// shift of a percent), and "%f"'s rounding of its binary value otherwise.
+TEST(DigitText, ShowsTheShortestDecimalOfADouble) {
+    struct Case {
+        double value;
+        int shift;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {12345678.96, 0, "12345678.960000"},
+        {-9999999.99, 0, "-9999999.990000"},
+        {1234567890123.45, 0, "1234567890123.450000"},  // "%f" shows ...449951
+        {0.1 + 0.2, 0, "0.300000"},                     // 17 digits: "%f"'s rounding
+        {5e-7, 0, "0.000000"},                          // below a half millionth in binary
+        {-0.0, 0, "-0.000000"},
+        {1e-30, 0, "0.000000"},
+        {9007199254740993.0, 0, "9007199254740992.000000"},
+        {1e30, 0, "1000000000000000000000000000000.000000"},
+        {-1.7976931348623157e308, 0, "-17976931348623157" + std::string(292, '0') + ".000000"},
+        {0.456789, 2, "45.678900"},
+        {-0.005, 2, "-0.500000"},
+        {1.0, 2, "100.000000"},
+        {123456789012345.0, 2, "12345678901234500.000000"},
+        {0.12345678901, 2, "12.345679"},
+        {std::numeric_limits<double>::infinity(), 2, "inf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DigitText(c.value, c.shift), c.expected) << c.value;
+    EXPECT_EQ(FormatNumberByMask("###.###.##0,0~ USD", -9999999.99, kComma), "-9.999.999,99 USD");
+    EXPECT_LE(DigitText(-1.7976931348623157e308, 3).size(), kMaxDigitTextBytes);
 }
 
 TEST(DigitText, IsPercentFOfTheWidenedFloat) {

@@ -1,5 +1,6 @@
 // In-place editors through Return, Escape and double clicks: every kind, its initial value,
 // what a commit stores, and the decimal conversions.
+#include "format/display_text.h"
 #include "interact/interact_fixture.h"
 
 using namespace gridgadget;
@@ -495,8 +496,8 @@ TEST_F(Editors, NumbersOpenAsTheCellShowsThemAndCommitUnchanged) {
     const Case cases[] = {
         {GRID_TYPE_FLOAT, nullptr, "1221.105", "1221,105"},
         {GRID_TYPE_EUR, ",", "-0.5", "-0,5"},
-        {GRID_TYPE_PERCENT, nullptr, "0.456789", "0,456789"},
-        {GRID_TYPE_USER, "x", "12.5", "12,5"},  // any other character shows ','
+        {GRID_TYPE_PERCENT, nullptr, "0.456789", "45,6789"},  // the shown hundredfold
+        {GRID_TYPE_USER, "x", "12.5", "12,5"},                // any other character shows ','
         {GRID_TYPE_NUMBER, ".", "1221.105", "1221.105"},
         {GRID_TYPE_STRING, nullptr, "1.2.3", "1.2.3"},
         {GRID_TYPE_LONG, nullptr, "-12", "-12"},
@@ -512,6 +513,80 @@ TEST_F(Editors, NumbersOpenAsTheCellShowsThemAndCommitUnchanged) {
         EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED) << c.type << " " << c.stored;
         EXPECT_EQ(Grid_GetCellText(grid, 3, 2), c.stored) << c.type;
     }
+}
+
+// A person edits what the cell shows: a percent as its hundredfold value, with or without the
+// sign, and a currency or formatted number with its grouping and suffix as shown.
+TEST_F(Editors, NumberColumnsTakeWhatTheirCellsShow) {
+    struct Case {
+        int type;
+        const char* format;
+        const char* setting;
+        const char* typed;
+        const char* stored;  // nullptr: refused
+        const char* shown;   // the cell afterwards
+    };
+    const Case cases[] = {
+        {GRID_TYPE_PERCENT, "", nullptr, "50", "0.50", "50,0000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "50%", "0.50", "50,0000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "50 %", "0.50", "50,0000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "45,6789 %", "0.456789", "45,6789 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "-0,5", "-0.005", "-0,5000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "1.234,5 %", "12.345", "1.234,5000 %"},
+        {GRID_TYPE_PERCENT, "", ".", "12.5%", "0.125", "12.5000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "", "", ""},  // clearing the cell
+        {GRID_TYPE_PERCENT, "", nullptr, "%", nullptr, "7,0000 %"},
+        {GRID_TYPE_PERCENT, "", nullptr, "5 % %", nullptr, "7,0000 %"},
+        {GRID_TYPE_EUR, "", nullptr, "1.234,50 EUR", "1234.50", "1.234,50 EUR"},
+        {GRID_TYPE_EUR, "", nullptr, "1.234,50EUR", "1234.50", "1.234,50 EUR"},
+        {GRID_TYPE_EUR, "", nullptr, "1234,50", "1234.50", "1.234,50 EUR"},
+        {GRID_TYPE_EUR, "", nullptr, "EUR", nullptr, "0,07 EUR"},
+        {GRID_TYPE_EUR, "", nullptr, "1.234,50 USD", nullptr, "0,07 EUR"},
+        {GRID_TYPE_USD, "", nullptr, "-9.999.999,99 USD", "-9999999.99", "-9.999.999,99 USD"},
+        {GRID_TYPE_USD, "", ".", "1,234.50 USD", "1234.50", "1,234.50 USD"},
+        {GRID_TYPE_NUMBER, "", nullptr, "12.345.678,96", "12345678.96", "12.345.678,96"},
+        {GRID_TYPE_USER, "$ ##0.00", ".", "$ 7.50", "7.50", "$ 7.50"},
+        {GRID_TYPE_FLOAT, "", nullptr, "1,5 EUR", nullptr, "0,070000  "},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.setting) Grid_SetDecimalChar(grid, c.setting);
+        Grid_SetColumnType(grid, 2, c.type);
+        Grid_SetColumnFormat(grid, 2, c.format);
+        Grid_SetCellText(grid, 2, 1, c.type == GRID_TYPE_USER ? "7" : "0.07");
+        std::string name = std::to_string(c.type) + " \"" + c.typed + "\"";
+        Open(2, 1);
+        HostSetText(Record(grid).editorGadget, c.typed);
+        int answer = Key(HOST_KEY_RETURN);
+        std::string stored = Grid_GetCellText(grid, 2, 1);
+        EXPECT_EQ(CellDisplayText(stored, static_cast<int8_t>(c.type), c.format,
+                                  UsesPointDecimal(Record(grid))),
+                  c.shown)
+            << name;
+        if (!c.stored) {
+            EXPECT_EQ(answer, GRID_EVENT_EDIT_REFUSED) << name;
+            EXPECT_EQ(Key(HOST_KEY_ESCAPE), GRID_EVENT_EDIT_CANCELLED) << name;
+            continue;
+        }
+        EXPECT_EQ(answer, GRID_EVENT_EDIT_COMMITTED) << name;
+        EXPECT_EQ(stored, c.stored) << name;
+    }
+}
+
+// Typed into a percent cell, opened and committed unchanged: what was typed is what shows.
+TEST_F(Editors, APercentTypedIntoItsCellShowsAsTyped) {
+    Grid_SetColumnType(grid, 2, GRID_TYPE_PERCENT);
+    Grid_SetCursor(grid, 2, 1);
+    HeadlessTypeText("50");
+    DispatchAll();
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(CellDisplayText(Grid_GetCellText(grid, 2, 1), GRID_TYPE_PERCENT, "", false),
+              "50,0000 %");
+    Grid_SetCellText(grid, 2, 1, "0.12345678");
+    Open(2, 1);
+    EXPECT_EQ(Editor().text, "12,345678");  // every stored digit, not the four shown
+    EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
+    EXPECT_EQ(Grid_GetCellText(grid, 2, 1), "0.12345678");
 }
 
 }  // namespace

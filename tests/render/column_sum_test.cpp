@@ -1,18 +1,18 @@
 // The totals of summed columns over many blocks of rows: after every kind of change, with the
-// totals row in view, each shown total equals the float sum of its column's cells in row order,
-// and the frame equals a repaint of every band.
+// totals row in view, each shown total equals a fresh sum of its column's cells in row order and
+// shows the digits of their exact sum, and the frame equals a repaint of every band.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "format/cell_value.h"
+#include "format/display_text.h"
+#include "format/number_mask.h"
+#include "gridgadget/grid_reader.h"
 #include "model/attribute_store.h"
 #include "support/grid_fixture.h"
 #include "support/paint_check.h"
+#include "support/sum_check.h"
 
 using namespace gridgadget;
 
@@ -48,20 +48,11 @@ class ColumnSums : public GridTest {
     }
     // The cursor on the last row scrolls the totals row into view and paints it.
     void ShowTotals() { Grid_SetCursor(grid, 0, Grid_GetRowCount(grid) - 1); }
-    // "" when every summed column's total is its row-order sum, else the first that is not.
+    // "" when every summed column's total is what a fresh sum gives and shows the exact sum,
+    // else the first that does not.
     std::string CheckSums() {
-        for (int c = 0; c < kSummed; ++c) {
-            float expected = 0.0f;
-            for (int r = 0; r < Grid_GetRowCount(grid); ++r)
-                expected = expected + FloatValueOf(Grid_GetCellText(grid, c, r));
-            float got = Grid_GetColumnSumValue(grid, c);
-            bool same = std::isnan(expected)
-                            ? std::isnan(got)
-                            : std::bit_cast<uint32_t>(got) == std::bit_cast<uint32_t>(expected);
-            if (!same)
-                return "column " + std::to_string(c) + ": " + std::to_string(got) + " instead of " +
-                       std::to_string(expected);
-        }
+        for (int c = 0; c < kSummed; ++c)
+            if (std::string finding = CheckColumnSum(grid, c); !finding.empty()) return finding;
         return "";
     }
     int grid = 0;
@@ -158,6 +149,71 @@ TEST_F(ColumnSums, ForgottenTotalsAreReadAgain) {
     EXPECT_EQ(CheckSums(), "");
     Grid_SetCellText(grid, 1, 3, "5");
     EXPECT_EQ(CheckSums(), "");
+}
+
+// Totals of a full stored grid of 32,767 rows show the exact sum to the last place the mask
+// shows, where a float holds about seven digits and a plain double sum drifts in the cents.
+class ExactTotals : public GridTest {};
+
+TEST_F(ExactTotals, ManyRowsSumToTheLastShownPlace) {
+    constexpr int kFullRows = 32767;
+    struct Case {
+        const char* name;
+        int8_t type;
+        const char* format;
+        std::function<std::string(int)> text;  // by row
+        const char* total;                     // as the totals row shows it
+    };
+    const Case cases[] = {
+        {"dollars below zero", GRID_TYPE_USD, "", [](int) { return "-9999999.99"; },
+         "-327.669.999.672,33 USD"},
+        {"dollars", GRID_TYPE_USD, "", [](int) { return "12345678.96"; }, "404.530.862.482,32 USD"},
+        {"cents", GRID_TYPE_EUR, "", [](int) { return "0.01"; }, "327,67 EUR"},
+        {"cancelling", GRID_TYPE_USD, "",
+         [](int r) { return r % 2 ? "1000000000.01" : "-1000000000"; }, "-999.999.836,17 USD"},
+        {"tenths", GRID_TYPE_NUMBER, "", [](int r) { return r % 2 ? "0.2" : "0.1"; }, "4.915,00"},
+        {"millionths", GRID_TYPE_FLOAT, "", [](int) { return "0.000001"; }, "0,032767  "},
+        {"six decimals", GRID_TYPE_FLOAT, "", [](int) { return "1234.567891"; },
+         "40.453.086,084397  "},
+        {"percent", GRID_TYPE_PERCENT, "", [](int) { return "0.000123"; }, "403,0341 %"},
+        {"own mask", GRID_TYPE_USER, "#.##0,00 kg", [](int r) { return std::to_string(r) + ".35"; },
+         "536.833.229,45 kg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int g = Grid_Create(-1, 0, 0, 400, 200, 1, kFullRows);
+        Grid_SetRedraw(g, -1);
+        Grid_SetColumnType(g, 0, c.type);
+        Grid_SetColumnFormat(g, 0, c.format);
+        for (int r = 0; r < kFullRows; ++r) Grid_SetCellText(g, 0, r, c.text(r));
+        Grid_SetColumnSum(g, 0, 1);
+        Grid_SetRedraw(g, 1);
+        double sum = Grid_GetColumnSumDouble(g, 0);
+        EXPECT_EQ(CellDisplayText(DigitText(sum), c.type, c.format, false), c.total);
+        EXPECT_EQ(HostInstalledGridReader()->TotalText(g, 0), c.total);
+        EXPECT_EQ(Grid_GetColumnSumValue(g, 0), static_cast<float>(sum));
+        Grid_SetCellText(g, 0, kFullRows / 2, "0");  // one cell changed: the same exactness
+        EXPECT_EQ(CheckColumnSum(g, 0), "");
+        Grid_Free(g);
+    }
+}
+
+TEST_F(ExactTotals, PointDecimalSettingAndColumnsWithoutTotals) {
+    int g = Grid_Create(-1, 0, 0, 400, 200, 2, 3);
+    Grid_SetDecimalChar(g, ".");
+    for (int c = 0; c < 2; ++c) {
+        Grid_SetColumnType(g, c, c == 0 ? GRID_TYPE_USD : GRID_TYPE_STRING);
+        for (int r = 0; r < 3; ++r) Grid_SetCellText(g, c, r, "12345678.96");
+        Grid_SetColumnSum(g, c, 1);
+    }
+    EXPECT_EQ(HostInstalledGridReader()->TotalText(g, 0), "37,037,036.88 USD");
+    EXPECT_EQ(DigitText(Grid_GetColumnSumDouble(g, 0)), "37037036.880000");
+    EXPECT_EQ(Grid_GetColumnSumDouble(g, 1), 0.0);  // a text column has no totals cell
+    Grid_SetColumnSum(g, 0, 0);
+    EXPECT_EQ(Grid_GetColumnSumDouble(g, 0), 0.0);
+    EXPECT_EQ(Grid_GetColumnSumDouble(g, 5), 0.0);
+    EXPECT_EQ(Grid_GetColumnSumDouble(-7, 0), 0.0);
+    Grid_Free(g);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "render/painter.h"
 #include "support/grid_fixture.h"
 #include "support/output.h"
+#include "support/sum_check.h"
 
 using namespace gridgadget;
 
@@ -343,7 +344,7 @@ TEST_F(Painter, RichGridSnapshot) {
 
 }  // namespace
 
-// The cached sum must equal the row-order float sum of the cells after any change, whether the
+// The cached sum must equal a fresh row-order sum of the cells after any change, whether the
 // cache reads one written cell again or the whole column.
 TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
     Grid_SetColumnType(grid, 1, GRID_TYPE_FLOAT);
@@ -391,9 +392,6 @@ TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
         SCOPED_TRACE(c.name);
         Grid_GetColumnSumValue(grid, 1);  // the cache as of before the change
         c.change();
-        float expected = 0.0f;
-        for (int r = 0; r < Grid_GetRowCount(grid); ++r)
-            expected = expected + FloatValueOf(Grid_GetCellText(grid, 1, r));
-        EXPECT_EQ(Grid_GetColumnSumValue(grid, 1), expected);
+        EXPECT_EQ(CheckColumnSum(grid, 1), "");
     }
 }

@@ -18,29 +18,29 @@ namespace {
 constexpr int kCommitted = GRID_EVENT_EDIT_COMMITTED;
 constexpr int kPerformedCommit = 1;
 
-int8_t ColumnTypeIn(int32_t gadget, int column) {
-    int8_t type = 0;
-    bool found = false;
+const ColumnRecord* ColumnRecordIn(int32_t gadget, int column) {
+    const ColumnRecord* found = nullptr;
     Model().columns.ForEach([&](const ColumnRecord& c) {
-        if (!found && c.grid == gadget && c.column == column) {
-            type = c.type;
-            found = true;
-        }
+        if (!found && c.grid == gadget && c.column == column) found = &c;
     });
-    return type;
+    return found;
 }
 
-// What committing the editor stores: the value the host gadget holds, read as a typed number in
-// a number or integer column when the gadget takes typed text; nothing when that reading refuses
-// it.
-std::optional<std::string> CommittedValue(int32_t editor, int8_t type, int8_t decimalSetting) {
+// What committing the editor stores: the value the host gadget holds, read as its cells show a
+// number in a number column and as a typed number in an integer column, when the gadget takes
+// typed text; nothing when that reading refuses it.
+std::optional<std::string> CommittedValue(int32_t editor, const ColumnRecord* column,
+                                          int8_t decimalSetting) {
     const HeadlessGadget* gadget = Headless().FindGadget(editor);
     bool byState = gadget->kind == GadgetKind::kDatePicker || gadget->kind == GadgetKind::kTrackBar;
     std::string value = byState ? std::to_string(HostGetState(editor)) : HostGetText(editor);
     bool typed = !byState && gadget->kind != GadgetKind::kIPAddress;
+    int8_t type = column ? column->type : GRID_TYPE_STRING;
     if (!typed || (!IsMaskedNumberType(type) && type != GRID_TYPE_LONG)) return value;
+    if (type != GRID_TYPE_LONG)
+        return ReadEditedNumber(value, type, column->format, ShownDecimal(decimalSetting));
     std::optional<std::string> number = ReadTypedNumber(value, ShownDecimal(decimalSetting));
-    if (!number || type != GRID_TYPE_LONG) return number;
+    if (!number) return number;
     // An integer column keeps whole numbers only, without their zero decimals.
     size_t point = number->find('.');
     if (point == std::string::npos) return number;
@@ -93,9 +93,9 @@ void EditOracle::Expect(Edit& edit, const GridRecord& g) {
     if (edit.gone) return;
     edit.cells = CellsByIdentity(g);
     if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
-    int8_t type = ColumnTypeIn(g.gadget, ColumnOfSlot(g, edit.slot));
+    const ColumnRecord* column = ColumnRecordIn(g.gadget, ColumnOfSlot(g, edit.slot));
     // A commit stores what the editor holds, also where the column became a check box under it.
-    std::optional<std::string> value = CommittedValue(edit.editor, type, g.decimalChar);
+    std::optional<std::string> value = CommittedValue(edit.editor, column, g.decimalChar);
     if (!value) return;  // refused: no commit is reported
     edit.expectedText = *value;
     edit.expected = TextHash(edit.expectedText);
