@@ -1,11 +1,11 @@
-// The sort by several columns. A key's value becomes ordered words: a numeric key's 32-bit float
-// as an unsigned word that orders as the numbers do (NaN the largest word in both directions), a
-// text key's first 16 bytes as two big-endian words with the text kept for ties; a descending
-// key stores its words inverted, so one comparison serves both directions. The rows are sorted
-// by (first key, row index); then each run of rows equal on the keys so far is sorted by
-// (next key, row index), so ending every comparison with the row index gives the stable order
-// and a later key is compared only within such runs.
-// One key alone takes the single-key sort. Then the row handles are reordered.
+// The sort by several columns. A key's value becomes ordered words: a numeric key's double (the
+// value its cell shows) as an unsigned word that orders as the numbers do (NaN the largest word in
+// both directions), a text key's first 16 bytes as two big-endian words with the text kept for
+// ties; a descending key stores its words inverted, so one comparison serves both directions. The
+// rows are sorted by (first key, row index); then each run of rows equal on the keys so far is
+// sorted by (next key, row index), so ending every comparison with the row index gives the stable
+// order and a later key is compared only within such runs. One key alone takes the single-key sort.
+// Then the row handles are reordered.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -25,16 +25,17 @@ namespace gridgadget {
 
 namespace {
 
-constexpr uint64_t kNaNWord = UINT32_MAX;  // above every number's word
+constexpr uint64_t kNaNWord = UINT64_MAX;  // above every number's word
 
-// Ascending order of the numbers as unsigned words; 0 and -0 share one word.
-uint64_t NumberWord(float value, bool descending) {
+// Ascending order of the numbers as unsigned words; 0 and -0 share one word. The largest word a
+// number gives, infinity's either way, lies below kNaNWord.
+uint64_t NumberWord(double value, bool descending) {
+    constexpr uint64_t kSign = uint64_t{1} << 63;
     if (std::isnan(value)) return kNaNWord;
-    if (value == 0.0f) value = 0.0f;
-    uint32_t bits = std::bit_cast<uint32_t>(value);
-    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-    if (descending) bits = ~bits;
-    return bits;  // below kNaNWord either way
+    if (value == 0.0) value = 0.0;
+    uint64_t bits = std::bit_cast<uint64_t>(value);
+    bits = (bits & kSign) ? ~bits : bits | kSign;
+    return descending ? ~bits : bits;
 }
 
 // A row's words of one key, and the row.
@@ -66,7 +67,7 @@ class KeyColumn {
     void Words(const Cell* cell, Entry& e) const {
         std::string_view t = cell->text.View();
         if (!text_) {
-            e.high = NumberWord(FloatValueOf(t), descending_);
+            e.high = NumberWord(NumberValueOf(t), descending_);
             e.low = 0;
             return;
         }
@@ -126,22 +127,18 @@ void SortRun(const KeyColumn& key, std::vector<Entry>& entries, Run run, std::ve
     }
 }
 
-// The entries of a numeric key sorted by (word, row index) as one 64-bit number each, and the
-// runs of equal words: much cheaper than comparing entries.
+// The entries of a numeric key sorted by (word, row index), compared as plain numbers rather
+// than through the key, and the runs of equal words.
 void SortNumbers(std::vector<Entry>& entries, std::vector<Run>& ties) {
-    std::vector<uint64_t> packed(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        packed[i] = entries[i].high << 32 | static_cast<uint32_t>(entries[i].row);
-    std::sort(packed.begin(), packed.end());
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.high != b.high ? a.high < b.high : a.row < b.row;
+    });
     size_t start = 0;
-    for (size_t i = 0; i < packed.size(); ++i) {
-        entries[i] = {packed[i] >> 32, 0, static_cast<int>(packed[i] & UINT32_MAX)};
-        if (i > 0 && entries[i].high != entries[i - 1].high) {
-            if (i - start > 1) ties.push_back({start, i});
-            start = i;
-        }
+    for (size_t i = 1; i <= entries.size(); ++i) {
+        if (i < entries.size() && entries[i].high == entries[start].high) continue;
+        if (i - start > 1) ties.push_back({start, i});
+        start = i;
     }
-    if (packed.size() - start > 1) ties.push_back({start, packed.size()});
 }
 
 // Every key of every row, in one pass over the rows in the order their cells lie in memory: a

@@ -41,50 +41,62 @@ void ReadColumnCells(const GridRecord& g, int column, Read read) {
     }
 }
 
-// A float key as an unsigned number in the same order; -0 and +0 are one key, as they compare.
-uint32_t OrderedBits(float value) {
-    if (value == 0.0f) value = 0.0f;
-    uint32_t bits = std::bit_cast<uint32_t>(value);
-    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+// A number key (a double, as the cells show it) as an unsigned number in the same order; -0 and
+// +0 are one key, as they compare.
+uint64_t OrderedBits(double value) {
+    constexpr uint64_t kSign = uint64_t{1} << 63;
+    if (value == 0.0) value = 0.0;
+    uint64_t bits = std::bit_cast<uint64_t>(value);
+    return bits & kSign ? ~bits : bits | kSign;
 }
 
-// Sorts key-and-row words by their key (the high 32 bits), equal keys in the order they stand:
-// a least significant digit first radix sort, which is stable.
-void RadixSortByKey(uint64_t* first, uint64_t* last, std::vector<uint64_t>& scratch) {
-    constexpr int kBits = 11, kPasses = 3, kKeyShift = 32;
+struct KeyedRow {
+    uint64_t key;
+    uint32_t row;
+};
+
+// Sorts keyed rows by their key, equal keys in the order they stand: a least significant digit
+// first radix sort, which is stable. A digit all keys share (the high bits of numbers of one
+// range) costs one counting pass and no move.
+void RadixSortByKey(KeyedRow* first, KeyedRow* last, std::vector<KeyedRow>& scratch) {
+    constexpr int kBits = 11, kPasses = 6;  // 66 bits: the whole key
     constexpr size_t kBuckets = size_t{1} << kBits, kFewRows = 64;
     size_t n = static_cast<size_t>(last - first);
+    auto byKey = [](const KeyedRow& a, const KeyedRow& b) { return a.key < b.key; };
     if (n < kFewRows) {
-        std::stable_sort(first, last, [](uint64_t a, uint64_t b) { return a >> 32 < b >> 32; });
+        std::stable_sort(first, last, byKey);
         return;
     }
     scratch.resize(n);
-    uint64_t* from = first;
-    uint64_t* to = scratch.data();
+    KeyedRow* from = first;
+    KeyedRow* to = scratch.data();
+    std::vector<uint32_t> start(kBuckets + 1);
     for (int pass = 0; pass < kPasses; ++pass) {
-        int shift = kKeyShift + pass * kBits;
-        std::vector<uint32_t> start(kBuckets + 1, 0);
-        for (size_t i = 0; i < n; ++i) ++start[((from[i] >> shift) & (kBuckets - 1)) + 1];
+        int shift = pass * kBits;
+        auto digit = [&](const KeyedRow& k) { return (k.key >> shift) & (kBuckets - 1); };
+        std::fill(start.begin(), start.end(), 0);
+        for (size_t i = 0; i < n; ++i) ++start[digit(from[i]) + 1];
+        if (start[digit(from[0]) + 1] == n) continue;  // every key has this digit
         for (size_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
-        for (size_t i = 0; i < n; ++i) to[start[(from[i] >> shift) & (kBuckets - 1)]++] = from[i];
+        for (size_t i = 0; i < n; ++i) to[start[digit(from[i])]++] = from[i];
         std::swap(from, to);
     }
-    if (from != first) std::copy(from, from + n, first);  // an odd number of passes
+    if (from != first) std::copy(from, from + n, first);
 }
 
 // The rows by numeric key. A NaN key never swaps with a neighbour, so it stays where it is and
 // splits the rows into runs sorted apart.
 std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
     size_t n = static_cast<size_t>(g.rowCount);
-    std::vector<uint64_t> keyed(n);
+    std::vector<KeyedRow> keyed(n);
     std::vector<bool> barrier(n, false);
     ReadColumnCells(g, column, [&](int r, const Cell& cell) {
-        float key = FloatValueOf(cell.text.View());
+        double key = NumberValueOf(cell.text.View());
         barrier[r] = std::isnan(key);
-        uint32_t bits = OrderedBits(key);
-        keyed[r] = uint64_t{direction == 1 ? bits : ~bits} << 32 | static_cast<uint32_t>(r);
+        uint64_t bits = OrderedBits(key);
+        keyed[r] = {direction == 1 ? bits : ~bits, static_cast<uint32_t>(r)};
     });
-    std::vector<uint64_t> scratch;
+    std::vector<KeyedRow> scratch;
     size_t start = 0;
     for (size_t i = 0; i <= n; ++i) {
         if (i < n && !barrier[i]) continue;
@@ -92,7 +104,7 @@ std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
         start = i + 1;
     }
     std::vector<int> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(static_cast<uint32_t>(keyed[i]));
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(keyed[i].row);
     return order;
 }
 

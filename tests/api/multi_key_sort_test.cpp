@@ -20,13 +20,14 @@ struct Key {
 };
 
 // The reference: std::stable_sort over the rows' stored texts, key by key; a numeric key
-// (type above 0) compares the float values with NaN after every number in both directions.
+// (type above 0) compares the values as the cells show them (doubles) with NaN after every number
+// in both directions.
 Rows ReferenceSorted(Rows rows, const std::vector<int>& types, const std::vector<Key>& keys) {
     auto compare = [&](const Strings& a, const Strings& b, const Key& k) {
         const std::string &x = a[static_cast<size_t>(k.column)],
                           &y = b[static_cast<size_t>(k.column)];
         if (types[static_cast<size_t>(k.column)] > 0) {
-            float p = FloatValueOf(x), q = FloatValueOf(y);
+            double p = NumberValueOf(x), q = NumberValueOf(y);
             if (std::isnan(p) || std::isnan(q))
                 return std::isnan(p) == std::isnan(q) ? 0 : std::isnan(p) ? 1 : -1;
             if (p == q) return 0;
@@ -102,6 +103,8 @@ TEST_F(MultiKeySort, MatchesAReferenceStableSortOnRandomGridsOfEveryType) {
                           "abcdefghijklmnopq",
                           "abcdefghijklmnopr",
                           "abcdefgh",
+                          "12345678.96",  // one float with the next, two doubles
+                          "12345678.97",
                           "\xC3\xA9"};
     std::mt19937 random(20261222);
     for (int round = 0; round < 120; ++round) {

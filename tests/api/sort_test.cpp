@@ -48,6 +48,15 @@ TEST_F(Sort, ExamplesByType) {
         {{"1", "", "-1", "0", "1"}, GRID_TYPE_CHECKBOX, 1, {"-1", "", "0", "1", "1"}},
         {{"2.5", "1e3", " 7", "1,5"}, GRID_TYPE_FLOAT, 1, {"1,5", "2.5", " 7", "1e3"}},
         {{"10", "9", "1"}, -3, 1, {"1", "10", "9"}},  // negative types sort as text
+        // Numbers a float holds as one sort as the cells show them.
+        {{"12345678.97", "12345678.96", "12345678.95"},
+         GRID_TYPE_USD,
+         1,
+         {"12345678.95", "12345678.96", "12345678.97"}},
+        {{"16777216", "16777217", "16777215"},
+         GRID_TYPE_LONG,
+         -1,
+         {"16777217", "16777216", "16777215"}},
     };
     for (const Case& c : cases) {
         int g = Column(c.keys, c.type);
@@ -103,7 +112,7 @@ TEST_F(Sort, InvalidDirectionsAndTinyGrids) {
 Strings BubbleSorted(Strings keys, bool numeric, int direction) {
     auto swapNeeded = [&](const std::string& a, const std::string& b) {
         if (numeric) {
-            float x = FloatValueOf(a), y = FloatValueOf(b);
+            double x = NumberValueOf(a), y = NumberValueOf(b);
             return direction == 1 ? y < x : y > x;
         }
         return direction == 1 ? a > b : a < b;
