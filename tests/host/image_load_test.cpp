@@ -261,6 +261,21 @@ TEST(DecodeImage, GreyJpegsLoadWithTheirLevels) {
     for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
 }
 
+// The DC sum times the quantization passes INT_MAX on the second block with a 16-bit table, on
+// the 258th with an 8-bit one; stb keeps the product's low 16 bits, which wrapping arithmetic
+// in its translation unit makes defined.
+TEST(DecodeImage, JpegDcSumsPastIntDecodeToTheirLow16Bits) {
+    constexpr int kLargestStep = 32767;
+    const struct {
+        const char* what;
+        GreyJpeg spec;
+    } cases[] = {
+        {"16-bit table", {.blocks = 2, .dc_step = kLargestStep, .quant_value = 65535}},
+        {"8-bit table", {.blocks = 260, .dc_step = kLargestStep, .quant_value = 255}},
+    };
+    for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
+}
+
 Bytes TopDown(Bytes bmp) {
     Bytes height = Le32(static_cast<uint32_t>(-kSide));
     std::copy(height.begin(), height.end(), bmp.begin() + 22);
