@@ -178,8 +178,7 @@ class CoreGridReader final : public HostGridReader {
     bool CellAtPoint(int32_t grid, int x, int y, int& column, int& row) const override {
         ReadingGrid g(grid);
         if (!g) return false;
-        GridOrigin origin = OriginOf(*g);
-        GridHit hit = HitTest(*g, LayOutGrid(*g), origin.x + x, origin.y + y);
+        GridHit hit = HitTestImage(*g, LayOutGrid(*g), x, y);
         column = hit.column, row = hit.row;
         switch (hit.place) {
             case GridPlace::kCell:

@@ -66,6 +66,9 @@ int Grid_GetActiveGrid() {
 
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows) {
     ApplyChangesAtExit apply;
+    // Numbers from HOST_FIRST_ALLOCATED up are the host's (another grid's image view, say): no
+    // grid is made under one, and nothing that holds it is freed.
+    if (gadget >= HOST_FIRST_ALLOCATED) return 0;
     // 0 marks a freed grid, so it cannot be a grid's number: it allocates one, as -1 does.
     bool allocate = gadget <= 0;
     // A grid already under this number gives way, as the host replaces a gadget: it is freed

@@ -1,7 +1,8 @@
 // Checks picture bytes before stb decodes them. stb fills what a cut BMP or GIF lacks with
 // zeros, so a file cut short would otherwise load as a whole picture with black or empty parts,
 // a few header bytes could demand hundreds of megabytes of pixels, and some malformed JPEG
-// tables and PNG chunks make stb write or read past its own arrays or hand memcpy a null buffer.
+// segments and PNG chunks make stb write or read past its own arrays, show JPEG blocks as the
+// heap held them, or hand memcpy a null buffer.
 #pragma once
 
 #include <cstddef>

@@ -27,11 +27,17 @@ inline char32_t NextCodePoint(std::string_view text, size_t& i) {
     return code;
 }
 
-// The UTF-8 bytes of one code point (below U+110000).
+// Whether a code point is a Unicode scalar value, one that UTF-8 can hold: at most U+10FFFF and
+// no surrogate (U+D800 to U+DFFF, the halves of a UTF-16 pair).
+inline bool IsScalarValue(char32_t code) {
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+// The UTF-8 bytes of one code point; U+FFFD for one that is no scalar value.
 inline std::string Utf8Of(char32_t code) {
     std::string out;
     auto put = [&out](uint32_t byte) { out.push_back(static_cast<char>(byte)); };
-    uint32_t c = code;
+    uint32_t c = IsScalarValue(code) ? code : 0xFFFD;
     if (c < 0x80) {
         put(c);
     } else if (c < 0x800) {

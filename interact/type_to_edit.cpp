@@ -36,7 +36,8 @@ bool ColumnTakes(const GridRecord& g, int column, char32_t code) {
 }  // namespace
 
 int TypeIntoCell(GridRecord& g, char32_t code) {
-    if (code < 0x20 || code == 0x7F || code > 0x10FFFF) return GRID_EVENT_NONE;
+    // Control characters, and values without a UTF-8 form, which no cell text may hold.
+    if (code < 0x20 || code == 0x7F || !IsScalarValue(code)) return GRID_EVENT_NONE;
     if (g.editing > 0) {
         if (g.editorGadget != 0 && HostIsGadget(g.editorGadget))
             HostSetText(g.editorGadget, HostGetText(g.editorGadget) + Utf8Of(code));

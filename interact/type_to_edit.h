@@ -8,7 +8,8 @@
 
 namespace gridgadget {
 
-// code: the typed character's code point. A number column takes digits, signs and separators;
+// code: the typed character's code point; control characters, surrogates and values past
+// U+10FFFF are none and answer GRID_EVENT_NONE. A number column takes digits, signs and separators;
 // check-box and image columns, and editors that take no typed text (date, address, track bar,
 // list), take nothing. While the editor is open a character is added to its text (characters
 // typed before the editor had the focus). Returns a grid event code:

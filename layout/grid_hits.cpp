@@ -1,6 +1,8 @@
 // The one hit test: columns and rows are found in the layout with the edge rules of the header.
 #include "layout/grid_hits.h"
 
+#include <cstdint>
+
 namespace gridgadget {
 
 namespace {
@@ -46,7 +48,13 @@ GridOrigin OriginOf(const GridRecord& g) {
 
 GridHit HitTest(const GridRecord& g, const GridLayout& layout, int mx, int my) {
     GridOrigin o = OriginOf(g);
-    int x = mx - o.x, y = my - o.y;  // image coordinates
+    // A position far outside the grid would overflow int on its way to image coordinates.
+    int64_t x = int64_t{mx} - o.x, y = int64_t{my} - o.y;
+    if (x < 0 || x > g.imageWidth || y < 0 || y > g.imageHeight) return {};
+    return HitTestImage(g, layout, static_cast<int>(x), static_cast<int>(y));
+}
+
+GridHit HitTestImage(const GridRecord& g, const GridLayout& layout, int x, int y) {
     GridHit hit;
     if (x < 0 || x > g.imageWidth || y < 0 || y > g.imageHeight) return hit;
     int walkedTo = 0;

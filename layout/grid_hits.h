@@ -40,7 +40,9 @@ struct GridOrigin {
 };
 GridOrigin OriginOf(const GridRecord& g);
 
-// (mx, my) in window coordinates.
+// (mx, my) in window coordinates, however far outside the grid.
 GridHit HitTest(const GridRecord& g, const GridLayout& layout, int mx, int my);
+// (x, y) in the coordinates of the grid's image (and image view), however far outside it.
+GridHit HitTestImage(const GridRecord& g, const GridLayout& layout, int x, int y);
 
 }  // namespace gridgadget

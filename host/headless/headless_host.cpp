@@ -62,6 +62,8 @@ int32_t HeadlessHost::WaitEvent() {
 }
 
 bool HeadlessHost::TypeIntoFocusedField(int32_t code) {
+    // A value without a UTF-8 form is no character a field takes; the window gets the event.
+    if (!IsScalarValue(static_cast<char32_t>(code))) return false;
     HeadlessGadget* g = Gadget(focus_);
     if (!g || (g->kind != GadgetKind::kTextField && g->kind != GadgetKind::kComboBox &&
                g->kind != GadgetKind::kSpinField))

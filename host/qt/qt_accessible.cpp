@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <map>
@@ -303,6 +304,10 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
     QAccessibleInterface* childAt(int x, int y) const override {
         int32_t grid = Grid();
         if (grid == 0) return QAccessibleWidget::childAt(x, y);
+        // A screen reader may ask about any point of the screen, or off it: one outside the view
+        // holds no cell, and mapping it into the view could overflow int.
+        if (!QRect(widget()->mapToGlobal(QPoint(0, 0)), widget()->size()).contains(x, y))
+            return nullptr;
         QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         int column = 0, row = 0;
         if (!HostInstalledGridReader()->CellAtPoint(grid, local.x(), local.y(), column, row))

@@ -35,8 +35,9 @@ extern int32_t GridWindow;
 // Empties the grid lists; call once before the first Grid_Create. Gadgets of earlier grids stay.
 int Grid_Init();
 // gadget -1 lets the host choose the number; a number the application picks lies from 1 to
-// HOST_FIRST_ALLOCATED - 1 (the host's own numbers lie above), and a live grid already under it
-// is freed first. Counts are clamped to 0 to 127 columns and 0 to 32,767 rows.
+// HOST_FIRST_ALLOCATED - 1 (the host's own numbers lie above: 0 answers a number from there and
+// nothing is made), and a live grid already under it is freed first. Counts are clamped to 0 to
+// 127 columns and 0 to 32,767 rows.
 int Grid_Create(int gadget, int x, int y, int width, int height, int columns, int rows);
 // The grid that takes the keyboard; 0 before any grid got it.
 int Grid_GetActiveGrid();

@@ -1,6 +1,7 @@
 // What the core tells a backend for assistive technology, on the headless host: the changes a
 // public call or a user event reports once at its end, and the read-only grid reader (which
 // must leave the current grid as it found it).
+#include <climits>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -182,6 +183,25 @@ TEST_F(Accessibility, ReaderRectanglesAndPointsAgree) {
     EXPECT_FALSE(reader.CellRect(grid, 0, 5, r));  // past the totals row
     Grid_SetColumnWidth(grid, 2, -1);
     EXPECT_FALSE(reader.CellRect(grid, 2, 0, r));  // hidden
+}
+
+// Points of the image view, as a screen reader asks for them anywhere on the screen: the second
+// grid lies 220 pixels down the window, which the reader must not add to a point.
+TEST_F(Accessibility, ReaderPointsOfAGridDownTheWindowAndFarAway) {
+    const HostGridReader& reader = Reader();
+    HostCellRect r;
+    ASSERT_TRUE(reader.CellRect(other, 1, 1, r));
+    int column = -9, row = -9;
+    ASSERT_TRUE(reader.CellAtPoint(other, r.x + r.width / 2, r.y + r.height / 2, column, row));
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(row, 1);
+    struct Point {
+        int x, y;
+    };
+    for (Point p : {Point{INT_MAX, 10}, Point{10, INT_MAX}, Point{INT_MIN, 10}, Point{10, INT_MIN},
+                    Point{INT_MAX, INT_MAX}, Point{INT_MIN, INT_MIN}})
+        for (int g : {grid, other})
+            EXPECT_FALSE(reader.CellAtPoint(g, p.x, p.y, column, row)) << p.x << "," << p.y;
 }
 
 TEST_F(Accessibility, ReaderFindsTheExpandedDetailGadget) {

@@ -232,10 +232,12 @@ TEST_F(Structure, FreeReleasesOnlyItsOwnGrid) {
     EXPECT_EQ(Grid_GetColumnHeader(b, 0), "B0");
     EXPECT_EQ(Grid_GetCellText(0, 0, 0), "");  // the freed record is refused
     Grid_Free(a);                              // twice: nothing
+    // Its number is the host's: no grid is made under it again, and its records stay gone.
     int again = Grid_Create(a, 0, 0, 400, 300, 3, 2);
-    EXPECT_EQ(again, a);
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(FindGrid(a), -1);
     EXPECT_EQ(Grid_GetColumnHeader(a, 0), "");
-    EXPECT_EQ(Grid_GetRowHeader(a, 0), "1");
+    EXPECT_EQ(Grid_GetRowHeader(a, 0), "");
     EXPECT_EQ(Grid_GetCellText(a, 0, 0), "");
     ExpectRunsConsistent();
 }

@@ -119,3 +119,23 @@ TEST(GlyphCache, DecodesMalformedBytesAsReplacementCharacters) {
         EXPECT_EQ(decoded, c.characters) << c.name;
     }
 }
+
+// Encoding keeps every text valid: a code point that UTF-8 cannot hold becomes U+FFFD.
+TEST(GlyphCache, EncodesOnlyScalarValues) {
+    const std::string kReplacement = "\xEF\xBF\xBD";
+    const struct {
+        char32_t code;
+        std::string bytes;
+    } cases[] = {
+        {U'A', "A"},
+        {0xD7FF, "\xED\x9F\xBF"},
+        {0xD800, kReplacement},
+        {0xDFFF, kReplacement},
+        {0xE000, "\xEE\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0x110000, kReplacement},
+        {0xFFFFFFFF, kReplacement},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8Of(c.code), c.bytes) << std::hex << static_cast<uint32_t>(c.code);
+}

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/grey_jpeg.h"
 #include "host/headless/headless_backend.h"
 #include "host/image_codec.h"
 #include "host/picture_bytes.h"
@@ -197,6 +198,82 @@ TEST(DecodeImage, FilesStbMishandlesAreRefused) {
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size()).has_value()) << c.what;
+}
+
+// Each pair differs in one segment: stb decodes the sound file, and would show blocks of the
+// hostile one that no byte of it wrote, as the heap held them.
+TEST(DecodeImage, JpegsShowingBlocksNoScanWroteAreRefused) {
+    const GreyJpeg plain{.blocks = 6, .dc_step = 100, .quant_value = 2};
+    GreyJpeg undefined_table = plain, late_table = plain, one_of_three = plain, restarts = plain,
+             no_restarts = plain;
+    undefined_table.frame_quant_table = 1;
+    late_table.quant_at = QuantAt::kAfterScan;
+    one_of_three.components = 3;
+    restarts.restart_interval = no_restarts.restart_interval = 2;
+    no_restarts.restart_markers = false;
+    const struct {
+        const char* what;
+        GreyJpeg sound, hostile;
+    } cases[] = {
+        {"frame using a quantization table no segment defines", plain, undefined_table},
+        {"quantization table defined after the scan", plain, late_table},
+        {"one of three components decoded", plain, one_of_three},
+        {"restart intervals without restart markers", restarts, no_restarts},
+    };
+    for (const auto& c : cases) {
+        Bytes sound = GreyJpegBytes(c.sound), hostile = GreyJpegBytes(c.hostile);
+        ASSERT_TRUE(DecodeImage(sound.data(), sound.size()).has_value()) << c.what;
+        EXPECT_FALSE(DecodeImage(hostile.data(), hostile.size()).has_value()) << c.what;
+    }
+}
+
+// The grey level of each block's middle against the level of its DC value, which stb forms in
+// 16 bits from the DC sum times the quantization, however large the sum.
+void ExpectBlockLevels(const char* what, const GreyJpeg& spec) {
+    constexpr int kBlockSide = 8, kMiddle = 4, kIdctRounding = 1;
+    Bytes bytes = GreyJpegBytes(spec);
+    auto image = DecodeImage(bytes.data(), bytes.size());
+    ASSERT_TRUE(image.has_value()) << what;
+    ASSERT_EQ(image->width, spec.blocks * kBlockSide) << what;
+    for (int block = 0; block < spec.blocks; ++block) {
+        int in_interval = spec.restart_interval ? block % spec.restart_interval : block;
+        long long sum = static_cast<long long>(in_interval + 1) * spec.dc_step;
+        auto dc = static_cast<int16_t>(sum * spec.quant_value);
+        uint32_t pixel = image->pixels[kMiddle * image->width + block * kBlockSide + kMiddle];
+        EXPECT_NEAR(static_cast<int>(pixel & 0xFF), GreyLevel(dc), kIdctRounding)
+            << what << ", block " << block;
+    }
+}
+
+TEST(DecodeImage, GreyJpegsLoadWithTheirLevels) {
+    const struct {
+        const char* what;
+        GreyJpeg spec;
+    } cases[] = {
+        {"sequential", {.blocks = 3, .dc_step = 100, .quant_value = 2}},
+        {"falling DC values", {.blocks = 3, .dc_step = -300, .quant_value = 2}},
+        {"quantization table between frame and scan",
+         {.blocks = 2, .dc_step = 100, .quant_value = 2, .quant_at = QuantAt::kBeforeScan}},
+        {"progressive", {.blocks = 3, .dc_step = 100, .quant_value = 2, .progressive = true}},
+        {"restart every 2 blocks",
+         {.blocks = 5, .dc_step = 100, .quant_value = 2, .restart_interval = 2}},
+    };
+    for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
+}
+
+// The DC sum times the quantization passes INT_MAX on the second block with a 16-bit table, on
+// the 258th with an 8-bit one; stb keeps the product's low 16 bits, which wrapping arithmetic
+// in its translation unit makes defined.
+TEST(DecodeImage, JpegDcSumsPastIntDecodeToTheirLow16Bits) {
+    constexpr int kLargestStep = 32767;
+    const struct {
+        const char* what;
+        GreyJpeg spec;
+    } cases[] = {
+        {"16-bit table", {.blocks = 2, .dc_step = kLargestStep, .quant_value = 65535}},
+        {"8-bit table", {.blocks = 260, .dc_step = kLargestStep, .quant_value = 255}},
+    };
+    for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
 }
 
 Bytes TopDown(Bytes bmp) {

@@ -234,6 +234,43 @@ TEST_F(Interaction, KeysBringTheirCellIntoViewWhereTheCursorIs) {
 }
 
 // The vertical bar ends one row past the last page, for the header: so does the wheel.
+// A value that is no Unicode scalar value (a surrogate, or past U+10FFFF) has no UTF-8 form: it
+// is no typed character, whether it would open the editor, reach the open editor's field from
+// the window, or reach the grid while its editor is open.
+TEST_F(Interaction, CodePointsWithoutAUtf8FormAreNoCharacters) {
+    const struct {
+        const char* name;
+        int32_t code;
+        std::string taken;  // its UTF-8 bytes; "" when it is no character
+    } cases[] = {
+        {"first surrogate", 0xD800, ""},
+        {"last surrogate", 0xDFFF, ""},
+        {"past the last code point", 0x110000, ""},
+        {"negative", -1, ""},
+        {"before the surrogates", 0xD7FF, "\xED\x9F\xBF"},
+        {"after the surrogates", 0xE000, "\xEE\x80\x80"},
+        {"last code point", 0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Grid_SetCursor(grid, 2, 2);
+        HeadlessPostEvent(HOST_EVENT_CHARACTER, c.code);
+        EXPECT_EQ(DispatchAll(), c.taken.empty() ? GRID_EVENT_NONE : GRID_EVENT_EDIT_STARTED)
+            << c.name;
+        EXPECT_EQ(Record(grid).editing > 0, !c.taken.empty()) << c.name;
+
+        SetUp();
+        Grid_SetCursor(grid, 2, 2);
+        HeadlessPostEvent(HOST_EVENT_CHARACTER, 'a');
+        HeadlessPostEvent(HOST_EVENT_CHARACTER, c.code);  // the editor's field has the focus
+        DispatchAll();
+        ASSERT_GT(Record(grid).editing, 0) << c.name;
+        EXPECT_EQ(HostGetText(Record(grid).editorGadget), "a" + c.taken) << c.name;
+        EXPECT_EQ(Grid_HandleEvent(HOST_EVENT_CHARACTER, c.code), GRID_EVENT_NONE) << c.name;
+        EXPECT_EQ(HostGetText(Record(grid).editorGadget), "a" + c.taken + c.taken) << c.name;
+    }
+}
+
 TEST_F(Interaction, WheelStopsAtTheLastPage) {
     for (int r = 0; r < 10; ++r) Grid_InsertRow(grid, -1);  // 18 rows, 12 whole ones in view
     int turns = 0;

@@ -2,6 +2,7 @@
 // area and a totals row, also scrolled and placed by window position; and the one layout the
 // painter and the viewport share.
 #include <array>
+#include <climits>
 #include <functional>
 
 #include "layout/grid_hits.h"
@@ -137,6 +138,10 @@ TEST_F(HitTesting, EveryKindOfPlace) {
          }},
         {"moved by window position", 100 + 86, 200 + 33, GridPlace::kCell, 0, 0, -1,
          [](int g) { Grid_SetWindowPosition(g, 100, 200); }},
+        {"farthest left", INT_MIN, kOy + 33, GridPlace::kNothing, kWholeLine, kWholeLine, -1, {}},
+        {"farthest up", kOx + 86, INT_MIN, GridPlace::kNothing, kWholeLine, kWholeLine, -1, {}},
+        {"farthest right of a grid left of the window", INT_MAX, kOy + 33, GridPlace::kNothing,
+         kWholeLine, kWholeLine, -1, [](int g) { Grid_Resize(g, -10, 10, 400, 300, 0); }},
     };
     for (const Case& c : cases) {
         SetUp();

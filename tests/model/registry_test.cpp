@@ -149,6 +149,35 @@ TEST_F(Registry, AllocatedNumbersStayOutOfTheApplicationsRange) {
     EXPECT_EQ(Headless().FindGadget(view)->kind, GadgetKind::kImageView);
 }
 
+// A number from the host's range is refused whatever holds it (another grid's image view or
+// scroll bar, a grid's own number, nothing yet): nothing is made and nothing is freed.
+TEST_F(Registry, CreatingUnderAHostNumberIsRefused) {
+    int other = Grid_Create(-1, 0, 0, 200, 100, 2, 2);
+    Grid_SetCellText(other, 1, 1, "kept");
+    GridRecord& g = Record(other);
+    int32_t unused = HostCreateImage(HOST_ANY, 1, 1) + 1000;  // past every number handed out
+    const struct {
+        const char* what;
+        int32_t number;
+    } cases[] = {
+        {"another grid's image view", g.imageView}, {"another grid's scroll bar", g.vScrollBar},
+        {"a live grid's own number", other},        {"the first host number", HOST_FIRST_ALLOCATED},
+        {"a host number not handed out", unused},   {"the largest number", INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        size_t grids = Model().grids.size();
+        EXPECT_EQ(Grid_Create(c.number, 0, 0, 200, 100, 3, 3), 0) << c.what;
+        EXPECT_EQ(Model().grids.size(), grids) << c.what;
+        EXPECT_FALSE(HostIsGadget(unused)) << c.what;
+        ASSERT_EQ(FindGrid(other), 1) << c.what;
+        EXPECT_EQ(Grid_GetCellText(other, 1, 1), "kept") << c.what;
+        for (int32_t gadget : {g.imageView, g.vScrollBar})
+            ASSERT_TRUE(HostIsGadget(gadget)) << c.what;
+        EXPECT_EQ(Headless().FindGadget(g.imageView)->kind, GadgetKind::kImageView) << c.what;
+        EXPECT_EQ(Headless().FindGadget(g.vScrollBar)->kind, GadgetKind::kScrollBar) << c.what;
+    }
+}
+
 TEST_F(Registry, InitEmptiesTheLists) {
     Grid_Create(3, 0, 0, 200, 100, 2, 2);
     Grid_Init();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <climits>
 #include <vector>
 
 #include "gridgadget/grid.h"
@@ -175,6 +176,23 @@ TEST_F(Accessible, CellsNameWhatTheyShowInFull) {
     EXPECT_TRUE(CellAt(0, 2)->state().checkable);
     EXPECT_TRUE(CellAt(0, 2)->state().checked);
     EXPECT_FALSE(CellAt(1, 2)->state().checked);
+}
+
+// A screen reader asks what lies under a point of the screen, which may be anywhere on it or off
+// it; only points over the grid's cells and headers find one.
+TEST_F(Accessible, ChildAtFindsTheCellUnderAScreenPointAndNothingFarAway) {
+    QRect alpha = CellAt(0, 0)->rect();
+    ASSERT_TRUE(alpha.isValid());
+    QAccessibleInterface* found = table->childAt(alpha.center().x(), alpha.center().y());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->text(QAccessible::Name), "Alpha");
+    const QPoint far[] = {{INT_MAX, alpha.center().y()},
+                          {alpha.center().x(), INT_MAX},
+                          {INT_MIN, alpha.center().y()},
+                          {alpha.center().x(), INT_MIN},
+                          {INT_MAX, INT_MAX},
+                          {INT_MIN, INT_MIN}};
+    for (QPoint p : far) EXPECT_EQ(table->childAt(p.x(), p.y()), nullptr) << p.x() << "," << p.y();
 }
 
 TEST_F(Accessible, StatesFollowAccessSelectionAndCursor) {

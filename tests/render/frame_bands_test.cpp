@@ -160,4 +160,28 @@ TEST_F(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
     EXPECT_NE(HeadlessPixel(g.backingImage, x4, y), 0x123456u);
 }
 
+// A summed image column's totals cell shows the picture its sum names, or "no img": making or
+// freeing a picture under that number changes the cell while nothing in the grid changes.
+TEST_F(Bands, TotalsFollowThePictureTheirSumNames) {
+    static constexpr int32_t kPicture = 4470;  // the sum of column 4: 4 + 14 + ... + 294
+    Grid_SetColumnType(grid, 4, GRID_TYPE_IMAGE);
+    Grid_SetColumnSum(grid, 4, 1);
+    Grid_SetCursor(grid, 4, 29);  // the totals row in view
+    ASSERT_FLOAT_EQ(Grid_GetColumnSumValue(grid, 4), kPicture);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"picture made", [] { ASSERT_EQ(HostCreateImage(kPicture, 30, 10), kPicture); }},
+        {"picture freed", [] { HostFreeImage(kPicture); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Grid_Redraw(grid);
+        ASSERT_EQ(FindGrid(grid), 1);
+        EXPECT_EQ(CheckBandsOfGrid(CurrentGrid()), "");
+    }
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ constexpr int kMaxEventsPerDrain = 64;
 // do: a person types a few thousand, not the megabyte texts the other operations store.
 constexpr size_t kMostTypedCharacters = 4096;
 constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and makes it anew
+constexpr int kWorldGrids[] = {1001, 1002, 1003, 1004};  // the child last
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
                             128, 255, 256, 32767, 32768, 65536, -32769};
@@ -459,11 +460,12 @@ OperationWorld SetUpWorld() {
     HostCreateGadgetList(GridWindow);
     OperationWorld w;
     // Small grids, created empty and filled with their redraw switch off: pixels are most of
-    // what an operation costs.
-    w.child = Grid_Create(-1, 0, 0, 110, 45, 4, 0);
-    w.grids.push_back(Grid_Create(-1, 5, 5, 150, 75, 5, 0));
-    w.grids.push_back(Grid_Create(-1, 160, 5, 120, 75, 3, 0));
-    w.grids.push_back(Grid_Create(-1, 5, 85, 100, 45, 0, 0));
+    // what an operation costs. Their numbers are the application's, so that a grid freed can
+    // be made anew under its number.
+    w.child = Grid_Create(kWorldGrids[3], 0, 0, 110, 45, 4, 0);
+    w.grids.push_back(Grid_Create(kWorldGrids[0], 5, 5, 150, 75, 5, 0));
+    w.grids.push_back(Grid_Create(kWorldGrids[1], 160, 5, 120, 75, 3, 0));
+    w.grids.push_back(Grid_Create(kWorldGrids[2], 5, 85, 100, 45, 0, 0));
     w.grids.push_back(w.child);
     constexpr int kRows[] = {8, 12, 0, 3};
     for (size_t i = 0; i < w.grids.size(); ++i) {
