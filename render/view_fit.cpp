@@ -9,10 +9,12 @@
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
 #include "model/attribute_store.h"
 #include "model/grid_assert.h"
 #include "model/records.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 #include "render/painter.h"
 
 namespace gridgadget {
@@ -41,7 +43,10 @@ int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
     int frozen = FirstScrollableRow(g);
     if (!(g.imageHeight < contentHeight || g.firstVisibleRow > frozen))
         return HostIsGadget(g.vScrollBar) ? 1 : 0;
-    int maximum = VerticalScrollMaximum(g);
+    // A virtual grid's bar counts source rows, so that it reaches every row the source has.
+    int maximum = IsVirtual(g)
+                      ? static_cast<int>(std::min<int64_t>(VirtualScrollMaximum(g), INT32_MAX))
+                      : VerticalScrollMaximum(g);
     if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
         g.vScrollBar =
@@ -49,7 +54,7 @@ int UpdateVerticalBar(GridRecord& g, int rebuild, int64_t contentHeight) {
                                 g.imageHeight, frozen, maximum, 1, true);
         g.vScrollMaximum = maximum;
     }
-    HostSetState(g.vScrollBar, g.firstVisibleRow);
+    HostSetState(g.vScrollBar, std::min<int64_t>(SourceRowOf(g, g.firstVisibleRow), INT32_MAX));
     return 0;
 }
 
