@@ -59,6 +59,49 @@ void ForgetFrameCaches(GridRecord& g) {
     TouchColumns(g);
 }
 
+// A window that moves past all its rows keeps them where they are, emptied and renumbered.
+void RenumberWindow(GridRecord& g, int64_t base) {
+    VirtualRows& v = *g.virtualRows;
+    for (int r = 0; r < g.rowCount; ++r) {
+        EmptyRow(g, r);
+        g.rows[static_cast<size_t>(r)].id = VirtualRowId(base + r);
+    }
+    v.filledRows.clear();
+}
+
+// Rows that stay move along; the others are emptied and come in under their new number.
+void ShiftWindow(GridRecord& g, int64_t base, int size) {
+    VirtualRows& v = *g.virtualRows;
+    std::deque<CellRow> rows;
+    std::vector<std::array<uint64_t, 2>> fetched(static_cast<size_t>(size), {0, 0});
+    std::vector<CellRow> spare;
+    for (int r = 0; r < g.rowCount; ++r) {
+        int64_t source = v.rowBase + r;
+        if (source >= base && source < base + size) continue;
+        EmptyRow(g, r);
+        spare.push_back(std::move(g.rows[static_cast<size_t>(r)]));
+    }
+    for (int r = 0; r < size; ++r) {
+        int64_t source = base + r;
+        int64_t old = source - v.rowBase;
+        if (old >= 0 && old < g.rowCount) {
+            rows.push_back(std::move(g.rows[static_cast<size_t>(old)]));
+            fetched[static_cast<size_t>(r)] = v.fetched[static_cast<size_t>(old)];
+            continue;
+        }
+        CellRow row;
+        if (!spare.empty()) {
+            row = std::move(spare.back());
+            spare.pop_back();
+        }
+        row.cells.resize(static_cast<size_t>(g.slotCount));
+        row.id = VirtualRowId(source);
+        rows.push_back(std::move(row));
+    }
+    g.rows.swap(rows);
+    v.fetched.swap(fetched);
+}
+
 }  // namespace
 
 int LocalRowOf(const GridRecord& g, int64_t sourceRow) {
@@ -200,35 +243,11 @@ void PlaceWindow(GridRecord& g, int64_t base, int size) {
     int64_t origin = CornerSource(v, g.originRow, v.originPark);
     int64_t press = g.pressRow >= 0 ? v.rowBase + g.pressRow : -1;
     int64_t first = v.rowBase + g.firstVisibleRow;
-    // Rows that stay move along; the others are emptied and come in under their new number.
-    std::deque<CellRow> rows;
-    std::vector<std::array<uint64_t, 2>> fetched(static_cast<size_t>(size), {0, 0});
-    std::vector<CellRow> spare;
-    for (int r = 0; r < g.rowCount; ++r) {
-        int64_t source = v.rowBase + r;
-        if (source >= base && source < base + size) continue;
-        EmptyRow(g, r);
-        spare.push_back(std::move(g.rows[static_cast<size_t>(r)]));
+    if (size == g.rowCount && (base >= v.rowBase + size || base + size <= v.rowBase)) {
+        RenumberWindow(g, base);
+    } else {
+        ShiftWindow(g, base, size);
     }
-    for (int r = 0; r < size; ++r) {
-        int64_t source = base + r;
-        int64_t old = source - v.rowBase;
-        if (old >= 0 && old < g.rowCount) {
-            rows.push_back(std::move(g.rows[static_cast<size_t>(old)]));
-            fetched[static_cast<size_t>(r)] = v.fetched[static_cast<size_t>(old)];
-            continue;
-        }
-        CellRow row;
-        if (!spare.empty()) {
-            row = std::move(spare.back());
-            spare.pop_back();
-        }
-        row.cells.resize(static_cast<size_t>(g.slotCount));
-        row.id = VirtualRowId(source);
-        rows.push_back(std::move(row));
-    }
-    g.rows.swap(rows);
-    v.fetched.swap(fetched);
     v.rowBase = base;
     g.rowCount = static_cast<int16_t>(size);
     g.cellCount = g.rowCount * g.columnCount;
