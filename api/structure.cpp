@@ -143,7 +143,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
         g->freeSlots.pop_back();
     }
     // A virtual grid's cells come from its source, which knows of the new column.
-    TextPieces pieces(IsVirtual(*g) ? std::string() : text, "\n");
+    TextPieces pieces(IsVirtual(*g) ? std::string_view() : std::string_view(text), "\n");
     for (CellRow& row : g->rows) {
         if (pieces.Empty()) break;
         row.cells[slot].text.Assign(pieces.Next());
