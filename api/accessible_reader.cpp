@@ -4,6 +4,8 @@
 // notification) disturbs nothing.
 #include "api/accessible_reader.h"
 
+#include <algorithm>
+
 #include "format/display_text.h"
 #include "format/number_mask.h"
 #include "gridgadget/grid_reader.h"
@@ -13,6 +15,7 @@
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 #include "render/painter.h"
 #include "render/record_texts.h"
 #include "render/visible_columns.h"
@@ -75,6 +78,33 @@ bool SpanRect(const GridLayout& layout, const GridRecord& g, int column, int row
     return true;
 }
 
+// A virtual grid's rows are read as source rows: the reader sees every row of the source. A
+// local row is the window's, -1 outside it.
+int ReaderRowCount(const GridRecord& g) {
+    if (!IsVirtual(g)) return g.rowCount;
+    return static_cast<int>(std::min<int64_t>(g.virtualRows->sourceRows, INT32_MAX));
+}
+int LocalReaderRow(const GridRecord& g, int row) {
+    return IsVirtual(g) ? LocalRowOf(g, row) : row;
+}
+
+// The facts of a virtual grid's cell: its text from the source, full access, the selection in
+// source rows.
+HostCellFacts SourceCellFacts(GridRecord& g, int column, int row) {
+    HostCellFacts facts;
+    int local = LocalRowOf(g, row);
+    if (local >= 0) FetchCell(g, column, local);
+    facts.text = local >= 0 ? g.CellIn(column, local).text.Str() : ReadSourceCell(g, column, row);
+    facts.display = ShownText(g, facts.text, column);
+    facts.type = ColumnTypeOf(g, column);
+    bool cursor = HasCursor(g);
+    int64_t cursorRow = CursorSourceRow(g);
+    facts.selected =
+        cursor && InSelectedColumns(g, column) && row >= AnchorSourceRow(g) && row <= cursorRow;
+    facts.cursor = cursor && g.cursorColumn == column && cursorRow == row;
+    return facts;
+}
+
 class CoreGridReader final : public HostGridReader {
   public:
     int32_t GridOfImageView(int32_t imageView) const override {
@@ -97,7 +127,7 @@ class CoreGridReader final : public HostGridReader {
     }
     int RowCount(int32_t grid) const override {
         const GridRecord* g = LiveGridOf(grid);
-        return g ? g->rowCount : 0;
+        return g ? ReaderRowCount(*g) : 0;
     }
     bool ColumnHidden(int32_t grid, int column) const override {
         ReadingGrid g(grid);
@@ -106,8 +136,9 @@ class CoreGridReader final : public HostGridReader {
     HostCellFacts CellFacts(int32_t grid, int column, int row) const override {
         HostCellFacts facts;
         ReadingGrid g(grid);
-        if (!g || column < 0 || row < 0 || column >= g->columnCount || row >= g->rowCount)
+        if (!g || column < 0 || row < 0 || column >= g->columnCount || row >= ReaderRowCount(*g))
             return facts;
+        if (IsVirtual(*g)) return SourceCellFacts(*g, column, row);
         const Cell& cell = g->CellIn(column, row);
         facts.text = cell.text.Str();
         facts.display = ShownText(*g, cell.text.View(), column);
@@ -137,7 +168,8 @@ class CoreGridReader final : public HostGridReader {
     }
     std::string RowHeader(int32_t grid, int row) const override {
         ReadingGrid g(grid);
-        if (!g || row < 0 || row >= g->rowCount) return "";
+        if (!g || row < 0 || row >= ReaderRowCount(*g)) return "";
+        if (IsVirtual(*g)) return std::to_string(int64_t{row} + 1);
         std::string number;
         return std::string(RowHeaderView(*g, row, number));
     }
@@ -156,14 +188,14 @@ class CoreGridReader final : public HostGridReader {
     bool Cursor(int32_t grid, int& column, int& row) const override {
         const GridRecord* g = LiveGridOf(grid);
         if (!g || !HasCursor(*g)) return false;
-        column = g->cursorColumn, row = g->cursorRow;
+        column = g->cursorColumn, row = IntRow(CursorSourceRow(*g));
         return true;
     }
     bool Selection(int32_t grid, int& column1, int& row1, int& column2, int& row2) const override {
         const GridRecord* g = LiveGridOf(grid);
         if (!g || !HasCursor(*g)) return false;
-        column1 = g->anchorColumn, row1 = g->anchorRow;
-        column2 = g->cursorColumn, row2 = g->cursorRow;
+        column1 = g->anchorColumn, row1 = IntRow(AnchorSourceRow(*g));
+        column2 = g->cursorColumn, row2 = IntRow(CursorSourceRow(*g));
         return true;
     }
     bool HasKeyboard(int32_t grid) const override {
@@ -172,21 +204,22 @@ class CoreGridReader final : public HostGridReader {
     }
     bool CellRect(int32_t grid, int column, int row, HostCellRect& rect) const override {
         ReadingGrid g(grid);
-        if (!g || column >= g->columnCount || row > g->rowCount) return false;
+        if (!g || column >= g->columnCount || row > ReaderRowCount(*g)) return false;
+        if (IsVirtual(*g) && row >= 0 && (row = LocalReaderRow(*g, row)) < 0) return false;
         return SpanRect(LayOutGrid(*g), *g, column, row, rect);
     }
     bool CellAtPoint(int32_t grid, int x, int y, int& column, int& row) const override {
         ReadingGrid g(grid);
         if (!g) return false;
         GridHit hit = HitTestImage(*g, LayOutGrid(*g), x, y);
-        column = hit.column, row = hit.row;
+        column = hit.column, row = hit.row >= 0 ? IntRow(SourceRowOf(*g, hit.row)) : hit.row;
         switch (hit.place) {
             case GridPlace::kCell:
             case GridPlace::kColumnHeader:
             case GridPlace::kRowHeader:
                 return true;
             case GridPlace::kTotals:
-                row = g->rowCount;
+                row = ReaderRowCount(*g);
                 return column >= 0;
             default:
                 return false;
@@ -194,7 +227,8 @@ class CoreGridReader final : public HostGridReader {
     }
     int32_t ExpandedDetailGadget(int32_t grid, int row) const override {
         ReadingGrid g(grid);
-        if (!g || row < 0 || row >= g->rowCount || DetailHeightOf(*g, row) == 0) return 0;
+        if (!g || IsVirtual(*g) || row < 0 || row >= g->rowCount || DetailHeightOf(*g, row) == 0)
+            return 0;
         return RowGadgetOf(*g, row);
     }
 };

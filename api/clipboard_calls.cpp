@@ -16,6 +16,6 @@ int Grid_CopySelection(int grid) {
 
 int Grid_PasteClipboard(int grid) {
     ApplyChangesAtExit apply;
-    if (GridRecord* g = LookUpLiveGrid(grid)) PasteClipboard(*g);
-    return 0;
+    GridRecord* g = LookUpLiveGrid(grid);
+    return g ? PasteClipboard(*g) : 0;
 }

@@ -38,6 +38,9 @@ int Grid_GetFrozenColumns(int grid) {
 }
 int Grid_SetFrozenRows(int grid, int n) {
     ApplyChangesAtExit apply;
+    // A virtual grid's window moves over its rows: no local row stays the source's first.
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (g && g->virtualRows) return 0;
     return SetFrozen(grid, &GridRecord::frozenRows, n);
 }
 int Grid_GetFrozenRows(int grid) {

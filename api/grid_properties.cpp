@@ -7,6 +7,7 @@
 #include "gridgadget/grid.h"
 #include "model/access.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 
 using namespace gridgadget;
 
@@ -281,6 +282,7 @@ int Grid_GetFont(int grid) {
 int Grid_GetRowCount(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
+    if (g && IsVirtual(*g)) return IntRow(g->virtualRows->sourceRows);
     return g ? g->rowCount : 0;
 }
 int Grid_GetColumnCount(int grid) {

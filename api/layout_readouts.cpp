@@ -7,6 +7,7 @@
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "layout/grid_hits.h"
+#include "model/virtual_rows.h"
 
 using namespace gridgadget;
 
@@ -31,7 +32,7 @@ int Grid_GetFirstVisibleColumn(int grid) {
 int Grid_GetFirstVisibleRow(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
-    return g ? g->firstVisibleRow : 0;
+    return g ? IntRow(SourceRowOf(*g, g->firstVisibleRow)) : 0;
 }
 
 int Grid_ColumnAt(int grid, int x, int y) {
@@ -43,15 +44,16 @@ int Grid_ColumnAt(int grid, int x, int y) {
 int Grid_RowAt(int grid, int x, int y) {
     ApplyChangesAtExit apply;
     GridHit hit = CellHit(grid, x, y);
-    return hit.place == GridPlace::kCell ? hit.row : -1;
+    GridRecord* g = LookUpLiveGrid(grid);
+    return hit.place == GridPlace::kCell && g ? IntRow(SourceRowOf(*g, hit.row)) : -1;
 }
 
 int Grid_GetSelection(int grid, int& column1, int& row1, int& column2, int& row2) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
     column1 = g ? g->anchorColumn : -1;
-    row1 = g ? g->anchorRow : -1;
+    row1 = g ? IntRow(AnchorSourceRow(*g)) : -1;
     column2 = g ? g->cursorColumn : -1;
-    row2 = g ? g->cursorRow : -1;
+    row2 = g ? IntRow(CursorSourceRow(*g)) : -1;
     return 0;
 }

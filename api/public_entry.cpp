@@ -6,6 +6,7 @@
 #include "api/public_entry.h"
 
 #include "interact/row_gadgets.h"
+#include "layout/virtual_window.h"
 #include "model/stale.h"
 #include "render/painter.h"
 #include "render/view_fit.h"
@@ -25,6 +26,10 @@ constexpr uint8_t kViewMarks = kStaleView | kStaleViewRebuild | kStaleGridResize
 // Bars, viewport and image fitted once to what the call changed: chosen for a new size when the
 // grid was resized, made anew when a range or size changed, else only their positions.
 void FitView(GridRecord& g, uint8_t marks) {
+    // A virtual grid's window follows the view first: a new window size makes the bars anew.
+    RecentreWindow(g);
+    marks |= g.stale & kViewMarks;
+    g.stale = static_cast<uint8_t>(g.stale & ~kViewMarks);
     if ((marks & kStaleGridResized) != 0)
         FitResizedGrid(g);
     else

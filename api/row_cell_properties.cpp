@@ -11,26 +11,48 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 #include "interact/cursor.h"
+#include "layout/virtual_window.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 
 using namespace gridgadget;
 
 namespace {
 
+// A virtual grid keeps no row attributes: its rows are the source's, and its rows are as tall
+// as each other.
 GridRecord* RowTarget(int grid, int row, int16_t& index) {
     GridRecord* g = LookUpLiveGrid(grid);
     index = RowIndex(row);
-    return g && RowInside(*g, index) ? g : nullptr;
+    return g && !IsVirtual(*g) && RowInside(*g, index) ? g : nullptr;
 }
 
-GridRecord* CellTarget(int grid, int column, int row, int8_t& c, int16_t& r) {
+// A virtual grid's cell is named by its source row, which the cursor calls bring into the
+// window (moved): r is then its local row.
+GridRecord* CellTarget(int grid, int column, int row, int8_t& c, int16_t& r, bool moved = false) {
     GridRecord* g = LookUpLiveGrid(grid);
     c = ColumnIndex(column);
+    if (g && IsVirtual(*g)) {
+        if (!ColumnInside(*g, c) || row < 0 || row >= g->virtualRows->sourceRows) return nullptr;
+        if (moved) MoveWindowTo(*g, row);
+        int local = LocalRowOf(*g, row);
+        r = static_cast<int16_t>(local);
+        return local >= 0 || !moved ? g : nullptr;
+    }
     r = RowIndex(row);
     return g && ColumnInside(*g, c) && RowInside(*g, r) ? g : nullptr;
+}
+
+// A virtual grid's cell text: from its window row when held there, else straight from the
+// source, which leaves the window where it is.
+std::string SourceCellText(GridRecord& g, int column, int row) {
+    int r = LocalRowOf(g, row);
+    if (r < 0) return ReadSourceCell(g, column, row);
+    FetchCell(g, column, r);
+    return g.CellIn(column, r).text.Str();
 }
 
 template <class Write>
@@ -139,7 +161,9 @@ int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
     ApplyChangesAtExit apply(ViewUse::kNone);
     int8_t c;
     int16_t r;
-    if (GridRecord* g = CellTarget(grid, column, row, c, r)) StoreCellText(*g, c, r, text);
+    GridRecord* g = CellTarget(grid, column, row, c, r);
+    if (g && IsVirtual(*g)) return StoreSourceCellText(*g, c, row, text);
+    if (g) StoreCellText(*g, c, r, text);
     return 0;
 }
 int Grid_SetCellTexts(int grid, int column, int row, const std::string* texts, int count) {
@@ -153,6 +177,7 @@ std::string Grid_GetCellText(int grid, int column, int row) {
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
+    if (g && IsVirtual(*g)) return SourceCellText(*g, c, row);
     return g ? CellTextOf(*g, c, r) : "";
 }
 
@@ -161,7 +186,7 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
-    if (!g) return 0;
+    if (!g || IsVirtual(*g)) return 0;  // a virtual grid's cells are all the source's to refuse
     if (SelectCell(*g, c, r) >= 0) {
         CellAt(*g, c, r)->access = static_cast<int8_t>(access);
         ++g->accessChanges;
@@ -174,7 +199,7 @@ int Grid_GetCellAccess(int grid, int column, int row) {
     int8_t c;
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
-    return g ? CellAccessOf(*g, c, r) : 0;
+    return g && !IsVirtual(*g) ? CellAccessOf(*g, c, r) : 0;
 }
 
 int Grid_GetCursorColumn(int grid) {
@@ -185,37 +210,37 @@ int Grid_GetCursorColumn(int grid) {
 int Grid_GetCursorRow(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpGrid(grid);
-    return g ? g->cursorRow : 0;
+    return g ? IntRow(CursorSourceRow(*g)) : 0;
 }
 
 int Grid_SetCursorText(int grid, const std::string& text) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
-    if (g) Grid_SetCellText(grid, g->cursorColumn, g->cursorRow, text);
+    if (g) Grid_SetCellText(grid, g->cursorColumn, IntRow(CursorSourceRow(*g)), text);
     return 0;
 }
 std::string Grid_GetCursorText(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
-    return g ? Grid_GetCellText(grid, g->cursorColumn, g->cursorRow) : "";
+    return g ? Grid_GetCellText(grid, g->cursorColumn, IntRow(CursorSourceRow(*g))) : "";
 }
 int Grid_SetCursorAccess(int grid, int access) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
-    if (g) Grid_SetCellAccess(grid, g->cursorColumn, g->cursorRow, access);
+    if (g) Grid_SetCellAccess(grid, g->cursorColumn, IntRow(CursorSourceRow(*g)), access);
     return 0;
 }
 int Grid_GetCursorAccess(int grid) {
     ApplyChangesAtExit apply;
     GridRecord* g = LookUpLiveGrid(grid);
-    return g ? Grid_GetCellAccess(grid, g->cursorColumn, g->cursorRow) : 0;
+    return g ? Grid_GetCellAccess(grid, g->cursorColumn, IntRow(CursorSourceRow(*g))) : 0;
 }
 
 int Grid_SetCursor(int grid, int column, int row) {
     ApplyChangesAtExit apply;
     int8_t c;
     int16_t r;
-    GridRecord* g = CellTarget(grid, column, row, c, r);
+    GridRecord* g = CellTarget(grid, column, row, c, r, true);
     if (g && !IsNoAccess(CellAccessOf(*g, c, r))) SetCursorCell(*g, 0, c, r);
     return 0;
 }
@@ -226,6 +251,14 @@ int Grid_SelectRange(int grid, int column1, int row1, int column2, int row2) {
     int16_t r1, r2;
     GridRecord* g = CellTarget(grid, column1, row1, c1, r1);
     if (!g || !CellTarget(grid, column2, row2, c2, r2)) return 0;
+    // A virtual grid's window goes to each corner in turn; the first may then lie outside it.
+    if (IsVirtual(*g)) {
+        CellTarget(grid, column1, row1, c1, r1, true);
+        SetCursorCell(*g, 0, c1, r1);
+        CellTarget(grid, column2, row2, c2, r2, true);
+        SetCursorCell(*g, 2, c2, r2);
+        return 0;
+    }
     if (!IsNoAccess(CellAccessOf(*g, c1, r1))) SetCursorCell(*g, 0, c1, r1);
     if (!IsNoAccess(CellAccessOf(*g, c2, r2))) SetCursorCell(*g, 2, c2, r2);
     return 0;

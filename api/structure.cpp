@@ -21,6 +21,7 @@
 #include "model/stale.h"
 #include "model/text_pieces.h"
 #include "model/undo_history.h"
+#include "model/virtual_rows.h"
 
 using namespace gridgadget;
 
@@ -79,7 +80,8 @@ int Grid_InsertRow(int grid, int row) {
 int Grid_InsertRowText(int grid, int row, const std::string& text) {
     ApplyChangesAtExit apply(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
-    if (!g || g->rowCount >= kMaxRows) return 0;
+    // A virtual grid's rows are its source's: it inserts and deletes none of them.
+    if (!g || g->rowCount >= kMaxRows || IsVirtual(*g)) return 0;
     ClearUndoHistory(*g);
     int after = InsertAfter(RowIndex(row) - 1, g->rowCount);
     CellRow cells = NewCellRow(*g);
@@ -101,7 +103,7 @@ int Grid_InsertRowText(int grid, int row, const std::string& text) {
 int Grid_DeleteRow(int grid, int row) {
     ApplyChangesAtExit apply(ViewUse::kNone);
     GridRecord* g = LookUpLiveGrid(grid);
-    if (!g) return 0;
+    if (!g || IsVirtual(*g)) return 0;
     int16_t r = RowIndex(row);
     if (r >= g->rowCount) r = static_cast<int16_t>(g->rowCount - 1);
     if (r < 0) return 0;
@@ -140,7 +142,8 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
         slot = g->freeSlots.back();
         g->freeSlots.pop_back();
     }
-    TextPieces pieces(text, "\n");
+    // A virtual grid's cells come from its source, which knows of the new column.
+    TextPieces pieces(IsVirtual(*g) ? std::string_view() : std::string_view(text), "\n");
     for (CellRow& row : g->rows) {
         if (pieces.Empty()) break;
         row.cells[slot].text.Assign(pieces.Next());
@@ -151,6 +154,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     RowsChanged(*g);
     Model().columns.Shift(
         g->gadget, [after](int32_t c) { return c > after; }, 1);
+    if (IsVirtual(*g)) ForgetFetched(*g, 0, -1);
     MarkViewStale(*g);
     return 0;
 }
@@ -174,6 +178,7 @@ int Grid_DeleteColumn(int grid, int column) {
     Model().columns.Remove(g->gadget, c);
     Model().columns.Shift(
         g->gadget, [c](int32_t i) { return i >= c; }, -1);
+    if (IsVirtual(*g)) ForgetFetched(*g, 0, -1);
     MarkPictureStale(*g);
     return 0;
 }
@@ -182,7 +187,7 @@ namespace {
 
 int ClearCells(int grid, bool columnsToo) {
     GridRecord* g = LookUpLiveGrid(grid);
-    if (!g) return 0;
+    if (!g || IsVirtual(*g)) return 0;
     ClearUndoHistory(*g);
     g->rows.clear();
     g->spareCells = {};  // what a clear frees, the room kept for a new row included

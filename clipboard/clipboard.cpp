@@ -8,6 +8,8 @@
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
 //                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
 //                          DisplayTextReader (number, check box and date columns)
+//                     (a virtual grid: PasteSourceLines -> SourceRowPaste::Store ->
+//                          StoreSourceCellText, refusals counted)
 #include <optional>
 
 #include "clipboard/clipboard.h"
@@ -24,6 +26,7 @@
 #include "model/stale.h"
 #include "model/text_pieces.h"
 #include "model/undo_step.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -81,8 +84,33 @@ class RowPaste {
     CellRow& cells_;  // the row's cells, found once for all its fields
 };
 
+// The same for a virtual grid's source row: each field is written through the source, and the
+// fields it refuses are counted.
+class SourceRowPaste {
+  public:
+    SourceRowPaste(GridRecord& g, const std::vector<PasteColumn>& columns, int64_t row,
+                   int& refused)
+        : g_(g), columns_(columns), row_(row), refused_(refused) {}
+    bool Fits(int k) const { return g_.cursorColumn + k < g_.columnCount; }
+    void Store(int k, std::string_view field) const {
+        const PasteColumn& column = columns_[static_cast<size_t>(k)];
+        if (g_.gridAccess != 0 || (field.empty() && column.type != GRID_TYPE_CHECKBOX)) return;
+        std::optional<std::string> stored;
+        if (column.converts) stored = column.reader.Read(field);
+        std::string_view text = stored ? std::string_view(*stored) : field;
+        if (StoreSourceCellText(g_, g_.cursorColumn + k, row_, text) != 0) ++refused_;
+    }
+
+  private:
+    GridRecord& g_;
+    const std::vector<PasteColumn>& columns_;
+    int64_t row_;
+    int& refused_;
+};
+
 // A line without quotes splits at its TABs alone, the way most pasted text comes.
-void PastePlainLine(const RowPaste& row, std::string_view line) {
+template <class Row>
+void PastePlainLine(const Row& row, std::string_view line) {
     if (line.empty()) return;
     size_t at = 0;
     for (int k = 0; row.Fits(k); ++k) {
@@ -93,18 +121,28 @@ void PastePlainLine(const RowPaste& row, std::string_view line) {
     }
 }
 
+template <class Row>
+void PasteLine(const Row& row, ClipboardReader& reader) {
+    std::string_view line;
+    if (reader.PlainLine(line)) return PastePlainLine(row, line);
+    for (int k = 0; reader.MoreFields() && row.Fits(k); ++k) row.Store(k, reader.NextField());
+    reader.EndLine();
+}
+
 void PasteLines(GridRecord& g, ClipboardReader& reader) {
     std::vector<PasteColumn> columns = PasteColumns(g);
-    for (int r = 0; reader.MoreLines() && g.cursorRow + r < g.rowCount; ++r) {
-        RowPaste row(g, columns, g.cursorRow + r);
-        std::string_view line;
-        if (reader.PlainLine(line)) {
-            PastePlainLine(row, line);
-            continue;
-        }
-        for (int k = 0; reader.MoreFields() && row.Fits(k); ++k) row.Store(k, reader.NextField());
-        reader.EndLine();
-    }
+    for (int r = 0; reader.MoreLines() && g.cursorRow + r < g.rowCount; ++r)
+        PasteLine(RowPaste(g, columns, g.cursorRow + r), reader);
+}
+
+// Answers the fields the source refused.
+int PasteSourceLines(GridRecord& g, ClipboardReader& reader) {
+    std::vector<PasteColumn> columns = PasteColumns(g);
+    int refused = 0;
+    int64_t top = CursorSourceRow(g), rows = g.virtualRows->sourceRows;
+    for (int64_t r = top; reader.MoreLines() && r < rows; ++r)
+        PasteLine(SourceRowPaste(g, columns, r, refused), reader);
+    return refused;
 }
 
 // After the mark, the header line is passed over; a mark without a line end after it is data.
@@ -130,17 +168,22 @@ void CopySelection(GridRecord& g) {
     });
 }
 
-void PasteClipboard(GridRecord& g) {
+int PasteClipboard(GridRecord& g) {
     std::string clipboard = HostGetClipboardText();
     UndoStep step(g);  // one step however many cells
     ReserveUndoTexts(g, clipboard.size());
+    int refused = 0;
     // Without a cursor cell there is no place to start: nothing is written.
     if (g.cursorColumn >= 0 && g.cursorRow >= 0) {
         ClipboardReader reader = SkipHeaderLine(clipboard);
-        PasteLines(g, reader);
+        if (IsVirtual(g))
+            refused = PasteSourceLines(g, reader);
+        else
+            PasteLines(g, reader);
     }
     TouchColumns(g);
     MarkPictureStale(g);
+    return refused;
 }
 
 }  // namespace gridgadget

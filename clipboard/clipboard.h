@@ -7,7 +7,8 @@ namespace gridgadget {
 
 // Puts the selection of grid g on the clipboard.
 void CopySelection(GridRecord& g);
-// Writes the clipboard's cells into g from its cursor cell on; marks its picture stale.
-void PasteClipboard(GridRecord& g);
+// Writes the clipboard's cells into g from its cursor cell on; marks its picture stale. Answers
+// how many fields a virtual grid's source refused.
+int PasteClipboard(GridRecord& g);
 
 }  // namespace gridgadget

@@ -2,6 +2,7 @@
 //                  -> per row: WriteTextRow (every column shows its texts as stored: room made
 //                     once a row) | per column: WriteText (short texts copied whole from their
 //                     cell) | WriteNumber (built-in number types in place) | WriteFormatted.
+//                  -> a virtual grid: WriteSourceRows (each row's cells read from the source).
 // One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
 // each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
 #include "clipboard/copy_lines.h"
@@ -16,6 +17,7 @@
 #include "gridgadget/grid_constants.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -24,6 +26,7 @@ namespace {
 enum class Shown : uint8_t { kText, kNumber, kFormatted };
 
 struct CopiedColumn {
+    int8_t column;
     int8_t slot;
     Shown shown;
     int8_t type;
@@ -40,7 +43,8 @@ std::vector<CopiedColumn> CopiedColumns(const GridRecord& g) {
         Shown shown = !IsFormattedType(type)       ? Shown::kText
                       : HasBuiltInNumberText(type) ? Shown::kNumber
                                                    : Shown::kFormatted;
-        columns.push_back({g.slotOf[c], shown, type, c < g.cursorColumn, r ? r->format : ""});
+        columns.push_back({static_cast<int8_t>(c), g.slotOf[c], shown, type, c < g.cursorColumn,
+                           r ? r->format : ""});
     }
     return columns;
 }
@@ -161,12 +165,32 @@ void FetchCellsAhead(const CellRow& row) {
     for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(cells + at);
 }
 
+// A virtual grid's rows stream from its source, one row of cells at a time: the copy holds the
+// output, never the cells, however many rows the selection spans.
+void WriteSourceRows(GridRecord& g, const std::vector<CopiedColumn>& columns, CopyBuffer& out,
+                     CopyRoom room) {
+    bool point = UsesPointDecimal(g);
+    std::vector<Cell> cells(static_cast<size_t>(g.slotCount));
+    int64_t last = CursorSourceRow(g);
+    for (int64_t r = AnchorSourceRow(g); r <= last; ++r) {
+        for (const CopiedColumn& c : columns) {
+            Cell& cell = cells[static_cast<size_t>(c.slot)];
+            cell.text.Assign(ReadSourceCell(g, c.column, r));
+            room = WriteCell(out, room, cell, c, point);
+            if (c.tabAfter) room = out.Put(room, kTabChar);
+        }
+        if (r < last) room = out.Append(room, "\r\n");
+    }
+    out.Finish(room);
+}
+
 }  // namespace
 
-void WriteCopiedLines(const GridRecord& g, CopyBuffer& out) {
+void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
     CopyRoom room = out.Start();
     if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
     std::vector<CopiedColumn> columns = CopiedColumns(g);
+    if (IsVirtual(g)) return WriteSourceRows(g, columns, out, room);
     bool point = UsesPointDecimal(g);
     bool text = AllShowText(columns);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {

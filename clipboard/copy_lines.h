@@ -9,6 +9,6 @@ namespace gridgadget {
 
 // Writes the copied text of g's selection (which lies inside the grid) into out, which then
 // holds exactly that text.
-void WriteCopiedLines(const GridRecord& g, CopyBuffer& out);
+void WriteCopiedLines(GridRecord& g, CopyBuffer& out);
 
 }  // namespace gridgadget

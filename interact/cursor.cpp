@@ -16,6 +16,7 @@
 #include "interact/editors.h"
 #include "interact/row_gadgets.h"
 #include "interact/row_sort.h"
+#include "interact/source_sort.h"
 #include "interact/width_steps.h"
 #include "layout/frozen_panes.h"
 #include "layout/grid_hits.h"
@@ -25,6 +26,7 @@
 #include "model/cell_store.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -151,6 +153,7 @@ void PlaceCursor(GridRecord& g, int mode, int column, int row, bool evenAtCursor
     }
     SetCorner(column, g.columnCount, single ? &g.anchorColumn : nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, single ? &g.anchorRow : nullptr, g.cursorRow);
+    if (IsVirtual(g)) SettleCorners(g, row, single);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
     // One paint either way, at the apply point, with the view fitted first when it moved.
@@ -249,12 +252,14 @@ void SpanFromOrigin(GridRecord& g, int column, int row, bool scroll) {
     // The corners start again from the origin, so that the span reaches back past it.
     SetCorner(oc, g.columnCount, &g.anchorColumn, g.cursorColumn);
     SetCorner(orow, g.rowCount, &g.anchorRow, g.cursorRow);
+    if (IsVirtual(g)) CornersAtOrigin(g, orow);
     if (scroll) {
         SetCursorCell(g, 2, column, row);
         return;
     }
     SetCorner(column, g.columnCount, nullptr, g.cursorColumn);
     SetCorner(row, g.rowCount, nullptr, g.cursorRow);
+    if (IsVirtual(g)) SettleCorners(g, row, false);
     if (g.cursorColumn < g.anchorColumn) std::swap(g.cursorColumn, g.anchorColumn);
     if (g.cursorRow < g.anchorRow) std::swap(g.cursorRow, g.anchorRow);
     MarkPictureStale(g);
@@ -281,6 +286,20 @@ bool AddSortKey(const GridRecord& g, int column, SortKey* keys, int& count) {
     return true;
 }
 
+// A virtual grid's header sorts through its source: the same keys, 0 when the source cannot.
+int SortSourceByHeader(GridRecord& g, int column, bool addKey) {
+    SortKey keys[GRID_MAX_SORT_KEYS];
+    int count = 1;
+    if (addKey) {
+        if (!AddSortKey(g, column, keys, count)) return -1;
+    } else {
+        int8_t direction =
+            g.sortColumn == column ? static_cast<int8_t>(-g.sortDirection) : g.sortDirection;
+        keys[0] = {static_cast<int8_t>(column), direction};
+    }
+    return SortSourceByKeys(g, keys, count) ? 1 : 0;
+}
+
 }  // namespace
 
 int SortByHeaderClick(GridRecord& g, bool addKey) {
@@ -291,6 +310,7 @@ int SortByHeaderClick(GridRecord& g, bool addKey) {
     if (my < o.y || my > o.y + g.defaultRowHeight) return -1;
     int c = ClickHit(g, LayOutGrid(g), mx, my).column;  // the column its first press hit
     if (c < 0) return -1;
+    if (IsVirtual(g)) return SortSourceByHeader(g, c, addKey);
     UndoStep step(g);
     NoteRowOrder(g);
     if (addKey) {

@@ -36,7 +36,7 @@ int EndDoubleClick(GridRecord& g, int mx, int my);
 GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my);
 // 1 when a double click on a column header of g sorted the rows, -1
 // otherwise; it acts on the column its first press hit. addKey (Shift held) adds the column as
-// the next key of a sort by several.
+// the next key of a sort by several. 0 when a virtual grid's source cannot sort.
 int SortByHeaderClick(GridRecord& g, bool addKey);
 
 }  // namespace gridgadget

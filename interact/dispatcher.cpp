@@ -1,5 +1,6 @@
 // DispatchHostEvent -> TrackActiveGrid (left or right click) over the grids of GridWindow
-//   gadget event -> scroll bar: ScrollGridTo | active grid: FitColumnByMouse (double click on
+//   gadget event -> scroll bar: ScrollGridTo (a virtual grid's vertical bar: ScrollToSourceRow)
+//                   | active grid: FitColumnByMouse (double click on
 //                   a border), SortByHeaderClick (Shift: one key more), EditCursorCell(1),
 //                   ExtendByShiftClick, ContextMenuByMouse (right button),
 //                   SelectByMouse(0) | editing grid: TrackListEditorMouse
@@ -33,10 +34,12 @@
 #include "interact/width_steps.h"
 #include "layout/grid_hits.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
 #include "model/access.h"
 #include "model/event_cell.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -60,6 +63,14 @@ int BorderUnderDoubleClick(GridRecord& g, int mx, int my) {
     return hit.place == GridPlace::kColumnBorder ? hit.border : -1;
 }
 
+// A bar's position: a virtual grid's vertical bar counts source rows.
+void ScrollByBar(GridRecord& g, int64_t position, bool vertical) {
+    if (vertical && IsVirtual(g))
+        ScrollToSourceRow(g, position);
+    else
+        ScrollGridTo(g, static_cast<int>(position), vertical ? 1 : 0);
+}
+
 // A press or double click on the active grid.
 int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
     int result = 0;
@@ -77,9 +88,12 @@ int PressOnActiveGrid(GridRecord& g, int subType, int mx) {
             Model().doubleClickedGrid = g.gadget;
             return GRID_EVENT_NONE;
         }
-        if (SortByHeaderClick(g, shift) == 1) {
+        int sorted = SortByHeaderClick(g, shift);
+        if (sorted == 1) {
             MarkPictureStale(g);
             result = GRID_EVENT_SORTED;
+        } else if (sorted == 0) {
+            result = GRID_EVENT_NONE;  // a virtual grid's source cannot sort: nothing happens
         } else if (g.rowHeaderVisible < 1 || mx > OriginOf(g).x + g.rowHeaderWidth) {
             result = EditCursorCell(g, 1) == 1 ? GRID_EVENT_EDIT_STARTED : GRID_EVENT_EDIT_REFUSED;
         }
@@ -104,7 +118,7 @@ int GadgetEvent(int32_t gadget, int subType, int mx) {
         if (gadget == g.hScrollBar || gadget == g.vScrollBar) {
             if (g.editing > 0) continue;
             bool vertical = gadget == g.vScrollBar;
-            ScrollGridTo(g, static_cast<int>(HostGetState(gadget)), vertical ? 1 : 0);
+            ScrollByBar(g, HostGetState(gadget), vertical);
             return vertical ? GRID_EVENT_SCROLL_VERTICAL : GRID_EVENT_SCROLL_HORIZONTAL;
         }
         // Presses reach a grid through its image view; events of other gadgets are not its.
@@ -297,6 +311,10 @@ int DispatchHostEvent(int event, int value) {
     }
     GridRecord* active = LiveGridOf(ActiveGrid);
     if (active && active->window != GridWindow) active = nullptr;
+    // A key acts on the cursor: one the view left outside a virtual grid's window comes back.
+    bool key = event == HOST_EVENT_MENU || event == HOST_EVENT_CHARACTER;
+    if (active && key && TakesInput(active->gridAccess) && IsVirtual(*active))
+        BringCursorBack(*active);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_MENU)
         result = MenuEvent(*active, value, result);
     if (active && TakesInput(active->gridAccess) && event == HOST_EVENT_CHARACTER)
@@ -311,9 +329,7 @@ int PerformGridEvent(GridRecord* g, int code) {
         case GRID_EVENT_SCROLL_VERTICAL: {
             if (g->editing > 0) return -1;
             bool vertical = static_cast<int8_t>(code) == GRID_EVENT_SCROLL_VERTICAL;
-            ScrollGridTo(*g,
-                         static_cast<int>(HostGetState(vertical ? g->vScrollBar : g->hScrollBar)),
-                         vertical ? 1 : 0);
+            ScrollByBar(*g, HostGetState(vertical ? g->vScrollBar : g->hScrollBar), vertical);
             return 1;
         }
         case GRID_EVENT_EDIT_STARTED:

@@ -1,7 +1,8 @@
 // EditCursorCell -> (check box: toggle) | (open: refuse, RemoveGridShortcuts(1), size and place,
 //                   NumberForEditing (the number as the cell shows it), create by kind,
 //                   FillEditorItems, focus, remember the cell) | (close: FindEditedCell,
-//                   ReadEditedNumber (refused: the editor stays open), AddGridShortcuts,
+//                   ReadEditedNumber (refused: the editor stays open; a virtual grid's source
+//                   refusing it too), AddGridShortcuts,
 //                   StoreCellText, re-sort (one undo step), free the gadget)
 #include "interact/editors.h"
 
@@ -23,6 +24,7 @@
 #include "model/stale.h"
 #include "model/text_pieces.h"
 #include "model/undo_step.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -37,6 +39,7 @@ bool TakesTypedNumber(int kind, int8_t type) {
 }
 
 void ToggleCheckBox(GridRecord& g, int request) {
+    if (IsVirtual(g)) FetchCell(g, g.cursorColumn, g.cursorRow);
     Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
     if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess))
         return;
@@ -83,8 +86,11 @@ bool FindEditedCell(const GridRecord& g, int& column, int& row) {
     column = row = -1;
     for (int c = 0; c < g.columnCount; ++c)
         if (g.editSlot >= 0 && g.slotOf[c] == g.editSlot) column = c;
-    for (int r = 0; r < g.rowCount && column >= 0; ++r)
-        if (g.rows[r].id == g.editRow) row = r;
+    if (IsVirtual(g))
+        row = LocalRowOf(g, SourceRowOfId(g.editRow));
+    else
+        for (int r = 0; r < g.rowCount && column >= 0; ++r)
+            if (g.rows[r].id == g.editRow) row = r;
     return column >= 0 && row >= 0;
 }
 
@@ -100,10 +106,15 @@ int CloseEditor(GridRecord& g, int request) {
         value = CommittedValue(g, g.editKind, column);
         if (!value) return 0;
     }
+    bool stored = value.has_value();
+    // A source that refuses the text leaves the editor open with it, as a refused number does.
+    if (stored && IsVirtual(g)) {
+        UndoStep step(g);
+        if (StoreCellText(g, column, row, *value) != 0) return 0;
+    }
     AddGridShortcuts(g.window);
     g.editing = 0;
-    bool stored = value.has_value();
-    if (stored) {
+    if (stored && !IsVirtual(g)) {
         UndoStep step(g);  // the text and the re-sort it causes undo as one
         StoreCellText(g, column, row, *value);
         if (g.autoSort >= 0 && IsSortKeyColumn(g, column)) {
@@ -205,6 +216,7 @@ int32_t CreateEditor(GridRecord& g, const EditorBox& box, const std::string& sho
 }
 
 int OpenEditor(GridRecord& g, int request) {
+    if (IsVirtual(g)) FetchCell(g, g.cursorColumn, g.cursorRow);
     Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
     int8_t type = ColumnTypeOf(g, g.cursorColumn);
     if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) ||

@@ -10,9 +10,11 @@
 #include "layout/frozen_panes.h"
 #include "layout/grid_layout.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -72,6 +74,8 @@ void MoveToRowEdge(GridRecord& g, int mode, bool toEnd) {
 }
 
 void MoveToGridEdge(GridRecord& g, int mode, bool toEnd) {
+    // A virtual grid's window goes to the source's edge first: its rows end there.
+    if (IsVirtual(g)) MoveWindowTo(g, toEnd ? g.virtualRows->sourceRows - 1 : 0);
     int c = toEnd ? g.columnCount - 1 : 0, r = toEnd ? g.rowCount - 1 : 0;
     if (ReachableCell(g, c, r, toEnd)) SetCursorCellByKey(g, mode, c, r);
 }

@@ -17,6 +17,7 @@
 #include "layout/grid_hits.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
+#include "model/virtual_rows.h"
 #include "render/cell_content.h"
 #include "render/painter.h"
 #include "render/record_texts.h"
@@ -105,6 +106,7 @@ void ShowMouseHover(int mx, int my) {
     SetShape(g, onBorder ? HOST_CURSOR_SPLIT_HORIZONTAL : HOST_CURSOR_ARROW);
     std::string tip;
     if (hit.place == GridPlace::kCell) {
+        if (IsVirtual(g)) FetchCell(g, hit.column, hit.row);
         Cell* cell = CellAt(g, hit.column, hit.row);
         if (cell)
             tip = HiddenCellText(cell->text.View(), ColumnWidthOf(g, hit.column),

@@ -16,10 +16,12 @@
 #include "format/cell_value.h"
 #include "interact/row_order.h"
 #include "interact/row_sort.h"
+#include "interact/source_sort.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_assert.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -202,6 +204,7 @@ bool ValidKeys(const GridRecord& g, const SortKey* keys, int count) {
 
 bool SortRowsByKeys(GridRecord& g, const SortKey* keys, int count) {
     if (!ValidKeys(g, keys, count)) return false;
+    if (IsVirtual(g)) return SortSourceByKeys(g, keys, count);
     if (count == 1) {  // one key sorts as the single-key sort does, NaN rows included
         SortRowsByColumn(g, keys[0].column, keys[0].direction);
         return true;

@@ -17,10 +17,12 @@
 
 #include "format/cell_value.h"
 #include "interact/row_order.h"
+#include "interact/source_sort.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
 #include "model/grid_assert.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -155,6 +157,11 @@ void SortRowsByColumn(GridRecord& g, int column, int direction) {
     direction = static_cast<int8_t>(direction);
     column = static_cast<int8_t>(column);
     if ((direction != 1 && direction != -1) || column < 0 || column > g.columnCount - 1) return;
+    if (IsVirtual(g)) {
+        SortKey key{static_cast<int8_t>(column), static_cast<int8_t>(direction)};
+        SortSourceByKeys(g, &key, 1);
+        return;
+    }
     bool numeric = ColumnTypeOf(g, column) > 0;
     g.sortColumn = static_cast<int8_t>(column);
     g.sortDirection = static_cast<int8_t>(direction);
@@ -166,6 +173,7 @@ void SortRowsByColumn(GridRecord& g, int column, int direction) {
 }
 
 void ResortRows(GridRecord& g) {
+    if (IsVirtual(g)) return;  // the source keeps its own order
     if (g.sortKeyCount > 1)
         SortRowsByKeys(g, g.sortKeys.data(), g.sortKeyCount);
     else

@@ -4,6 +4,7 @@
 //   StepUndone | StepRedone (bytes counted anew) -> TouchChanged -> SelectChanged (SetCursorCell,
 //   or ScrollGridTo where the cursor stayed, brings the top-left cell into view)
 //
+// A virtual grid's steps name source rows and swap through the source (SwapSourceRun).
 // Swapping leaves in the step what the grid held, so the same step redoes what it undid.
 // Texts and row orders can be swapped in either order: cells are found by their row's id.
 #include "interact/undo_redo.h"
@@ -18,10 +19,12 @@
 
 #include "interact/cursor.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -45,9 +48,11 @@ class RowFinder {
 };
 
 // The cells a step changed, as the box around them.
+// Rows are a virtual grid's source rows.
 struct ChangedBox {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    void Add(int firstColumn, int lastColumn, int row) {
+    int left = INT_MAX, right = -1;
+    int64_t top = INT64_MAX, bottom = -1;
+    void Add(int firstColumn, int lastColumn, int64_t row) {
         left = std::min(left, firstColumn);
         right = std::max(right, lastColumn);
         top = std::min(top, row);
@@ -58,7 +63,18 @@ struct ChangedBox {
 
 // Whether the step's rows and columns are all still in the grid, as they are while the
 // history lives: a structural change clears it.
+// A virtual grid's step: every run's source row still there; it holds no row orders.
+bool SourceStepFits(const GridRecord& g, const UndoStepRecord& step) {
+    for (const UndoTextRun& run : step.runs) {
+        int64_t row = SourceRowOfId(run.row);
+        if (row < 0 || row >= g.virtualRows->sourceRows || run.column + run.count > g.columnCount)
+            return false;
+    }
+    return step.orders.empty();
+}
+
 bool StepFits(const GridRecord& g, const UndoStepRecord& step) {
+    if (IsVirtual(g)) return SourceStepFits(g, step);
     for (const UndoColumnWidth& width : step.widths)
         if (width.column < 0 || width.column >= g.columnCount) return false;
     RowFinder finder(g);
@@ -115,12 +131,31 @@ void SwapRun(GridRecord& g, const std::string& texts, UndoTextRun& run, int row,
     }
 }
 
+// The same through a virtual grid's source, wherever its window stands: what the source holds
+// goes to `swapped`.
+void SwapSourceRun(GridRecord& g, const std::string& texts, UndoTextRun& run, int64_t row,
+                   std::string& swapped) {
+    size_t at = run.offset;
+    run.offset = swapped.size();
+    for (int k = 0; k < run.count; ++k) {
+        std::string_view stored = ReadUndoText(texts, at);
+        AppendUndoText(swapped, ReadSourceCell(g, run.column + k, row));
+        WriteSourceCell(g, run.column + k, row, stored);
+    }
+}
+
 void SwapTexts(GridRecord& g, UndoStepRecord& step, bool undo, ChangedBox& box) {
     if (step.runs.empty()) return;
     RowFinder finder(g);
     std::string swapped;
     swapped.reserve(step.texts.size() + step.texts.size() / 16);
     auto swap = [&](UndoTextRun& run) {
+        if (IsVirtual(g)) {
+            int64_t row = SourceRowOfId(run.row);
+            SwapSourceRun(g, step.texts, run, row, swapped);
+            box.Add(run.column, run.column + run.count - 1, row);
+            return;
+        }
         int row = finder.Find(run.row, run.rowIndex);
         SwapRun(g, step.texts, run, row, swapped);
         box.Add(run.column, run.column + run.count - 1, row);
@@ -161,15 +196,30 @@ void TouchChanged(GridRecord& g, const ChangedBox& box) {
     for (int c = box.left; c <= box.right; ++c) {
         uint64_t before = g.ColumnStamp(c);
         TouchColumns(g, c);
-        if (box.top == box.bottom) g.lastWrites[c] = {box.top, before, g.ColumnStamp(c)};
+        if (box.top == box.bottom && !IsVirtual(g))
+            g.lastWrites[c] = {static_cast<int>(box.top), before, g.ColumnStamp(c)};
     }
 }
 
+// A virtual grid's window goes to the box's top row; its bottom row may lie beyond the window.
+void SelectChangedSourceRows(GridRecord& g, const ChangedBox& box) {
+    MoveWindowTo(g, box.top);
+    int top = LocalRowOf(g, box.top);
+    SetCursorCell(g, 0, box.left, top);
+    if (top < g.firstVisibleRow || top > g.lastVisibleRow) ScrollGridTo(g, top, 1);
+    if (box.left < g.firstVisibleColumn || box.left > g.lastVisibleColumn)
+        ScrollGridTo(g, box.left, 0);
+    g.cursorColumn = static_cast<int8_t>(box.right);
+    SetCursorSourceRow(g, box.bottom);
+}
+
 void SelectChanged(GridRecord& g, const ChangedBox& box) {
-    SetCursorCell(g, 0, box.left, box.top);
+    if (IsVirtual(g)) return SelectChangedSourceRows(g, box);
+    int top = static_cast<int>(box.top);
+    SetCursorCell(g, 0, box.left, top);
     // SetCursorCell scrolls only when the cursor moves; one already on the cell may have been
     // scrolled away from with the bars.
-    if (box.top < g.firstVisibleRow || box.top > g.lastVisibleRow) ScrollGridTo(g, box.top, 1);
+    if (top < g.firstVisibleRow || top > g.lastVisibleRow) ScrollGridTo(g, top, 1);
     if (box.left < g.firstVisibleColumn || box.left > g.lastVisibleColumn)
         ScrollGridTo(g, box.left, 0);
     g.cursorColumn = static_cast<int8_t>(box.right);

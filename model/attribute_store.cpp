@@ -130,6 +130,7 @@ void StoreColumnSum(GridRecord& g, int column, int8_t flag) {
     Model().columns.ForEach([&g](ColumnRecord& r) {
         if (r.grid == g.gadget && r.sum == 1) g.sumRowVisible = 1;
     });
+    if (g.virtualRows) g.sumRowVisible = 0;  // a virtual grid shows no totals
     MarkPictureStale(g);
     MarkViewStale(g);  // the totals row counts in the vertical bar's range
 }

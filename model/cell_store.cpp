@@ -8,6 +8,7 @@
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "model/undo_step.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -53,7 +54,21 @@ int8_t CellAccessOf(GridRecord& g, int column, int row) {
     return Model().currentCell->access;
 }
 
+int StoreSourceCellText(GridRecord& g, int column, int64_t row, std::string_view text) {
+    if (column < 0 || column >= g.columnCount || row < 0 || row >= g.virtualRows->sourceRows)
+        return 0;
+    bool noted = g.undoDepth > 0 && !g.undoOverflow;
+    std::string replaced = noted ? ReadSourceCell(g, column, row) : std::string();
+    if (!WriteSourceCell(g, column, row, text)) return -1;
+    NoteSourceCellWrite(g, VirtualRowId(row), column, replaced);
+    TouchColumns(g, column);
+    MarkPictureStale(g);
+    return 0;
+}
+
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
+    if (IsVirtual(g))
+        return row >= 0 ? StoreSourceCellText(g, column, SourceRowOf(g, row), text) : 0;
     // Only the grid's own cells are written, whatever list position the indexes compute.
     if (Cell* cell = CellAt(g, column, row)) {
         NoteCellWrite(g, column, row);

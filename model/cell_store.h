@@ -18,11 +18,14 @@ int32_t SelectCell(GridRecord& g, int column, int row);
 std::string CellTextOf(GridRecord& g, int column, int row);
 int8_t CellAccessOf(GridRecord& g, int column, int row);
 // Stores a copy of text and repaints (not forced), noting the old text in an open undo step;
-// returns 0.
+// returns 0. A virtual grid writes through its source (local row: its window's row), and answers
+// -1 when the source refuses the text, which then changes nothing.
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
 // The same for texts[i] into (column + i, row) of a row inside the grid, the cells of columns
 // inside the grid only: each column's stamp moves as one write of StoreCellText moves it.
 void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count);
+// The same for a source row of a virtual grid, wherever its window stands.
+int StoreSourceCellText(GridRecord& g, int column, int64_t row, std::string_view text);
 
 // The cell of the grid, for callers that have checked the indexes; nullptr outside.
 Cell* CellAt(GridRecord& g, int column, int row);

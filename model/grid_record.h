@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/grid_assert.h"
 #include "model/sort_key.h"
 #include "model/undo_history.h"
+#include "model/virtual_state.h"
 
 namespace gridgadget {
 
@@ -67,6 +69,9 @@ struct GridCells {
     int slotCount = 0;
     uint32_t hidingChanges = 0;  // counts columns hidden or shown again
     uint32_t accessChanges = 0;  // counts writes of cells' access levels
+    // The source of a virtual grid, and its window onto the source's rows; nullptr for a grid
+    // that stores its cells (model/virtual_rows.h).
+    std::unique_ptr<VirtualRows> virtualRows;
 
     // Cell (column, row), the order every cell access of the library takes.
     Cell& CellIn(int column, int row) {
@@ -117,7 +122,7 @@ struct GridView {
     int8_t redraw = 1;
     int8_t sumRowVisible = 0;
     int8_t hScrollHidden = 0, vScrollHidden = 0;
-    int16_t vScrollMaximum = -1;  // the range the vertical bar was made with
+    int32_t vScrollMaximum = -1;  // the range the vertical bar was made with (rows)
     int8_t decimalChar = 0;       // character code - 127; 0 = none chosen
     std::string accessibleName;   // what a screen reader calls the grid's table
 };

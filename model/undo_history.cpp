@@ -87,13 +87,17 @@ void CloseUndoSteps(GridRecord& g) {
 void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row) {
     GRID_ASSERT(column >= 0 && column < g.columnCount && row >= 0 && row < g.rowCount,
                 "writers note cells inside the grid");
-    std::string_view text = cells.cells[g.slotOf[column]].text.View();
+    RecordReplacedText(g, cells.id, row, column, cells.cells[g.slotOf[column]].text.View());
+}
+
+void RecordReplacedText(GridRecord& g, uint64_t rowId, int rowHint, int column,
+                        std::string_view text) {
     UndoStepRecord& step = g.undoOpen;
     UndoTextRun* last = step.runs.empty() ? nullptr : &step.runs.back();
-    if (last && last->row == cells.id && last->column + last->count == column)
+    if (last && last->row == rowId && last->column + last->count == column)
         ++last->count;
     else
-        step.runs.push_back({cells.id, step.texts.size(), static_cast<int16_t>(row),
+        step.runs.push_back({rowId, step.texts.size(), static_cast<int16_t>(rowHint),
                              static_cast<int8_t>(column), 1});
     AppendUndoText(step.texts, text);
     CheckOpenStep(g);

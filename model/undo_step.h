@@ -10,6 +10,8 @@
 // before each write.
 #pragma once
 
+#include <string_view>
+
 #include "model/grid_record.h"
 
 namespace gridgadget {
@@ -22,6 +24,10 @@ void CloseUndoSteps(GridRecord& g);
 void RecordCellText(GridRecord& g, const CellRow& cells, int column, int row);
 void RecordRowOrder(GridRecord& g);
 void RecordColumnWidth(GridRecord& g, int column, int16_t width);
+// The text a write replaces in the cell of the row with this id (a virtual grid's row, which the
+// window may not hold); rowHint is where the row stands, tried first when the step is undone.
+void RecordReplacedText(GridRecord& g, uint64_t rowId, int rowHint, int column,
+                        std::string_view text);
 
 // Before the cell (column, row) of g, inside the grid, is written: its text goes to the open
 // step. Nothing without one.
@@ -31,6 +37,10 @@ inline void NoteCellWrite(GridRecord& g, int column, int row) {
 // The same for a writer that holds the row's cells, g.rows[row].
 inline void NoteCellWrite(GridRecord& g, const CellRow& cells, int column, int row) {
     if (g.undoDepth > 0 && !g.undoOverflow) RecordCellText(g, cells, column, row);
+}
+// The same for a cell of a virtual grid's source row, whose text a write replaces.
+inline void NoteSourceCellWrite(GridRecord& g, uint64_t rowId, int column, std::string_view text) {
+    if (g.undoDepth > 0 && !g.undoOverflow) RecordReplacedText(g, rowId, 0, column, text);
 }
 // Before g's rows are sorted: their order, the sort marker and the selection go to the open
 // step.

@@ -1,4 +1,5 @@
-// PaintGrid -> background -> column headers (DrawCellContent, DrawSortKeyMarks)
+// PaintGrid -> (virtual grid: FetchFrameCells) -> background -> column headers (DrawCellContent,
+// DrawSortKeyMarks)
 //           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
 //              the back colour over an expanded row's detail area
 //           -> totals row (DrawTotalsCell -> ColumnSum)
@@ -18,6 +19,7 @@
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 #include "render/band_keys.h"
 #include "render/cell_background.h"
 #include "render/cell_content.h"
@@ -279,11 +281,22 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     bands.Fill(y + h, g.imageHeight - (y + h), g.colors[GRID_COLOR_BACK], frame.key);
 }
 
+// A virtual grid's frame asks its source for the cells it draws, those of shown columns in the
+// rows of the layout, and only those not asked since their row came into the window.
+void FetchFrameCells(GridRecord& g, const FrameLayout& frame) {
+    if (!IsVirtual(g) || frame.grid.rows.empty()) return;
+    for (const RowSpan& span : frame.grid.rows)
+        for (const ColumnPaint& p : frame.columns)
+            if (p.width > 0) FetchCell(g, p.column, span.row);
+    LetGoOfRowsOutside(g, frame.grid.rows.front().row, frame.grid.rows.back().row);
+}
+
 // The back colour shows wherever no data cell covers the image: the gaps of the header cells,
 // right of the last column, detail areas and below the last row. Data cells cover their place.
 void PaintRows(GridRecord& g) {
     FrameBands bands(g);
     FrameLayout frame = LayOutFrame(g);
+    FetchFrameCells(g, frame);
     bands.MoveRows(frame.grid);
     if (g.columnHeaderVisible == 1) PaintHeaderBand(g, bands, frame);
     for (const RowSpan& span : frame.grid.rows) {

@@ -7,6 +7,7 @@
 
 #include "format/number_mask.h"
 #include "model/attribute_store.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -20,11 +21,11 @@ inline std::string_view ColumnMaskView(const GridRecord& g, int column) {
     return r ? MaskAsRead(r->format) : std::string_view();
 }
 
-// A row's header text, else its number, which is then kept in number.
+// A row's header text, else its number (a virtual grid's source row), which is then kept in number.
 inline std::string_view RowHeaderView(const GridRecord& g, int row, std::string& number) {
     const RowRecord* r = RowRecordOf(g, row);
     if (r && !r->header.empty()) return r->header;
-    number = std::to_string(row + 1);
+    number = std::to_string(SourceRowOf(g, row) + 1);
     return number;
 }
 

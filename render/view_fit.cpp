@@ -9,9 +9,13 @@
 #include "gridgadget/host.h"
 #include "layout/frozen_panes.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
+#include "model/attribute_store.h"
 #include "model/grid_assert.h"
 #include "model/records.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
+#include "render/painter.h"
 
 namespace gridgadget {
 
@@ -19,17 +23,20 @@ namespace {
 
 // The bar is made again whenever its range changes, so that it always reaches every row the
 // grid can show first; it starts at the first row that scrolls. The range depends on the image
-// height, so the viewport is fitted before.
+// height, so the viewport is fitted before. A virtual grid's bar counts source rows, so that it
+// reaches every row the source has.
 void UpdateVerticalBar(GridRecord& g, int rebuild) {
-    int maximum = VerticalScrollMaximum(g);
+    int maximum = IsVirtual(g)
+                      ? static_cast<int>(std::min<int64_t>(VirtualScrollMaximum(g), INT32_MAX))
+                      : VerticalScrollMaximum(g);
     if (rebuild == 1 || maximum != g.vScrollMaximum) {
         if (g.vScrollBar != 0) HostFree(g.vScrollBar);
         g.vScrollBar =
             HostCreateScrollBar(HOST_ANY, g.width - kReservedStrip, 0, kScrollBarThickness,
                                 g.imageHeight, FirstScrollableRow(g), maximum, 1, true);
-        g.vScrollMaximum = static_cast<int16_t>(maximum);
+        g.vScrollMaximum = maximum;
     }
-    HostSetState(g.vScrollBar, g.firstVisibleRow);
+    HostSetState(g.vScrollBar, std::min<int64_t>(SourceRowOf(g, g.firstVisibleRow), INT32_MAX));
 }
 
 int UpdateHorizontalBar(GridRecord& g, int rebuild) {

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "grid_constants.h"
+#include "gridgadget/data_source.h"
 #include "gridgadget/version.h"
 
 // Host window that holds the grids; set it before the first Grid_Create.
@@ -311,9 +312,30 @@ int Grid_ClearUndo(int grid);
 // first, and a step larger than the bound clears the history. 0 or less keeps nothing.
 int Grid_SetUndoLimit(int grid, int64_t bytes);
 
+// Virtual grids: cells from a GridDataSource (<gridgadget/data_source.h>), asked for only as
+// they are drawn, measured, copied or edited, for any number of rows. The grid keeps its
+// columns (types, masks, widths, headers, sum switches) and takes the source's rows, emptying
+// its stored cells; nullptr makes it a stored grid again, empty. In a virtual grid the int row
+// arguments and read-outs are source rows: a read-out of a row past 2^31 - 1 answers -1 (use
+// the 64-bit calls), and so does Grid_GetRowCount for a source of more rows. Rows are all of the
+// default height and have no headers, heights, colours, gadgets or frozen rows; rows are not
+// inserted or deleted through the grid; cells have full access unless the source refuses a
+// write; there is no totals row. A write the source refuses (Grid_SetCellText answers -1, an
+// editor stays open, a paste counts it) changes nothing. Edits and pastes undo through the
+// source; a sort by the source, or rows coming or going, forget the undo steps.
+int Grid_SetDataSource(int grid, GridDataSource* source);
+// The source's rows firstRow .. firstRow + rowCount - 1 changed and are asked again; rowCount -1:
+// rows came or went, the row count is asked again, the cursor and selection stay on rows that
+// exist (the undo steps go).
+int Grid_DataChanged(int grid, int64_t firstRow, int64_t rowCount);
+// The cursor row and the first visible row of any grid in 64 bits; the cursor set by one.
+int64_t Grid_GetCursorRow64(int grid);
+int Grid_SetCursor64(int grid, int column, int64_t row);
+int64_t Grid_GetFirstVisibleRow64(int grid);
+
 // Puts the selection on the clipboard as tab-separated display texts with a header line.
 int Grid_CopySelection(int grid);
 // Writes the clipboard's tab-separated text into the editable cells from the cursor on, each
 // field read back by the type of its column (a copied number pastes as the same number); repaints
-// once.
+// once. Answers the number of fields a virtual grid's source refused (0 when it took all).
 int Grid_PasteClipboard(int grid);

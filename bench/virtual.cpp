@@ -1,0 +1,129 @@
+// Virtual grids of 10^2, 10^6 and 10^9 computed rows beside a stored grid of the same view
+// (1,900 x 1,000 drawn, 20 columns): a full frame, a Down that scrolls, a PageDown and a jump to
+// the last row and back, each a user event through the dispatcher and its one paint. The
+// heap_bytes counter is what making the grid took from the heap: it must not grow with rows.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <string>
+
+#include "bench/fixture.h"
+#include "interact/shortcuts.h"
+#include "model/virtual_rows.h"
+#include "render/painter.h"
+
+using namespace gridgadget;
+
+namespace {
+
+constexpr int kColumns = 20;
+constexpr int kStoredRows = 10000;
+
+struct ComputedSource : GridDataSource {
+    explicit ComputedSource(int64_t rows) : rows(rows) {}
+    int64_t RowCount() override { return rows; }
+    void CellText(int column, int64_t row, std::string& text) override {
+        text = std::to_string(row * kColumns + column);
+    }
+    int64_t rows;
+};
+
+std::unique_ptr<ComputedSource> source;
+
+size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// rows 0: the stored grid.
+int OpenGrid(benchmark::State& state, int64_t rows) {
+    OpenBenchHost();
+    size_t before = HeapInUse();
+    int grid = Grid_Create(-1, 0, 0, 1923, 1023, kColumns, rows == 0 ? kStoredRows : 0);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    Grid_SetRowHeaderVisible(grid, 1);
+    if (rows == 0) {
+        Grid_SetRedraw(grid, -1);
+        for (int r = 0; r < kStoredRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                Grid_SetCellText(grid, c, r, std::to_string(r * kColumns + c));
+        Grid_SetRedraw(grid, 1);
+    } else {
+        source = std::make_unique<ComputedSource>(rows);
+        Grid_SetDataSource(grid, source.get());
+    }
+    Grid_SetActiveGrid(grid, -1);
+    Grid_Redraw(grid);
+    state.counters["heap_bytes"] = static_cast<double>(HeapInUse() - before);
+    state.SetLabel(rows == 0 ? "stored " + std::to_string(kStoredRows)
+                             : "virtual " + std::to_string(rows));
+    return grid;
+}
+
+int Menu(int id) {
+    HeadlessPostEvent(HOST_EVENT_MENU, id);
+    int event = HostWaitEvent();
+    return Grid_HandleEvent(event, HostEventMenu());
+}
+
+int64_t RowsOf(int grid) {
+    FindGrid(grid);
+    GridRecord& g = CurrentGrid();
+    return IsVirtual(g) ? g.virtualRows->sourceRows : g.rowCount;
+}
+
+void BM_FullFrame(benchmark::State& state) {
+    int grid = OpenGrid(state, state.range(0));
+    FindGrid(grid);
+    GridRecord& g = CurrentGrid();
+    for (auto _ : state) {
+        g.bandKeys.clear();
+        if (IsVirtual(g)) ForgetFetched(g, 0, -1);  // every cell asked again
+        PaintGrid(g, 1);
+    }
+}
+
+// Keys from the top until the last row, then back to the top untimed.
+void RunKeys(benchmark::State& state, int key) {
+    int grid = OpenGrid(state, state.range(0));
+    int64_t last = RowsOf(grid) - 1;
+    Menu(GRID_MENU_PAGE_DOWN);
+    for (auto _ : state) {
+        Menu(key);
+        if (Grid_GetCursorRow64(grid) >= last) {
+            state.PauseTiming();
+            Menu(GRID_MENU_CTRL_HOME);
+            Menu(GRID_MENU_PAGE_DOWN);
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_DownThatScrolls(benchmark::State& state) {
+    RunKeys(state, GRID_MENU_DOWN);
+}
+void BM_PageDown(benchmark::State& state) {
+    RunKeys(state, GRID_MENU_PAGE_DOWN);
+}
+
+void BM_ToLastRowAndBack(benchmark::State& state) {
+    OpenGrid(state, state.range(0));
+    for (auto _ : state) {
+        Menu(GRID_MENU_CTRL_END);
+        Menu(GRID_MENU_CTRL_HOME);
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(100)->Arg(1000000)->Arg(1000000000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_FullFrame)->Apply(Sizes);
+BENCHMARK(BM_DownThatScrolls)->Apply(Sizes);
+BENCHMARK(BM_PageDown)->Apply(Sizes);
+BENCHMARK(BM_ToLastRowAndBack)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();
