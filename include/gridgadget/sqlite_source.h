@@ -39,6 +39,8 @@
 
 namespace gridgadget {
 
+class SqliteSourceState;  // the connection, the table and the pages read
+
 class SqliteSource : public GridDataSource {
   public:
     // Opens the table (or view, which is read like a query) of the database file; a file that
@@ -72,8 +74,7 @@ class SqliteSource : public GridDataSource {
   private:
     struct QueryTag {};
     SqliteSource(const std::string& databasePath, const std::string& sql, QueryTag);
-    class Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<SqliteSourceState> impl_;
 };
 
 }  // namespace gridgadget

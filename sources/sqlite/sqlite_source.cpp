@@ -15,7 +15,7 @@
 
 namespace gridgadget {
 
-class SqliteSource::Impl {
+class SqliteSourceState {
   public:
     bool OpenTable(const std::string& path, const std::string& table);
     bool OpenQuery(const std::string& path, const std::string& sql);
@@ -40,13 +40,13 @@ class SqliteSource::Impl {
     void Start();
 };
 
-void SqliteSource::Impl::Start() {
+void SqliteSourceState::Start() {
     for (const RelationColumn& column : relation.columns) names.push_back(column.name);
     pager = std::make_unique<RowPager>(db, relation);
     version = db.DataVersion();
 }
 
-bool SqliteSource::Impl::OpenTable(const std::string& path, const std::string& table) {
+bool SqliteSourceState::OpenTable(const std::string& path, const std::string& table) {
     if (!db.Open(path, false)) return Fail(db.error());
     switch (KindOf(db, table)) {
         case RelationKind::kMissing:
@@ -62,7 +62,7 @@ bool SqliteSource::Impl::OpenTable(const std::string& path, const std::string& t
     return true;
 }
 
-bool SqliteSource::Impl::OpenQuery(const std::string& path, const std::string& sql) {
+bool SqliteSourceState::OpenQuery(const std::string& path, const std::string& sql) {
     if (!db.IsOpen() && !db.Open(path, true)) return Fail(db.error());
     query = sql;
     readOnly = true;
@@ -71,7 +71,7 @@ bool SqliteSource::Impl::OpenQuery(const std::string& path, const std::string& s
     return true;
 }
 
-bool SqliteSource::Impl::LookForChanges() {
+bool SqliteSourceState::LookForChanges() {
     if (!pager) return false;
     int64_t now = db.DataVersion();
     if (now == version) return false;
@@ -82,12 +82,12 @@ bool SqliteSource::Impl::LookForChanges() {
 }
 
 SqliteSource::SqliteSource(const std::string& databasePath, const std::string& table)
-    : impl_(std::make_unique<Impl>()) {
+    : impl_(std::make_unique<SqliteSourceState>()) {
     impl_->OpenTable(databasePath, table);
 }
 
 SqliteSource::SqliteSource(const std::string& databasePath, const std::string& sql, QueryTag)
-    : impl_(std::make_unique<Impl>()) {
+    : impl_(std::make_unique<SqliteSourceState>()) {
     impl_->OpenQuery(databasePath, sql);
 }
 
@@ -123,7 +123,7 @@ int64_t SqliteSource::RowCount() {
 
 void SqliteSource::CellText(int column, int64_t row, std::string& text) {
     text.clear();
-    Impl& impl = *impl_;
+    SqliteSourceState& impl = *impl_;
     if (!impl.pager || column < 0 || static_cast<size_t>(column) >= impl.relation.columns.size())
         return;
     const PagedRow* paged = impl.pager->Row(row);
@@ -132,7 +132,7 @@ void SqliteSource::CellText(int column, int64_t row, std::string& text) {
 }
 
 bool SqliteSource::SetCellText(int column, int64_t row, std::string_view text) {
-    Impl& impl = *impl_;
+    SqliteSourceState& impl = *impl_;
     if (!impl.pager) return impl.Fail(impl.error.empty() ? "the database is not open" : impl.error);
     if (impl.readOnly)
         return impl.Fail(impl.query.empty() ? "the database file is open to read only"
@@ -161,7 +161,7 @@ bool SqliteSource::SetCellText(int column, int64_t row, std::string_view text) {
 }
 
 bool SqliteSource::Sort(const int* columns, const int* directions, int count) {
-    Impl& impl = *impl_;
+    SqliteSourceState& impl = *impl_;
     if (!impl.pager || count < 0 || (count > 0 && (!columns || !directions))) return false;
     std::vector<OrderTerm> terms;
     std::vector<int> sortColumns;
