@@ -1,6 +1,6 @@
 # Installing the libraries, the public headers under include/gridgadget/, a CMake package
 # (find_package(GridGadget 0.2 CONFIG) gives GridGadget::core, ::headless and ::qt) and a
-# pkg-config file.
+# pkg-config file. GridGadget::sqlite, the SQLite data source, comes when SQLite was found.
 include(CMakePackageConfigHelpers)
 
 set(grid_install_targets grid_core grid_headless)
@@ -9,6 +9,9 @@ if(NOT BUILD_SHARED_LIBS)
 endif()
 if(TARGET grid_qt)
   list(APPEND grid_install_targets grid_qt)
+endif()
+if(TARGET grid_sqlite)
+  list(APPEND grid_install_targets grid_sqlite)
 endif()
 install(TARGETS ${grid_install_targets} EXPORT GridGadgetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -22,6 +25,10 @@ install(EXPORT GridGadgetTargets NAMESPACE GridGadget:: DESTINATION ${grid_cmake
 set(GRID_WITH_QT OFF)
 if(TARGET grid_qt)
   set(GRID_WITH_QT ON)
+endif()
+set(GRID_WITH_SQLITE OFF)
+if(TARGET grid_sqlite)
+  set(GRID_WITH_SQLITE ON)
 endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/GridGadgetConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/GridGadgetConfig.cmake

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers on copies of this tree: the copy as it is passes, and each planted climb
 # (a floor including a floor above it, a public header including a library folder, a file
-# other than the apply point fitting the view) fails.
+# other than the apply point fitting the view, a data source including the library's own folders)
+# fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -10,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 copy() {  # a fresh copy of the library's folders in $work/tree
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  cp -r "$root"/{include,host,model,format,layout,render,interact,clipboard,api} "$work/tree"/
+  cp -r "$root"/{include,host,model,format,layout,render,interact,clipboard,api,sources} "$work/tree"/
 }
 
 copy
@@ -22,6 +23,7 @@ plants=(
   "render/planted.cpp:interact/cursor.h"
   "include/gridgadget/planted.h:model/records.h"
   "interact/planted.cpp:render/view_fit.h"
+  "sources/sqlite/planted.cpp:model/records.h"
 )
 for plant in "${plants[@]}"; do
   file=${plant%%:*} header=${plant#*:}
