@@ -4,8 +4,8 @@
 //   Grid_* { ApplyChangesAtExit apply; ... MarkPictureStale ... } -> ~ApplyChangesAtExit ->
 //   ApplyStaleGrids
 //     -> ReleaseOrphanedChildGrids (when links are stale)
-//     -> FitView (UpdateScrollBars) per grid whose view is stale and shows -> PaintGrid per
-//        stale grid
+//     -> FitView (UpdateScrollBars, or FitResizedGrid) per grid whose view is stale and shows
+//     -> PaintGrid per stale grid
 //     -> PlaceDetailGadgets
 //     -> ReportAccessibleChanges (when watched)
 // A grid whose redraw switch is off keeps its view stale past the apply point; the next

@@ -15,8 +15,8 @@
 //      measures the window lines alone, for runs under an X server)
 //   bench_compare --side NAME ...   (one side, as the driver starts it; prints its samples)
 //
-//   main -> RunSide (child) | Drive -> per round and side: RunChild -> ReadSamples
-//                                   -> CheckCopies -> PrintTable
+//   main -> RunSide (child) | Drive -> per round and side: RunChild (pools the child's samples)
+//                                   -> CheckCopies -> PrintTable -> PrintRounds
 #include <unistd.h>
 
 #include <algorithm>

@@ -11,6 +11,12 @@ using namespace gridgadget;
 
 namespace {
 
+// The next step of a linear congruential sequence: varied cell indexes at the cost of a multiply.
+uint32_t NextIndexSeed(uint32_t k) {
+    constexpr uint32_t kMultiplier = 1664525u, kIncrement = 1013904223u;
+    return k * kMultiplier + kIncrement;
+}
+
 int BigGrid() {
     static int grid = [] {
         UseHeadlessHost();
@@ -36,7 +42,7 @@ void BM_SelectCell(benchmark::State& state) {
     BigGrid();
     uint32_t k = 0;
     for (auto _ : state) {
-        k = k * 1664525u + 1013904223u;
+        k = NextIndexSeed(k);
         benchmark::DoNotOptimize(SelectCell(CurrentGrid(), static_cast<int>(k % 127),
                                             static_cast<int>((k >> 8) % 32767)));
     }
@@ -47,7 +53,7 @@ void BM_ColumnWidthRead(benchmark::State& state) {
     BigGrid();
     uint32_t k = 0;
     for (auto _ : state) {
-        k = k * 1664525u + 1013904223u;
+        k = NextIndexSeed(k);
         benchmark::DoNotOptimize(ColumnWidthOf(CurrentGrid(), static_cast<int>(k % 127)));
     }
 }
@@ -57,7 +63,7 @@ void BM_RowHeightRead(benchmark::State& state) {
     BigGrid();
     uint32_t k = 0;
     for (auto _ : state) {
-        k = k * 1664525u + 1013904223u;
+        k = NextIndexSeed(k);
         benchmark::DoNotOptimize(RowHeightOf(CurrentGrid(), static_cast<int>(k % 32767)));
     }
 }
@@ -67,7 +73,7 @@ void BM_CellTextRead(benchmark::State& state) {
     BigGrid();
     uint32_t k = 0;
     for (auto _ : state) {
-        k = k * 1664525u + 1013904223u;
+        k = NextIndexSeed(k);
         benchmark::DoNotOptimize(CellTextOf(CurrentGrid(), static_cast<int>(k % 127),
                                             static_cast<int>((k >> 8) % 32767)));
     }

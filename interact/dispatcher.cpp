@@ -238,11 +238,10 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
     }
 }
 
-// A release belongs to the press before it: without one on the current grid it extends
-// nothing. After a double click it ends the click on the cell its first half selected.
+// A release belongs to the press before it, on the grid that press went to: without one it
+// extends nothing. After a double click it ends the click on the cell its first half selected.
 int Released(int mx, int my) {
     GridModel& m = Model();
-    // A release belongs to the press before it, on the grid that press went to.
     GridRecord* g = LiveGridOf(m.lastPressGrid);
     bool live = g && g->editing <= 0 && TakesInput(g->gridAccess);
     bool pressed = live && g->gadget == m.pressedGrid;

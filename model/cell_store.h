@@ -12,7 +12,7 @@
 
 namespace gridgadget {
 
-// Index of the cell in the shared list, made CurrentCellRecord; -1 for a negative index. An
+// Index of the cell in the shared list, made the model's currentCell; -1 for a negative index. An
 // index past the end selects the last cell of the list.
 int32_t SelectCell(GridRecord& g, int column, int row);
 std::string CellTextOf(GridRecord& g, int column, int row);

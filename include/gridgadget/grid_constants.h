@@ -18,7 +18,8 @@ inline constexpr int8_t GRID_TYPE_USD = 33;
 inline constexpr int8_t GRID_TYPE_PERCENT = 64;
 inline constexpr int8_t GRID_TYPE_USER = 127;
 
-// Colour slots of every grid (Grid_SetColor), and the fixed colour of drawn symbols.
+// Colour slots of every grid (Grid_SetBackColor and the other colour setters), and the fixed
+// colour of drawn symbols.
 inline constexpr int GRID_COLOR_BACK = 0;
 inline constexpr int GRID_COLOR_LINE = 1;
 inline constexpr int GRID_COLOR_CELL = 2;

@@ -14,8 +14,8 @@ TEST_F(Limits, CountsPastTheCapsAreClamped) {
         int columns, rows;
         int wantColumns, wantRows;
     } cases[] = {
-        {127, 32767, 127, 32767}, {128, 32768, 127, 32767}, {200, 40000, 127, 32767},
-        {256, 65536, 127, 32767}, {257, 65546, 127, 32767}, {-1, -5, 0, 0},
+        {127, 32767, 127, 32767},    {128, 32768, 127, 32767}, {200, 40000, 127, 32767},
+        {256, 65536, 127, 32767},    {257, 65546, 127, 32767}, {-1, -5, 0, 0},
         {1000, 1 << 20, 127, 32767},
     };
     for (const Case& c : cases) {
@@ -32,8 +32,8 @@ TEST_F(Limits, IndexesPastTheirFieldsAreRefusedNotWrapped) {
     struct Case {
         int column, row;
     } cases[] = {
-        {0, 65541},  {0, 65536},      {0, -65531}, {256, 0},   {261, 5},
-        {-251, 5},   {1 << 20, 1},    {0, 32767},  {127, 0},   {0, INT32_MIN},
+        {0, 65541}, {0, 65536},   {0, -65531}, {256, 0}, {261, 5},
+        {-251, 5},  {1 << 20, 1}, {0, 32767},  {127, 0}, {0, INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));

@@ -48,22 +48,22 @@ Bytes HuffmanTables() {
     return payload;
 }
 
-Bytes Frame(const GreyJpeg& spec) {
-    int width = spec.blocks * kBlock;
+Bytes Frame(const GreyJpeg& shape) {
+    int width = shape.blocks * kBlock;
     Bytes payload{8,
                   0,
                   kBlock,
                   static_cast<unsigned char>(width >> 8),
                   static_cast<unsigned char>(width),
-                  static_cast<unsigned char>(spec.components)};
-    for (int id = 1; id <= spec.components; ++id)
+                  static_cast<unsigned char>(shape.components)};
+    for (int id = 1; id <= shape.components; ++id)
         payload.insert(payload.end(), {static_cast<unsigned char>(id), 0x11,
-                                       static_cast<unsigned char>(spec.frame_quant_table)});
+                                       static_cast<unsigned char>(shape.frame_quant_table)});
     return payload;
 }
 
-Bytes ScanHeader(const GreyJpeg& spec) {
-    unsigned char spectral_end = spec.progressive ? 0 : kCoefficients - 1;
+Bytes ScanHeader(const GreyJpeg& shape) {
+    unsigned char spectral_end = shape.progressive ? 0 : kCoefficients - 1;
     return {1, 1, 0x00, 0, spectral_end, 0};
 }
 
@@ -102,21 +102,21 @@ void PutDifference(BitWriter& out, int difference) {
     out.Put(bits & ((1u << category) - 1), category);
 }
 
-Bytes ScanData(const GreyJpeg& spec) {
+Bytes ScanData(const GreyJpeg& shape) {
     BitWriter out;
-    for (int block = 0; block < spec.blocks; ++block) {
-        if (spec.restart_interval > 0 && block > 0 && block % spec.restart_interval == 0) {
+    for (int block = 0; block < shape.blocks; ++block) {
+        if (shape.restart_interval > 0 && block > 0 && block % shape.restart_interval == 0) {
             out.Align();
-            if (spec.restart_markers) {
-                int number = (block / spec.restart_interval - 1) % kRestartNumbers;
+            if (shape.restart_markers) {
+                int number = (block / shape.restart_interval - 1) % kRestartNumbers;
                 out.bytes().push_back(0xFF);
                 out.bytes().push_back(static_cast<unsigned char>(kRestart0 + number));
             }
         }
         // Restarting resets the prediction, which the difference of the interval's first block
         // starts again from.
-        PutDifference(out, spec.dc_step);
-        if (!spec.progressive) out.Put(0, 1);  // end of block
+        PutDifference(out, shape.dc_step);
+        if (!shape.progressive) out.Put(0, 1);  // end of block
     }
     out.Align();
     return out.bytes();
@@ -124,21 +124,22 @@ Bytes ScanData(const GreyJpeg& spec) {
 
 }  // namespace
 
-Bytes GreyJpegBytes(const GreyJpeg& spec) {
+Bytes GreyJpegBytes(const GreyJpeg& shape) {
     Bytes out;
     Marker(out, kStart);
-    if (spec.quant_at == QuantAt::kBeforeFrame) Segment(out, kQuant, QuantTable(spec.quant_value));
-    Segment(out, spec.progressive ? kProgressive : kBaseline, Frame(spec));
-    if (spec.quant_at == QuantAt::kBeforeScan) Segment(out, kQuant, QuantTable(spec.quant_value));
+    if (shape.quant_at == QuantAt::kBeforeFrame)
+        Segment(out, kQuant, QuantTable(shape.quant_value));
+    Segment(out, shape.progressive ? kProgressive : kBaseline, Frame(shape));
+    if (shape.quant_at == QuantAt::kBeforeScan) Segment(out, kQuant, QuantTable(shape.quant_value));
     Segment(out, kHuffman, HuffmanTables());
-    if (spec.restart_interval > 0)
+    if (shape.restart_interval > 0)
         Segment(out, kRestartInterval,
-                {static_cast<unsigned char>(spec.restart_interval >> 8),
-                 static_cast<unsigned char>(spec.restart_interval)});
-    Segment(out, kScan, ScanHeader(spec));
-    Bytes data = ScanData(spec);
+                {static_cast<unsigned char>(shape.restart_interval >> 8),
+                 static_cast<unsigned char>(shape.restart_interval)});
+    Segment(out, kScan, ScanHeader(shape));
+    Bytes data = ScanData(shape);
     out.insert(out.end(), data.begin(), data.end());
-    if (spec.quant_at == QuantAt::kAfterScan) Segment(out, kQuant, QuantTable(spec.quant_value));
+    if (shape.quant_at == QuantAt::kAfterScan) Segment(out, kQuant, QuantTable(shape.quant_value));
     Marker(out, kEnd);
     return out;
 }

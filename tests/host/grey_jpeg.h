@@ -21,6 +21,6 @@ struct GreyJpeg {
     bool restart_markers = true;  // a restart marker after each interval but the last
 };
 
-Bytes GreyJpegBytes(const GreyJpeg& spec);
+Bytes GreyJpegBytes(const GreyJpeg& shape);
 // The grey level stb decodes a block with DC value `dc` (after quantization) to.
 int GreyLevel(int dc);

@@ -229,16 +229,16 @@ TEST(DecodeImage, JpegsShowingBlocksNoScanWroteAreRefused) {
 
 // The grey level of each block's middle against the level of its DC value, which stb forms in
 // 16 bits from the DC sum times the quantization, however large the sum.
-void ExpectBlockLevels(const char* what, const GreyJpeg& spec) {
+void ExpectBlockLevels(const char* what, const GreyJpeg& shape) {
     constexpr int kBlockSide = 8, kMiddle = 4, kIdctRounding = 1;
-    Bytes bytes = GreyJpegBytes(spec);
+    Bytes bytes = GreyJpegBytes(shape);
     auto image = DecodeImage(bytes.data(), bytes.size());
     ASSERT_TRUE(image.has_value()) << what;
-    ASSERT_EQ(image->width, spec.blocks * kBlockSide) << what;
-    for (int block = 0; block < spec.blocks; ++block) {
-        int in_interval = spec.restart_interval ? block % spec.restart_interval : block;
-        long long sum = static_cast<long long>(in_interval + 1) * spec.dc_step;
-        auto dc = static_cast<int16_t>(sum * spec.quant_value);
+    ASSERT_EQ(image->width, shape.blocks * kBlockSide) << what;
+    for (int block = 0; block < shape.blocks; ++block) {
+        int in_interval = shape.restart_interval ? block % shape.restart_interval : block;
+        long long sum = static_cast<long long>(in_interval + 1) * shape.dc_step;
+        auto dc = static_cast<int16_t>(sum * shape.quant_value);
         uint32_t pixel = image->pixels[kMiddle * image->width + block * kBlockSide + kMiddle];
         EXPECT_NEAR(static_cast<int>(pixel & 0xFF), GreyLevel(dc), kIdctRounding)
             << what << ", block " << block;
@@ -248,7 +248,7 @@ void ExpectBlockLevels(const char* what, const GreyJpeg& spec) {
 TEST(DecodeImage, GreyJpegsLoadWithTheirLevels) {
     const struct {
         const char* what;
-        GreyJpeg spec;
+        GreyJpeg shape;
     } cases[] = {
         {"sequential", {.blocks = 3, .dc_step = 100, .quant_value = 2}},
         {"falling DC values", {.blocks = 3, .dc_step = -300, .quant_value = 2}},
@@ -258,7 +258,7 @@ TEST(DecodeImage, GreyJpegsLoadWithTheirLevels) {
         {"restart every 2 blocks",
          {.blocks = 5, .dc_step = 100, .quant_value = 2, .restart_interval = 2}},
     };
-    for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
+    for (const auto& c : cases) ExpectBlockLevels(c.what, c.shape);
 }
 
 // The DC sum times the quantization passes INT_MAX on the second block with a 16-bit table, on
@@ -268,12 +268,12 @@ TEST(DecodeImage, JpegDcSumsPastIntDecodeToTheirLow16Bits) {
     constexpr int kLargestStep = 32767;
     const struct {
         const char* what;
-        GreyJpeg spec;
+        GreyJpeg shape;
     } cases[] = {
         {"16-bit table", {.blocks = 2, .dc_step = kLargestStep, .quant_value = 65535}},
         {"8-bit table", {.blocks = 260, .dc_step = kLargestStep, .quant_value = 255}},
     };
-    for (const auto& c : cases) ExpectBlockLevels(c.what, c.spec);
+    for (const auto& c : cases) ExpectBlockLevels(c.what, c.shape);
 }
 
 Bytes TopDown(Bytes bmp) {

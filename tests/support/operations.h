@@ -42,10 +42,10 @@ struct OperationWorld {
 };
 
 // What one operation did: its name for the log, and the grids it addressed. A user event
-// addresses the active grid before and after it, the current grid (a release goes there),
-// every editing grid, and the parents and children of all of these; a public call addresses
-// the grid it names (and Grid_SetActiveGrid also the one it activates). Every other grid must
-// come out of the operation as it went in.
+// addresses the active grid before and after it, the grid the last press went to (a release
+// ends its click there), every editing grid, and the parents and children of all of these; a
+// public call addresses the grid it names (and Grid_SetActiveGrid also the one it activates).
+// Every other grid must come out of the operation as it went in.
 struct OperationStep {
     std::string name;
     std::vector<int> grids;
