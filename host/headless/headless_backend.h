@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,12 @@ class HeadlessHost : public RasterHost {
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
         if (recordChanges_) changes_.push_back({grid, change, column, row});
     }
+    // None until a test sets one.
+    bool SystemPalette(HostPalette& palette) override {
+        if (!palette_) return false;
+        palette = *palette_;
+        return true;
+    }
 
     // Control side, used through the Headless* functions.
     // A character event taken by the focused text field; false when none has the focus.
@@ -136,6 +143,7 @@ class HeadlessHost : public RasterHost {
     bool ComposeWindow(int32_t window, Image32& out);
     size_t PendingEvents() const { return queue_.size(); }
     void RecordAccessibleChanges(bool on) { recordChanges_ = on; }
+    void SetPalette(const HostPalette& palette) { palette_ = palette; }
     std::vector<HeadlessAccessibleChange> TakeAccessibleChanges() {
         return std::exchange(changes_, {});
     }
@@ -186,6 +194,7 @@ class HeadlessHost : public RasterHost {
     int32_t focus_ = 0;
     bool recordChanges_ = false;
     std::vector<HeadlessAccessibleChange> changes_;
+    std::optional<HostPalette> palette_;
     std::function<bool()> idle_;
     std::map<int32_t, std::vector<HostRect>> changed_;  // by image view
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
