@@ -194,12 +194,12 @@ class HeadlessHost : public RasterHost {
     int32_t focus_ = 0;
     bool recordChanges_ = false;
     std::vector<HeadlessAccessibleChange> changes_;
-    std::optional<HostPalette> palette_;
     std::function<bool()> idle_;
     std::map<int32_t, std::vector<HostRect>> changed_;  // by image view
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;
+    std::optional<HostPalette> palette_;  // none until a test sets one
 };
 
 // The installed headless backend; aborts when the current host is another one.
