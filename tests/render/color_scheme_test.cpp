@@ -252,15 +252,19 @@ TEST_F(ColorScheme, OwnTextAndHeaderColoursReachEveryPlaceTheyPaint) {
     }
 }
 
-TEST_F(ColorScheme, TextOnAColumnOrRowColourReads) {
+// Backgrounds the application chose under the palette's texts: a column's, a row's, and the
+// selection slot in a light yellow that the palette's light highlighted text cannot read on.
+TEST_F(ColorScheme, TextOnTheApplicationsBackgroundsReads) {
     HeadlessSetPalette(DarkPalette());
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     Grid_SetColumnColor(grid, 3, static_cast<int>(Rgb(250, 240, 160)));  // light: dark text
     Grid_SetRowColor(grid, 3, static_cast<int>(Rgb(60, 20, 20)));        // dark: light text
+    Grid_SetSelectionColor(grid, static_cast<int>(Rgb(255, 255, 120)));
     Grid_SetCellText(grid, 3, 4, "HIH");
     Grid_SetCellText(grid, 4, 3, "HIH");
     EXPECT_EQ(InkShortOfContrast(Cell("light column colour", 3, 4)), "");
     EXPECT_EQ(InkShortOfContrast(Cell("dark row colour", 4, 3)), "");
+    EXPECT_EQ(InkShortOfContrast(Cell("light selection", 0, 0)), "");
 }
 
 TEST_F(ColorScheme, TheDefaultSchemeComesBackAsItWas) {
