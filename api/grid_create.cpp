@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "api/accessible_reader.h"
+#include "api/color_scheme_calls.h"
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "layout/view_position.h"
+#include "model/color_scheme.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
 #include "render/frame_bands.h"
@@ -17,9 +19,6 @@
 using namespace gridgadget;
 
 namespace {
-
-constexpr uint32_t kDefaultColors[kColorSlots] = {0x999999, 0xBBBBBB, 0xFFFFFF, 0x000000, 0xBBFFFF,
-                                                  0xFFFF00, 0xA0FFFF, 0xE0E0E0, 0xDFDF80, 0xFFFFDD};
 
 void AddCells(GridRecord& g) {
     g.rows.clear();
@@ -56,6 +55,7 @@ int Grid_Init() {
     FreeStripImages();
     InitModel();
     InstallGridReader();
+    InstallPaletteListener();
     return 0;
 }
 
@@ -76,7 +76,7 @@ int Grid_Create(int gadget, int x, int y, int width, int height, int columns, in
     if (!allocate) Grid_Free(gadget);
     GridModel& m = Model();
     GridRecord& g = AddGridRecord();
-    std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), g.colors.begin());
+    g.colors = kDefaultColors;
     g.x = Saturated16(x);
     g.y = Saturated16(y);
     g.width = Saturated16(width);

@@ -41,6 +41,7 @@ int SetColor(int grid, int slot, int color) {
     GridRecord* g = LookUpGrid(grid);
     if (!g) return 0;
     g->colors[slot] = static_cast<uint32_t>(color);
+    g->ownColors |= static_cast<uint16_t>(1u << slot);  // the scheme leaves it from now on
     MarkPictureStale(*g);
     return 0;
 }

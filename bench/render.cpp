@@ -50,6 +50,24 @@ void BM_FullRepaint_OneSummedColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint_OneSummedColumn)->Arg(kBigRows)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The same under a dark system palette, every other column with a colour of its own: each
+// cell's text colour is chosen by its background, and made readable on a column's colour.
+void BM_FullRepaint_SystemPalette(benchmark::State& state) {
+    int grid = SummedGrid(1, 1000);
+    HostPalette dark;
+    dark.base = 0x242220;
+    dark.text = 0xEBE6E4;
+    dark.button = 0x3C3634;
+    dark.buttonText = 0xE8E2E0;
+    dark.highlight = 0xBE6E28;
+    dark.highlightedText = 0xFFFBFA;
+    HeadlessSetPalette(dark);
+    Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
+    for (int c = 1; c < kBigColumns; c += 2) Grid_SetColumnColor(grid, c, 0x80C0F0);
+    for (auto _ : state) FullRepaint(grid);
+}
+BENCHMARK(BM_FullRepaint_SystemPalette)->Unit(benchmark::kMillisecond);
+
 // Every visible column summed and the totals row in view; the time must not grow with the row
 // count, since the sums come from their caches.
 void BM_FullRepaint_AllVisibleSummed(benchmark::State& state) {

@@ -13,6 +13,7 @@ std::unique_ptr<HostBackend>& Slot() {
 }
 const HostGridReader* installedReader = nullptr;
 bool accessibilityWatched = false;
+HostPaletteListener paletteListener = nullptr;
 }  // namespace
 
 HostBackend& HostInstallBackend(std::unique_ptr<HostBackend> backend) {
@@ -296,4 +297,14 @@ bool HostAccessibilityWatched() {
 }
 void HostAccessibleChange(int32_t grid, int32_t change, int column, int row) {
     HostCurrentBackend().AccessibleChange(grid, change, column, row);
+}
+
+bool HostSystemPalette(HostPalette& palette) {
+    return HostCurrentBackend().SystemPalette(palette);
+}
+void HostInstallPaletteListener(HostPaletteListener listener) {
+    paletteListener = listener;
+}
+void HostPaletteChanged() {
+    if (paletteListener) paletteListener();
 }

@@ -26,6 +26,17 @@ namespace gridgadget {
 
 inline constexpr int kColorSlots = 10;
 
+// What the system palette gives besides the slots, for what is drawn over each kind of place:
+// the painter makes each readable on the background it lands on (render/drawn_colors.h).
+struct PaletteInks {
+    uint32_t text = 0;          // over cells
+    uint32_t selectedText = 0;  // over selected cells
+    uint32_t lockedText = 0;    // over read-only cells
+    uint32_t headerText = 0;    // over headers
+    uint32_t totalsBack = 0;    // the totals row's cells
+    uint32_t totalsText = 0;    // over them
+};
+
 struct Cell {
     CellText text;
     int8_t access = 0;  // 0 and above full, -1..-15 read-only, -16 and below no access
@@ -119,6 +130,10 @@ struct GridView {
     int8_t rowHeaderVisible = -1;
     int8_t rowHeaderWidth = 50;
     std::array<uint32_t, kColorSlots> colors{};
+    int8_t colorScheme = GRID_COLOR_SCHEME_DEFAULT;
+    bool paletteShown = false;  // the slots the application left and paletteInks hold a palette
+    uint16_t ownColors = 0;     // a bit (1 << slot) per slot the application set
+    PaletteInks paletteInks;
     int8_t redraw = 1;
     int8_t sumRowVisible = 0;
     int8_t hScrollHidden = 0, vScrollHidden = 0;

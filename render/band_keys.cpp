@@ -114,6 +114,10 @@ uint64_t FrameKey(const GridRecord& g, const std::vector<ColumnPaint>& columns) 
         .Add(g.imageWidth)
         .Add(g.imageHeight);
     for (uint32_t color : g.colors) key.Add(color);
+    // The inks drawn over the slots' colours (render/drawn_colors.h) follow from these.
+    const PaletteInks& inks = g.paletteInks;
+    key.Add(g.paletteShown).Add(g.ownColors).Add(inks.text).Add(inks.selectedText);
+    key.Add(inks.lockedText).Add(inks.headerText).Add(inks.totalsBack).Add(inks.totalsText);
     key.Add(static_cast<uint64_t>(g.font))
         .Add(g.gridLines)
         .Add(g.rowHeaderVisible)

@@ -104,18 +104,17 @@ std::string FitSuffix(std::string_view text, int width) {
     return std::string(FitSuffixView(text, width).text);
 }
 
-void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value) {
+void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value, uint32_t color) {
     int h = g.defaultRowHeight;
     int s = h / 2;
     int bx = x + width / 2 - s / 2;
     int by = y + h / 2 - s / 2 - 3;
-    uint32_t text = g.colors[GRID_COLOR_TEXT];
     HostDrawingMode(HOST_MODE_OUTLINED);
-    HostBox(bx, by, s, s, text);
+    HostBox(bx, by, s, s, color);
     HostDrawingMode(HOST_MODE_TRANSPARENT);
     if (value == 1) {
-        HostLine(bx, by, s, s, text);
-        HostLine(bx, by + (s / 2) * 2, s, -s, text);
+        HostLine(bx, by, s, s, color);
+        HostLine(bx, by + (s / 2) * 2, s, -s, color);
     }
 }
 
@@ -133,11 +132,11 @@ FittedText NumberOverflowFill(int width) {
     return FitPrefixView(std::string_view(kSigns).substr(0, std::min(most, kSigns.size())), width);
 }
 
-void DrawImageCell(std::string_view text, int x, int y, int width, int height) {
+void DrawImageCell(std::string_view text, int x, int y, int width, int height, uint32_t color) {
     int32_t image = IntegerValueOf(text);
     if (image == 0) return;
     if (!HostIsImage(image)) {
-        HostDrawText(x, y, "no img");
+        HostDrawText(x, y, "no img", color);
         return;
     }
     int iw = HostImageWidth(image), ih = HostImageHeight(image);
@@ -151,14 +150,15 @@ void DrawImageCell(std::string_view text, int x, int y, int width, int height) {
 }  // namespace
 
 void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, int width,
-                     int8_t type, int8_t align, int height, const std::string& format) {
+                     int8_t type, int8_t align, int height, uint32_t color,
+                     const std::string& format) {
     if (width <= 0) return;  // a hidden column shows nothing
     if (type == GRID_TYPE_CHECKBOX) {
-        DrawCheckBox(g, x, y, width, static_cast<int8_t>(IntegerValueOf(text)));
+        DrawCheckBox(g, x, y, width, static_cast<int8_t>(IntegerValueOf(text)), color);
         return;
     }
     if (type == GRID_TYPE_IMAGE) {
-        DrawImageCell(text, x, y, width, height);
+        DrawImageCell(text, x, y, width, height, color);
         return;
     }
     std::string display;
@@ -184,7 +184,7 @@ void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, i
     } else {
         shown = FitPrefixView(text, width);
     }
-    if (!shown.text.empty()) HostDrawText(x, y, shown.text);
+    if (!shown.text.empty()) HostDrawText(x, y, shown.text, color);
 }
 
 std::string HiddenCellText(std::string_view text, int width, int8_t type, const std::string& format,

@@ -11,11 +11,12 @@
 namespace gridgadget {
 
 // align: 2 centre, 1 or -1 right (-1 only for typed values), anything else left. height: the
-// row height for data cells, 0 for headers and totals. format: the column's mask.
+// row height for data cells, 0 for headers and totals. color: of the text or check box.
+// format: the column's mask.
 void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, int width,
-                     int8_t type, int8_t align, int height,
+                     int8_t type, int8_t align, int height, uint32_t color,
                      const std::string& format = std::string());
-void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value);
+void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value, uint32_t color);
 // The whole display text of a data cell when DrawCellContent shows less of it in width (cut,
 // or a number's '#' fill); empty when the cell shows all of it or shows no text (check box,
 // image). pointDecimal as for CellDisplayText. A text longer than kMaxToolTipBytes is cut

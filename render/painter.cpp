@@ -1,6 +1,7 @@
-// PaintGrid -> (virtual grid: FetchFrameCells) -> background -> column headers (DrawCellContent,
-// DrawSortKeyMarks)
-//           -> per row: row header (DrawRowExpander), cells (CellBackground, DrawCellContent),
+// PaintGrid -> (virtual grid: FetchFrameCells) -> the frame's colours (DrawnColorsOf) -> background
+//           -> column headers (DrawCellContent, DrawSortKeyMarks)
+//           -> per row: row header (DrawRowExpander), cells (CellBackground, CellInk,
+//              DrawCellContent),
 //              the back colour over an expanded row's detail area
 //           -> totals row (DrawTotalsCell -> ColumnSum)
 //           -> the image view shows the backing image and the rows that changed.
@@ -23,6 +24,7 @@
 #include "render/band_keys.h"
 #include "render/cell_background.h"
 #include "render/cell_content.h"
+#include "render/drawn_colors.h"
 #include "render/frame_bands.h"
 #include "render/frozen_edges.h"
 #include "render/record_texts.h"
@@ -43,7 +45,8 @@ void CellBox(const GridRecord& g, int x, int y, int w, int h, uint32_t color) {
         HostBox(x, y, w, h, color);
 }
 
-void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) {
+void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns,
+                        const DrawnColors& d) {
     int x = 0;
     int h = g.defaultRowHeight;
     if (g.rowHeaderVisible == 1) {
@@ -51,26 +54,31 @@ void PaintColumnHeaders(GridRecord& g, const std::vector<ColumnPaint>& columns) 
         x += g.rowHeaderWidth;
     }
     for (const ColumnPaint& p : columns) {
-        int slot = InSelectedColumns(g, p.column) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
+        bool selected = InSelectedColumns(g, p.column);
+        int slot = selected ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
+        uint32_t text = selected ? d.headerSelection : d.header;
         CellBox(g, x, 0, p.width, h, g.colors[slot]);
-        HostFrontColor(g.colors[GRID_COLOR_TEXT]);
-        DrawCellContent(g, HeaderView(p), x + 2, 2, p.width, GRID_TYPE_STRING, HeaderAlign(p), 0);
-        DrawSortKeyMarks(g, x, p.width, p.column);
+        DrawCellContent(g, HeaderView(p), x + 2, 2, p.width, GRID_TYPE_STRING, HeaderAlign(p), 0,
+                        text);
+        DrawSortKeyMarks(g, x, p.width, p.column, text,
+                         selected ? d.headerSelectionMark : d.headerMark);
         x += p.width;
     }
 }
 
-void PaintRowHeader(GridRecord& g, int r, int y, int h) {
-    int slot = InSelectedRows(g, r) ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
+void PaintRowHeader(GridRecord& g, int r, int y, int h, const DrawnColors& d) {
+    bool selected = InSelectedRows(g, r);
+    int slot = selected ? GRID_COLOR_HEADER_SELECTION : GRID_COLOR_HEADER;
     CellBox(g, 0, y, g.rowHeaderWidth, h, g.colors[slot]);
-    HostFrontColor(g.colors[GRID_COLOR_TEXT]);
     std::string number;
     // Cut to what fits right of the 2-pixel inset, so that no pixel of it reaches the first cell.
     FittedText shown = FitPrefixView(RowHeaderView(g, r, number), g.rowHeaderWidth - 2);
-    if (!shown.text.empty()) HostDrawText(2, y + 2, shown.text, g.colors[GRID_COLOR_TEXT]);
+    if (!shown.text.empty())
+        HostDrawText(2, y + 2, shown.text, selected ? d.headerSelection : d.header);
     if (g.rowGadgetMode == 1 && RowGadgetOf(g, r) != 0) {
         RowRecord* record = RowRecordOf(g, r);
-        DrawRowExpander(g, 0, y, g.rowHeaderWidth, record ? record->gadgetState : 0);
+        DrawRowExpander(g, 0, y, g.rowHeaderWidth, record ? record->gadgetState : 0,
+                        selected ? d.headerSelectionMark : d.headerMark);
     }
 }
 
@@ -108,16 +116,26 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
     }
 }
 
+// The ink over one cell of row r, which the cell's background decides.
+uint32_t CellInkOf(const GridRecord& g, const DrawnColors& d, const ColumnPaint& p,
+                   const Cell& cell, int r, uint32_t rowColor) {
+    if (d.oneCellInk) return d.cells.cell;
+    uint32_t cellColor = CellColorFrom(p.color, rowColor, g.colors[GRID_COLOR_CELL]);
+    CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
+                         g.gridAccess, g.gadget == ActiveGrid, cellColor};
+    return CellInk(state, d);
+}
+
 // The cells' contents over their boxes. A text may run past its cell's right edge; the next cell
 // is drawn over it, so it is cut there. Past the last cell it shows, as over the back colour.
 // Cells outside left .. right, which the band does not copy, are left out; a cell just right of
 // it is drawn, as its text may begin left of the cell.
 void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& columns, int r, int x,
-                       int y, int h, int left, int right) {
+                       int y, int h, int left, int right, const DrawnColors& d) {
     const CellRow& row = g.rows[r];
     size_t last = columns.size();
     while (last > 0 && columns[last - 1].width <= 0) --last;
-    HostFrontColor(g.colors[GRID_COLOR_TEXT]);
+    uint32_t rowColor = d.oneCellInk ? 0 : RowColorOf(g, r);
     for (size_t i = 0; i < last; ++i) {
         const ColumnPaint& p = columns[i];
         if (p.width <= 0) continue;
@@ -130,7 +148,8 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
         else
             HostUnclipOutput();
         const Cell& cell = row.cells[g.slotOf[p.column]];
-        DrawCellContent(g, cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h, p.format);
+        DrawCellContent(g, cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h,
+                        CellInkOf(g, d, p, cell, r, rowColor), p.format);
         x += p.width;
     }
     HostUnclipOutput();
@@ -148,13 +167,13 @@ void PlaceCursorCell(GridRecord& g, const GridLayout& layout, int r, int startX,
 
 // Cells outside left .. right, which the band does not copy, are left out, as in a row band.
 void PaintTotalsRow(GridRecord& g, const GridLayout& layout,
-                    const std::vector<ColumnPaint>& columns, int startX, int y, int left,
-                    int right) {
+                    const std::vector<ColumnPaint>& columns, const DrawnColors& d, int startX,
+                    int y, int left, int right) {
     for (size_t i = 0; i < layout.columns.size(); ++i) {
         const ColumnSpan& span = layout.columns[i];
         int x = span.x - layout.rowStart + startX;
         if (x + span.width <= left || x >= right + FrameBands::kTextOverhang) continue;
-        DrawTotalsCell(g, x, y, columns[i]);
+        DrawTotalsCell(g, x, y, columns[i], d);
     }
 }
 
@@ -178,6 +197,7 @@ constexpr uint64_t kRowsEdgeKey = 0x66726F7A656E2D72ull;
 struct FrameLayout {
     GridLayout grid;
     std::vector<ColumnPaint> columns;
+    DrawnColors colors;
     std::vector<int> partEnds;  // where a row band's parts end: the row header, then each cell
     uint64_t key = 0;
     bool rowsAlwaysDrawn = false;  // pictures can change without anything a key sees
@@ -187,6 +207,7 @@ FrameLayout LayOutFrame(GridRecord& g) {
     FrameLayout frame;
     frame.grid = LayOutGrid(g);
     frame.columns = VisibleColumns(g, frame.grid.columns);
+    frame.colors = DrawnColorsOf(g);
     frame.key = FrameKey(g, frame.columns);
     StartRowCellKeys(g, frame.columns);
     for (const ColumnPaint& p : frame.columns)
@@ -206,7 +227,7 @@ void PaintHeaderBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     int h = g.defaultRowHeight;
     if (!bands.Begin(0, h, HeaderBandKey(frame.key, frame.columns))) return;
     HostBox(0, 0, g.imageWidth, h, g.colors[GRID_COLOR_BACK]);
-    PaintColumnHeaders(g, frame.columns);
+    PaintColumnHeaders(g, frame.columns, frame.colors);
     DrawFrozenColumnsEdge(g, frame.grid, 0, h);
     bands.End();
 }
@@ -230,10 +251,10 @@ void PaintRowBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame, co
     uint32_t back = g.colors[GRID_COLOR_BACK];
     HostBox(0, y, rowStart, h, back);
     HostBox(cellsEnd, y, g.imageWidth - cellsEnd, h, back);
-    if (g.rowHeaderVisible == 1 && left < rowStart) PaintRowHeader(g, r, y, h);
+    if (g.rowHeaderVisible == 1 && left < rowStart) PaintRowHeader(g, r, y, h, frame.colors);
     PaintCellBoxes(g, frame.columns, r, rowStart, y, h);
     if (!whole) HostUnclipOutput();
-    PaintCellContents(g, frame.columns, r, rowStart, y, h, left, right);
+    PaintCellContents(g, frame.columns, r, rowStart, y, h, left, right, frame.colors);
     DrawFrozenColumnsEdge(g, frame.grid, y, h);
     if (rowsEdge) DrawFrozenRowsEdge(g, frame.grid, y + h);
     bands.End();
@@ -274,7 +295,7 @@ void PaintTotalsBand(GridRecord& g, FrameBands& bands, const FrameLayout& frame)
     if (bands.Begin(y, h, key, -1, byParts ? &parts : nullptr)) {
         int left = bands.Left(), right = bands.Right();
         HostBox(left, y, right - left, h, g.colors[GRID_COLOR_BACK]);
-        PaintTotalsRow(g, layout, frame.columns, startX, y, left, right);
+        PaintTotalsRow(g, layout, frame.columns, frame.colors, startX, y, left, right);
         if (!layout.rows.empty()) DrawFrozenColumnsEdge(g, layout, y, h);
         bands.End();
     }
@@ -332,58 +353,60 @@ bool PaintGrid(GridRecord& g, int force) {
     return true;
 }
 
-void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p) {
+void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p, const DrawnColors& d) {
     if (!p.showsSum) return;
     int width = p.width;
     int h = g.defaultRowHeight;
-    CellBox(g, x, y, width, h, g.colors[GRID_COLOR_HEADER]);
-    HostLine(x + 2, y + 4, 8, 0, GRID_SYMBOL_COLOR);
-    HostLine(x + 2, y + h - 6, 8, 0, GRID_SYMBOL_COLOR);
-    HostLine(x + 2, y + 4, 6, (h - 8) / 2, GRID_SYMBOL_COLOR);
-    HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, GRID_SYMBOL_COLOR);
-    HostFrontColor(g.colors[GRID_COLOR_TEXT]);
+    CellBox(g, x, y, width, h, d.totalsBack);
+    HostLine(x + 2, y + 4, 8, 0, d.totalsMark);
+    HostLine(x + 2, y + h - 6, 8, 0, d.totalsMark);
+    HostLine(x + 2, y + 4, 6, (h - 8) / 2, d.totalsMark);
+    HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, d.totalsMark);
     if (g.font != 0) HostDrawingFont(g.font);
-    DrawCellContent(g, SumDigits(g, p.column), x + 2, y + 2, width, p.type, -1, 0, p.format);
+    DrawCellContent(g, SumDigits(g, p.column), x + 2, y + 2, width, p.type, -1, 0, d.totals,
+                    p.format);
 }
 
-void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction) {
+void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction,
+                    uint32_t color) {
     int h = g.defaultRowHeight;
     int p = x + width - h / 2 - 4, q = y + h / 2 - 4;
     if (direction == -1) {
-        HostLine(p, q, 8, 0, GRID_SYMBOL_COLOR);
-        HostLine(p, q, 4, 8, GRID_SYMBOL_COLOR);
-        HostLine(p + 8, q, -4, 8, GRID_SYMBOL_COLOR);
+        HostLine(p, q, 8, 0, color);
+        HostLine(p, q, 4, 8, color);
+        HostLine(p + 8, q, -4, 8, color);
     } else {
-        HostLine(p, q + 8, 8, 0, GRID_SYMBOL_COLOR);
-        HostLine(p, q + 8, 4, -8, GRID_SYMBOL_COLOR);
-        HostLine(p + 8, q + 8, -4, -8, GRID_SYMBOL_COLOR);
+        HostLine(p, q + 8, 8, 0, color);
+        HostLine(p, q + 8, 4, -8, color);
+        HostLine(p + 8, q + 8, -4, -8, color);
     }
 }
 
-void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column) {
+void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column, uint32_t text,
+                      uint32_t mark) {
     if (g.sortKeyCount <= 1) {
-        if (column == g.sortColumn) DrawSortMarker(g, x, 0, width, g.sortDirection);
+        if (column == g.sortColumn) DrawSortMarker(g, x, 0, width, g.sortDirection, mark);
         return;
     }
     for (int k = 0; k < g.sortKeyCount; ++k) {
         if (g.sortKeys[k].column != column) continue;
-        DrawSortMarker(g, x, 0, width, g.sortKeys[k].direction);
+        DrawSortMarker(g, x, 0, width, g.sortKeys[k].direction, mark);
         int markerLeft = x + width - g.defaultRowHeight / 2 - 4;
         std::string rank(1, static_cast<char>('1' + k));
-        HostDrawText(markerLeft - HostTextWidth(rank) - 2, 2, rank, g.colors[GRID_COLOR_TEXT]);
+        HostDrawText(markerLeft - HostTextWidth(rank) - 2, 2, rank, text);
     }
 }
 
-void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state) {
+void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state, uint32_t color) {
     if (state == 1) {
-        DrawSortMarker(g, x, y, width, -1);
+        DrawSortMarker(g, x, y, width, -1, color);
         return;
     }
     int h = g.defaultRowHeight;
     int p = x + width - h / 2 - 4, q = y + h / 2 - 4;
-    HostLine(p, q, 0, 8, GRID_SYMBOL_COLOR);
-    HostLine(p, q, 8, 4, GRID_SYMBOL_COLOR);
-    HostLine(p, q + 8, 8, -4, GRID_SYMBOL_COLOR);
+    HostLine(p, q, 0, 8, color);
+    HostLine(p, q, 8, 4, color);
+    HostLine(p, q + 8, 8, -4, color);
 }
 
 }  // namespace gridgadget

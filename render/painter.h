@@ -7,19 +7,21 @@
 
 #include "model/grid_record.h"
 #include "model/records.h"
+#include "render/drawn_colors.h"
 #include "render/visible_columns.h"
 
 namespace gridgadget {
 
 // force 1 paints even while the grid's redraw switch is off; true when it painted.
 bool PaintGrid(GridRecord& g, int force);
-// A totals cell of a column the frame shows, at x, y.
-void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p);
-void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction);
-// The header marks of column's sort key at x: its direction, and its rank from 1 when the last
-// sort had more than one key.
-void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column);
-void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state);
+// A totals cell of a column the frame shows, at x, y, in the frame's colours.
+void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p, const DrawnColors& d);
+void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction, uint32_t color);
+// The header marks of column's sort key at x: its direction (in mark), and its rank from 1 (in
+// text) when the last sort had more than one key.
+void DrawSortKeyMarks(const GridRecord& g, int x, int width, int column, uint32_t text,
+                      uint32_t mark);
+void DrawRowExpander(const GridRecord& g, int x, int y, int width, int8_t state, uint32_t color);
 // The sum of the column's cell values (NumberValueOf): exact for plain decimals of up to six
 // decimals, rounded once to a double; also kept in the column's sumValue. Recomputed only when
 // the column's cells changed since the last sum.

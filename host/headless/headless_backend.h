@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,12 @@ class HeadlessHost : public RasterHost {
     void AccessibleChange(int32_t grid, int32_t change, int column, int row) override {
         if (recordChanges_) changes_.push_back({grid, change, column, row});
     }
+    // None until a test sets one.
+    bool SystemPalette(HostPalette& palette) override {
+        if (!palette_) return false;
+        palette = *palette_;
+        return true;
+    }
 
     // Control side, used through the Headless* functions.
     // A character event taken by the focused text field; false when none has the focus.
@@ -140,6 +147,7 @@ class HeadlessHost : public RasterHost {
     bool ComposeWindow(int32_t window, Image32& out);
     size_t PendingEvents() const { return queue_.size(); }
     void RecordAccessibleChanges(bool on) { recordChanges_ = on; }
+    void SetPalette(const HostPalette& palette) { palette_ = palette; }
     std::vector<HeadlessAccessibleChange> TakeAccessibleChanges() {
         return std::exchange(changes_, {});
     }
@@ -195,6 +203,7 @@ class HeadlessHost : public RasterHost {
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;
+    std::optional<HostPalette> palette_;  // none until a test sets one
 };
 
 // The installed headless backend; aborts when the current host is another one.

@@ -124,3 +124,8 @@ void HeadlessRecordAccessibleChanges(bool on) {
 std::vector<HeadlessAccessibleChange> HeadlessTakeAccessibleChanges() {
     return Headless().TakeAccessibleChanges();
 }
+
+void HeadlessSetPalette(const HostPalette& palette) {
+    Headless().SetPalette(palette);
+    HostPaletteChanged();
+}

@@ -7,7 +7,7 @@
 //                    mouse move -> 512 (repeated while held past the pressed widget);
 //                    wheel -> 522 / 526 (consumed); bound key -> menu
 //                    event (consumed); a character no editor takes -> 258; close -> 16;
-//                    resize -> 5
+//                    resize -> 5; the application's palette changed -> HostPaletteChanged
 //   A window is a top-level widget the host opened, whose events wait for HostWaitEvent, or an
 //   application's widget that holds grids (host/qt/qt_widget_windows.h), whose events wait in
 //   its own queue: the first one to wait tells the widget, through Qt's queue, to take them.
@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QRawFont>
 #include <QRegularExpressionValidator>
@@ -191,6 +192,33 @@ QString AddressText(int64_t state) {
         .arg((p >> 8) & 0xFF)
         .arg((p >> 16) & 0xFF)
         .arg(p >> 24);
+}
+
+uint32_t ColorOf(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
+    QColor c = palette.color(group, role);
+    return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+           static_cast<uint32_t>(c.blue()) << 16;
+}
+
+// The application's palette by the roles grids take from it: the active group's, and the
+// disabled group's base and text for read-only cells.
+HostPalette PaletteOf(const QPalette& p) {
+    auto active = [&](QPalette::ColorRole role) { return ColorOf(p, QPalette::Active, role); };
+    HostPalette palette;
+    palette.base = active(QPalette::Base);
+    palette.alternateBase = active(QPalette::AlternateBase);
+    palette.text = active(QPalette::Text);
+    palette.highlight = active(QPalette::Highlight);
+    palette.highlightedText = active(QPalette::HighlightedText);
+    palette.button = active(QPalette::Button);
+    palette.buttonText = active(QPalette::ButtonText);
+    palette.mid = active(QPalette::Mid);
+    palette.dark = active(QPalette::Dark);
+    palette.toolTipBase = active(QPalette::ToolTipBase);
+    palette.toolTipText = active(QPalette::ToolTipText);
+    palette.disabledBase = ColorOf(p, QPalette::Disabled, QPalette::Base);
+    palette.disabledText = ColorOf(p, QPalette::Disabled, QPalette::Text);
+    return palette;
 }
 
 QDate DateOf(int64_t seconds) {
@@ -797,6 +825,11 @@ class QtHost : public RasterHost {
         if (view) NotifyGridAccessible(view, change, column, row);
     }
 
+    bool SystemPalette(HostPalette& palette) override {
+        palette = PaletteOf(QApplication::palette());
+        return true;
+    }
+
     void MouseAt(Window& window, const QWidget* widget, QPointF local) {
         QPoint p = widget->mapTo(window.widget, local.toPoint());
         window.mouseX = p.x();
@@ -947,6 +980,11 @@ void TakeFocusOnPress(const Window& window) {
 }
 
 bool InputFilter::eventFilter(QObject* target, QEvent* event) {
+    // Qt tells the application once and each widget after it: the application's is the one.
+    if (event->type() == QEvent::ApplicationPaletteChange && target == qApp) {
+        HostPaletteChanged();
+        return false;
+    }
     if (!Watched(event->type())) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     if (!widget) return false;

@@ -109,6 +109,15 @@ int Grid_SetLockedSelectionColor(int grid, int color);
 int Grid_GetLockedSelectionColor(int grid);
 int Grid_SetInactiveSelectionColor(int grid, int color);
 int Grid_GetInactiveSelectionColor(int grid);
+// GRID_COLOR_SCHEME_DEFAULT: the slots' own colours. GRID_COLOR_SCHEME_SYSTEM: each slot the
+// application has not set takes the host's palette (cells from its views, headers from its
+// buttons, selections from its highlight, read-only cells from its disabled controls, lines
+// from its mid tone; the totals row from its tooltips), every text and mark is drawn readable
+// on its background (contrast 4.5 or more), and the grid follows the palette when it changes.
+// A host without a palette leaves the defaults. A slot set through its setter keeps that
+// colour under both schemes, and the text slot set makes every text that colour. Repaints.
+int Grid_SetColorScheme(int grid, int scheme);
+int Grid_GetColorScheme(int grid);
 // The character numbers show as their decimal point (its first byte); "" for the default.
 int Grid_SetDecimalChar(int grid, const std::string& text);
 std::string Grid_GetDecimalChar(int grid);

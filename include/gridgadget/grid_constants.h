@@ -31,6 +31,9 @@ inline constexpr int GRID_COLOR_LOCKED = 7;
 inline constexpr int GRID_COLOR_LOCKED_SELECTION = 8;
 inline constexpr int GRID_COLOR_INACTIVE_SELECTION = 9;
 inline constexpr uint32_t GRID_SYMBOL_COLOR = 0xAADDDD;
+// Colour schemes (Grid_SetColorScheme): the grid's own colours, or the system palette's.
+inline constexpr int GRID_COLOR_SCHEME_DEFAULT = 0;
+inline constexpr int GRID_COLOR_SCHEME_SYSTEM = 1;
 
 // Cell access levels.
 inline constexpr int GRID_ACCESS_FULL = 0;

@@ -73,3 +73,7 @@ struct HeadlessAccessibleChange {
 void HeadlessRecordAccessibleChanges(bool on);
 // The changes recorded since the last call, in order.
 std::vector<HeadlessAccessibleChange> HeadlessTakeAccessibleChanges();
+
+// The system palette the host answers from now on (it has none before), and the palette change
+// it tells the grids of (HostPaletteChanged), as a desktop's switch to a dark theme does.
+void HeadlessSetPalette(const HostPalette& palette);

@@ -114,6 +114,24 @@ struct HostRect {
     int movedBy = 0;
 };
 
+// The system's palette, 0x00BBGGRR each, by the role a colour plays in the toolkit's own views:
+// what grids take whose colour scheme follows it (Grid_SetColorScheme).
+struct HostPalette {
+    uint32_t base = 0;             // background of views and text fields
+    uint32_t alternateBase = 0;    // every other row of a view
+    uint32_t text = 0;             // text on base
+    uint32_t highlight = 0;        // selected items
+    uint32_t highlightedText = 0;  // text on highlight
+    uint32_t button = 0;           // buttons and header sections
+    uint32_t buttonText = 0;       // text on button
+    uint32_t mid = 0;              // lines and frames, between button and dark
+    uint32_t dark = 0;             // shadows, darker than button
+    uint32_t toolTipBase = 0;      // tooltips
+    uint32_t toolTipText = 0;      // text on toolTipBase
+    uint32_t disabledBase = 0;     // base of a control that takes no input
+    uint32_t disabledText = 0;     // its text
+};
+
 // The operations a backend provides. The free functions below forward to the installed one.
 class HostBackend {
   public:
@@ -247,6 +265,13 @@ class HostBackend {
     // Assistive technology: a change of a grid (container gadget number) that a screen reader
     // should hear of, one HOST_ACCESSIBLE_... each.
     virtual void AccessibleChange(int32_t grid, int32_t change, int column, int row) = 0;
+
+    // The system palette; false when the backend has none (the default), and grids that follow
+    // it keep their own colours. A backend that has one calls HostPaletteChanged when it changes.
+    virtual bool SystemPalette(HostPalette& palette) {
+        (void)palette;
+        return false;
+    }
 };
 
 // Installs a backend; the previous one is destroyed. Returns the new one.
@@ -371,3 +396,12 @@ std::string HostFormatDate(const std::string& mask, int64_t date);
 void HostWatchAccessibility(bool on);
 bool HostAccessibilityWatched();
 void HostAccessibleChange(int32_t grid, int32_t change, int column, int row);
+
+// The system palette (HostBackend::SystemPalette); false when the backend has none.
+bool HostSystemPalette(HostPalette& palette);
+// The core installs what a palette change does (grids that follow the palette take it anew and
+// repaint); a backend calls HostPaletteChanged when the system palette changed. Nothing happens
+// before one is installed; nullptr removes it.
+using HostPaletteListener = void (*)();
+void HostInstallPaletteListener(HostPaletteListener listener);
+void HostPaletteChanged();

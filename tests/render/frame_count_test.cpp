@@ -26,6 +26,17 @@ class FrameCountingHost : public HeadlessHost {
     std::map<int32_t, int> frames;  // by image view
 };
 
+HostPalette DarkPalette() {
+    HostPalette p;
+    p.base = 0x242220;
+    p.text = 0xEBE6E4;
+    p.button = 0x3C3634;
+    p.buttonText = 0xE8E2E0;
+    p.highlight = 0xBE6E28;
+    p.highlightedText = 0xFFFBFA;
+    return p;
+}
+
 class FrameCount : public testing::Test {
   protected:
     void SetUp() override {
@@ -135,6 +146,9 @@ TEST_F(FrameCount, EachCallPaintsEachChangedGridOnce) {
              DispatchAll();
          }},
         {"auto-fit", {}, [](FrameCount& t) { Grid_AutoFitColumn(t.grid, 1); }},
+        {"a palette change",
+         [](FrameCount& t) { Grid_SetColorScheme(t.grid, GRID_COLOR_SCHEME_SYSTEM); },
+         [](FrameCount&) { HeadlessSetPalette(DarkPalette()); }},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -145,6 +159,18 @@ TEST_F(FrameCount, EachCallPaintsEachChangedGridOnce) {
         for (const auto& [image, count] : host->frames)
             EXPECT_LE(count, 1) << c.name << ", view " << image;
     }
+}
+
+// Only the grids that follow the palette repaint when it changes, and none when it did not.
+TEST_F(FrameCount, APaletteChangeRepaintsTheGridsThatFollowIt) {
+    Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
+    host->frames.clear();
+    HeadlessSetPalette(DarkPalette());
+    EXPECT_EQ(host->frames[view], 1);
+    EXPECT_EQ(host->frames[View(child)], 0);
+    host->frames.clear();
+    HeadlessSetPalette(DarkPalette());
+    EXPECT_EQ(host->frames[view], 0) << "the same palette again";
 }
 
 }  // namespace
