@@ -176,6 +176,9 @@ class HeadlessHost : public RasterHost {
     void KeyIntoGadget(HeadlessGadget& gadget, int32_t key);
     void ComposeChildren(int32_t window, int32_t container, Image32& canvas);
     void ComposeGadget(const HeadlessGadget& gadget, Image32& canvas);
+    // The font for drawing on an image of the ratio: the logical one at 1, else one of the
+    // logical size times the ratio, made when first asked for.
+    FontEngine& FontAt(double ratio);
 
     std::map<int32_t, Window> windows_;
     std::map<int32_t, HeadlessGadget> gadgets_;
@@ -195,6 +198,9 @@ class HeadlessHost : public RasterHost {
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED;
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;
+    static constexpr int kFontPixels = 12;
+    std::unique_ptr<FontEngine> device_font_;
+    double device_font_ratio_ = 0;  // the ratio device_font_ was made for
 };
 
 // The installed headless backend; aborts when the current host is another one.
