@@ -48,6 +48,13 @@ void FreeStripImages() {
     }
 }
 
+// The backend made its images anew at another device pixel ratio: every grid paints again.
+void RepaintAllGrids() {
+    ApplyChangesAtExit apply;
+    for (const auto& g : Model().grids)
+        if (g->gadget != 0) MarkPictureStaleForced(*g);
+}
+
 }  // namespace
 
 int Grid_Init() {
@@ -56,6 +63,7 @@ int Grid_Init() {
     InitModel();
     InstallGridReader();
     InstallPaletteListener();
+    HostInstallRepaintAll(&RepaintAllGrids);
     return 0;
 }
 

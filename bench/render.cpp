@@ -68,6 +68,18 @@ void BM_FullRepaint_SystemPalette(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint_SystemPalette)->Unit(benchmark::kMillisecond);
 
+// The same frame at a device pixel ratio of arg / 100: four times the pixels at 200.
+void BM_FullRepaint_AtDeviceRatio(benchmark::State& state) {
+    int grid = SummedGrid(1, 1000);
+    HeadlessSetDevicePixelRatio(static_cast<double>(state.range(0)) / 100);
+    for (auto _ : state) FullRepaint(grid);
+}
+BENCHMARK(BM_FullRepaint_AtDeviceRatio)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+
 // Every visible column summed and the totals row in view; the time must not grow with the row
 // count, since the sums come from their caches.
 void BM_FullRepaint_AllVisibleSummed(benchmark::State& state) {

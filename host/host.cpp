@@ -12,6 +12,7 @@ std::unique_ptr<HostBackend>& Slot() {
     return backend;
 }
 const HostGridReader* installedReader = nullptr;
+void (*installedRepaintAll)() = nullptr;
 bool accessibilityWatched = false;
 HostPaletteListener paletteListener = nullptr;
 }  // namespace
@@ -219,6 +220,9 @@ void HostMoveImageRows(int32_t image, int top, int height, int dy) {
 void HostScrollImageRows(int32_t image, int top, int height, int dy) {
     HostCurrentBackend().ScrollImageRows(image, top, height, dy);
 }
+bool HostMovesRowsExactly(int32_t image, int dy) {
+    return HostCurrentBackend().MovesRowsExactly(image, dy);
+}
 
 void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
                          int width, std::vector<HostRect>& changed) {
@@ -307,4 +311,10 @@ void HostInstallPaletteListener(HostPaletteListener listener) {
 }
 void HostPaletteChanged() {
     if (paletteListener) paletteListener();
+}
+void HostInstallRepaintAll(void (*repaint)()) {
+    installedRepaintAll = repaint;
+}
+void HostRepaintAll() {
+    if (installedRepaintAll) installedRepaintAll();
 }

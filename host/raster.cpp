@@ -167,6 +167,49 @@ void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, i
 
 namespace {
 
+// The four source pixels around a sample point, mixed by its fractions (0 .. 256).
+uint32_t Bilinear(const Image32& source, int x0, int y0, uint32_t fx, uint32_t fy) {
+    int x1 = std::min(x0 + 1, source.width - 1), y1 = std::min(y0 + 1, source.height - 1);
+    const uint32_t* top = source.Row(y0);
+    const uint32_t* bottom = source.Row(y1);
+    uint32_t p[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
+    uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t sum = 0;
+        for (int k = 0; k < 4; ++k) sum += ((p[k] >> shift) & 0xFFu) * w[k];
+        out |= ((sum + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+void DrawSmoothed(Image32& image, const Image32& source, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || source.width <= 0 || source.height <= 0) return;
+    Span s = ClipBox(image, x, y, w, h);
+    // Sample points at pixel centres, in 1/256 of a source pixel.
+    int64_t stepX = (int64_t{source.width} << 8) / w, stepY = (int64_t{source.height} << 8) / h;
+    for (int row = s.y0; row < s.y1; ++row) {
+        int64_t sy = std::max<int64_t>(0, (2 * (int64_t{row} - y) + 1) * stepY / 2 - 128);
+        int y0 = static_cast<int>(std::min<int64_t>(sy >> 8, source.height - 1));
+        uint32_t* to = image.Row(row);
+        for (int col = s.x0; col < s.x1; ++col) {
+            int64_t sx = std::max<int64_t>(0, (2 * (int64_t{col} - x) + 1) * stepX / 2 - 128);
+            int x0 = static_cast<int>(std::min<int64_t>(sx >> 8, source.width - 1));
+            uint32_t p = Bilinear(source, x0, y0, static_cast<uint32_t>(sx & 255),
+                                  static_cast<uint32_t>(sy & 255));
+            uint32_t alpha = p >> 24;
+            if (alpha == 255)
+                to[col] = p;
+            else if (alpha != 0)
+                to[col] = MixPixel(to[col], p, alpha);
+        }
+    }
+}
+
+namespace {
+
 #if defined(__SSE2__)
 // Four pixels at a time: the same rounding as MixPixel, in 16-bit lanes.
 void BlendFour(uint32_t* to, const uint8_t* coverage, __m128i colorLow, __m128i colorHigh) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,13 @@ inline constexpr uint32_t OpaquePixel(uint32_t color) {
     return color | 0xFF000000u;
 }
 
+// v logical pixels in device pixels at ratio device pixels each, rounded to a whole one: the
+// edge every drawing at that ratio puts there.
+inline int64_t ToDevice(int64_t v, double ratio) {
+    return ratio == 1.0 ? v
+                        : static_cast<int64_t>(std::floor(static_cast<double>(v) * ratio + 0.5));
+}
+
 // A w x h box at (x, y); negative sizes extend left or up from (x, y).
 void FillBox(Image32& image, int x, int y, int w, int h, uint32_t color);
 // Inverts the colour bits of a box (xor with color).
@@ -62,6 +70,8 @@ void OutlineBox(Image32& image, int x, int y, int w, int h, uint32_t color);
 void DrawLine(Image32& image, int x, int y, int w, int h, uint32_t color);
 // Draws source stretched to w x h at (x, y), blending by the source alpha.
 void DrawStretched(Image32& image, const Image32& source, int x, int y, int w, int h);
+// The same with bilinear smoothing, for pictures drawn at a device pixel ratio.
+void DrawSmoothed(Image32& image, const Image32& source, int x, int y, int w, int h);
 // Blends an 8-bit coverage bitmap (pitch bytes a row) in colour at (x, y). Where tinted is
 // given it holds the same bitmap already blended over the opaque pixel under (same pitch), and
 // pixels that are still under take it as it is.

@@ -59,6 +59,8 @@ void FrameBands::MoveRows(const GridLayout& layout) {
     const RowSpan* first = FirstScrollingRow(layout);
     int dy = 0, newTop = first ? first->y : 0;
     if (!first || !RowOffset(last, layout, newTop, dy) || dy == 0) return;
+    // Moved rows that would land between device pixels are drawn at their new place instead.
+    if (!HostMovesRowsExactly(g_.backingImage, dy)) return;
     int oldTop = g_.imageHeight, oldBottom = 0;
     for (const BandRecord& band : last)
         if (band.row >= 0 && band.top >= newTop) {

@@ -184,6 +184,9 @@ class HeadlessHost : public RasterHost {
     void KeyIntoGadget(HeadlessGadget& gadget, int32_t key);
     void ComposeChildren(int32_t window, int32_t container, Image32& canvas);
     void ComposeGadget(const HeadlessGadget& gadget, Image32& canvas);
+    // The font for drawing on an image of the ratio: the logical one at 1, else one of the
+    // logical size times the ratio, made when first asked for.
+    FontEngine& FontAt(double ratio);
 
     std::map<int32_t, Window> windows_;
     std::map<int32_t, HeadlessGadget> gadgets_;
@@ -204,6 +207,9 @@ class HeadlessHost : public RasterHost {
     int32_t next_window_ = HOST_FIRST_ALLOCATED;
     FontEngine font_;
     std::optional<HostPalette> palette_;  // none until a test sets one
+    static constexpr int kFontPixels = 12;
+    std::unique_ptr<FontEngine> device_font_;
+    double device_font_ratio_ = 0;  // the ratio device_font_ was made for
 };
 
 // The installed headless backend; aborts when the current host is another one.

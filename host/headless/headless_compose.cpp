@@ -1,5 +1,6 @@
 // Composes what a headless window shows: image views with their pictures, containers clipping
-// their children, scroll bars and editors as plain shapes.
+// their children, scroll bars and editors as plain shapes; in device pixels, at the backend's
+// device pixel ratio.
 #include <algorithm>
 
 #include "host/headless/headless_backend.h"
@@ -28,48 +29,58 @@ void Blit(Image32& canvas, const Image32& source, int x, int y, int w, int h) {
 
 void HeadlessHost::ComposeGadget(const HeadlessGadget& g, Image32& canvas) {
     if (g.hidden || g.width <= 0 || g.height <= 0) return;
+    double ratio = DevicePixelRatio();
+    auto d = [ratio](int64_t v) { return static_cast<int>(ToDevice(v, ratio)); };
+    // A box of logical pixels, filled in device pixels.
+    auto fill = [&](int x, int y, int w, int h, uint32_t color) {
+        FillBox(canvas, d(x), d(y), d(int64_t{x} + w) - d(x), d(int64_t{y} + h) - d(y), color);
+    };
     switch (g.kind) {
         case GadgetKind::kContainer: {
-            Image32 inner(g.width, g.height, OpaquePixel(kWindowColor));
+            Image32 inner(d(g.width), d(g.height), OpaquePixel(kWindowColor));
             ComposeChildren(g.window, g.number, inner);
-            Blit(canvas, inner, g.x, g.y, g.width, g.height);
+            Blit(canvas, inner, d(g.x), d(g.y), inner.width, inner.height);
             break;
         }
         case GadgetKind::kImageView:
             if (const Image32* picture = ImageByHandle(g.state))
-                Blit(canvas, *picture, g.x, g.y, g.width, g.height);
+                Blit(canvas, *picture, d(g.x), d(g.y), d(g.width), d(g.height));
             break;
         case GadgetKind::kScrollBar: {
-            FillBox(canvas, g.x, g.y, g.width, g.height, kTroughColor);
+            fill(g.x, g.y, g.width, g.height, kTroughColor);
             int64_t span = std::max<int64_t>(1, int64_t{g.maximum} - g.minimum + 1);
             int length = g.vertical ? g.height : g.width;
             int thumb = std::max(8, static_cast<int>(length * std::max(g.page, 1) / span));
             int offset = static_cast<int>((length - thumb) * (g.state - g.minimum) /
                                           std::max<int64_t>(1, span - 1));
             if (g.vertical)
-                FillBox(canvas, g.x + 2, g.y + offset, g.width - 4, thumb, kThumbColor);
+                fill(g.x + 2, g.y + offset, g.width - 4, thumb, kThumbColor);
             else
-                FillBox(canvas, g.x + offset, g.y + 2, thumb, g.height - 4, kThumbColor);
+                fill(g.x + offset, g.y + 2, thumb, g.height - 4, kThumbColor);
             break;
         }
         default: {
-            FillBox(canvas, g.x, g.y, g.width, g.height, 0xFFFFFF);
-            OutlineBox(canvas, g.x, g.y, g.width, g.height, kFrameColor);
-            Image32 inner(std::max(1, g.width - 4), std::max(1, g.height - 2), 0xFFFFFFFFu);
+            fill(g.x, g.y, g.width, g.height, 0xFFFFFF);
+            int border = std::max(1, d(1));
+            for (int k = 0; k < border; ++k)
+                OutlineBox(canvas, d(g.x) + k, d(g.y) + k, d(g.width) - 2 * k, d(g.height) - 2 * k,
+                           kFrameColor);
+            Image32 inner(std::max(1, d(g.width - 4)), std::max(1, d(g.height - 2)), 0xFFFFFFFFu);
             std::string shown = g.kind == GadgetKind::kListView ? "" : GetText(g.number);
+            FontEngine& font = FontAt(ratio);
             if (g.kind == GadgetKind::kListView) {
-                int line = font_.LineHeight();
+                int line = font.LineHeight();
                 for (size_t i = 0; i < g.items.size(); ++i) {
                     int top = static_cast<int>(i) * line;
                     if (static_cast<int64_t>(i) == g.state)
                         FillBox(inner, 0, top, inner.width, line, 0xD77800);
-                    font_.Draw(inner, 0, top, g.items[i],
-                               static_cast<int64_t>(i) == g.state ? 0xFFFFFF : 0);
+                    font.Draw(inner, 0, top, g.items[i],
+                              static_cast<int64_t>(i) == g.state ? 0xFFFFFF : 0);
                 }
             } else {
-                font_.Draw(inner, 0, 1, shown, 0);
+                font.Draw(inner, 0, d(1), shown, 0);
             }
-            Blit(canvas, inner, g.x + 2, g.y + 1, inner.width, inner.height);
+            Blit(canvas, inner, d(g.x + 2), d(g.y + 1), inner.width, inner.height);
             break;
         }
     }
@@ -85,7 +96,9 @@ void HeadlessHost::ComposeChildren(int32_t window, int32_t container, Image32& c
 bool HeadlessHost::ComposeWindow(int32_t window, Image32& out) {
     auto it = windows_.find(window);
     if (it == windows_.end()) return false;
-    out = Image32(it->second.width, it->second.height, OpaquePixel(kWindowColor));
+    double ratio = DevicePixelRatio();
+    out = Image32(static_cast<int>(ToDevice(it->second.width, ratio)),
+                  static_cast<int>(ToDevice(it->second.height, ratio)), OpaquePixel(kWindowColor));
     ComposeChildren(window, 0, out);
     return true;
 }

@@ -1,4 +1,5 @@
 // The control functions that tests and scripted runs use to drive the headless backend.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -90,10 +91,30 @@ int32_t HeadlessMouseCursor(int32_t gadget) {
     return g ? g->cursorShape : HOST_CURSOR_ARROW;
 }
 
+namespace {
+
+// The device pixel under the middle of logical pixel (x, y) of a picture at ratio.
+uint32_t PixelAt(const Image32& picture, double ratio, int x, int y) {
+    if (x < 0 || y < 0) return 0;
+    int dx = static_cast<int>(std::floor((x + 0.5) * ratio));
+    int dy = static_cast<int>(std::floor((y + 0.5) * ratio));
+    if (dx >= picture.width || dy >= picture.height) return 0;
+    return picture.Row(dy)[dx] & 0xFFFFFFu;
+}
+
+}  // namespace
+
+bool HeadlessSetDevicePixelRatio(double ratio) {
+    return Headless().SetDevicePixelRatio(ratio);
+}
+
+double HeadlessDevicePixelRatio() {
+    return Headless().DevicePixelRatio();
+}
+
 uint32_t HeadlessPixel(int32_t image, int x, int y) {
     const Image32* picture = Headless().FindImage(image);
-    if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return 0;
-    return picture->Row(y)[x] & 0xFFFFFFu;
+    return picture ? PixelAt(*picture, Headless().ImageRatio(image), x, y) : 0;
 }
 
 std::vector<HostRect> HeadlessTakeChangedRects(int32_t imageView) {
@@ -108,8 +129,7 @@ bool HeadlessSavePng(int32_t image, const std::string& path) {
 uint32_t HeadlessWindowPixel(int32_t window, int x, int y) {
     Image32 canvas;
     if (!Headless().ComposeWindow(window, canvas)) return 0;
-    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return 0;
-    return canvas.Row(y)[x] & 0xFFFFFFu;
+    return PixelAt(canvas, Headless().DevicePixelRatio(), x, y);
 }
 
 bool HeadlessSaveWindowPng(int32_t window, const std::string& path) {

@@ -7,7 +7,21 @@
 
 using namespace gridgadget;
 
-HeadlessHost::HeadlessHost() : font_("DejaVu Sans", 12) {}
+namespace {
+constexpr const char* kFontFamily = "DejaVu Sans";
+}  // namespace
+
+HeadlessHost::HeadlessHost() : font_(kFontFamily, kFontPixels) {}
+
+FontEngine& HeadlessHost::FontAt(double ratio) {
+    if (ratio == 1.0) return font_;
+    if (!device_font_ || device_font_ratio_ != ratio) {
+        int pixels = static_cast<int>(ToDevice(kFontPixels, ratio));
+        device_font_ = std::make_unique<FontEngine>(kFontFamily, pixels);
+        device_font_ratio_ = ratio;
+    }
+    return *device_font_;
+}
 
 int32_t HeadlessHost::OpenWindow(int32_t window, int x, int y, int width, int height,
                                  const std::string& title, int32_t /*flags*/) {
@@ -147,7 +161,7 @@ void HeadlessHost::PressKey(int32_t window, int32_t key) {
 
 int HeadlessHost::RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                              int64_t /*font*/) {
-    return font_.Draw(target, x, y, text, color);
+    return FontAt(TargetRatio()).Draw(target, x, y, text, color);
 }
 
 int HeadlessHost::MeasureText(std::string_view text, int64_t /*font*/) {

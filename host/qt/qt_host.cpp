@@ -255,6 +255,7 @@ class QtHost : public RasterHost {
         font_.setPixelSize(12);
         metrics_ = std::make_unique<QFontMetrics>(font_);
         raw_ = QRawFont::fromFont(font_);
+        SetDevicePixelRatio(qApp->devicePixelRatio());
         filter_ = std::make_unique<InputFilter>(*this);
         qApp->installEventFilter(filter_.get());
         InstallGridAccessibility([this](const QObject* widget) { return GadgetOf(widget); });
@@ -332,6 +333,26 @@ class QtHost : public RasterHost {
         } else {
             Post(window, HOST_EVENT_GADGET, view, subType, 0, modifiers);
         }
+    }
+    // The grids' images follow the ratio of the window a grid lies in; with windows on screens of
+    // different ratios the highest one is kept, which the lower ones show scaled down. Asked for
+    // after a window moved to another screen and when an image view is painted at a ratio its
+    // image was not made for; painting again waits for the event loop, outside Qt's painting.
+    void FollowDevicePixelRatio() {
+        if (ratioCheckPending_) return;
+        ratioCheckPending_ = true;
+        QTimer::singleShot(0, qApp, [] {
+            if (QtHost* host = Installed()) host->ApplyDevicePixelRatio();
+        });
+    }
+    void ApplyDevicePixelRatio() {
+        ratioCheckPending_ = false;
+        double ratio = 0;
+        for (const auto& [number, window] : windows_)
+            if (window.widget->isVisible())
+                ratio = std::max(ratio, window.widget->devicePixelRatioF());
+        if (ratio == 0) ratio = qApp->devicePixelRatio();
+        SetDevicePixelRatio(std::clamp(ratio, kMinRatio, kMaxRatio));
     }
     size_t Pending() {
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -498,7 +519,10 @@ class QtHost : public RasterHost {
         int32_t number = gadget == HOST_ANY ? Allocate(gadgets_, next_gadget_) : gadget;
         auto* view = new ImageViewWidget(
             CurrentParent(),
-            [this](int64_t handle) -> const Image32* { return ImageByHandle(handle); },
+            [this](int64_t handle) -> ImageViewWidget::Picture {
+                return {ImageByHandle(handle), ImageRatioByHandle(handle)};
+            },
+            [this] { FollowDevicePixelRatio(); },
             [this, number](int subType, int32_t modifiers) {
                 PostClick(number, subType, modifiers);
             });
@@ -843,9 +867,14 @@ class QtHost : public RasterHost {
     }
 
   protected:
-    // Glyphs are rasterized by Qt once each and then blended like every other drawing.
+    // Glyphs are rasterized by Qt once each and then blended like every other drawing; on an
+    // image at another device pixel ratio, from the same font at the device size.
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t) override {
+        if (TargetRatio() != 1.0) {
+            DeviceText& device = DeviceTextAt(TargetRatio());
+            return device.glyphs.Draw(target, x, y + device.metrics.ascent(), text, color);
+        }
         return glyphs_.Draw(target, x, y + metrics_->ascent(), text, color);
     }
     int MeasureText(std::string_view text, int64_t) override { return glyphs_.Measure(text); }
@@ -856,13 +885,40 @@ class QtHost : public RasterHost {
         int32_t window;
         QWidget* widget;
     };
-    void RasterizeGlyph(GlyphBitmap& g, char32_t code) {
+    // The host's font at a device size, for images at a ratio other than 1.
+    struct DeviceText {
+        QFont font;
+        QFontMetrics metrics;
+        QRawFont raw;
+        GlyphCache glyphs;
+        DeviceText(const QFont& logical, double ratio)
+            : font(Scaled(logical, ratio)),
+              metrics(font),
+              raw(QRawFont::fromFont(font)),
+              glyphs([this](GlyphBitmap& g, char32_t code) {
+                  RasterizeGlyph(g, code, metrics, raw);
+              }) {}
+        static QFont Scaled(QFont font, double ratio) {
+            font.setPixelSize(static_cast<int>(ToDevice(font.pixelSize(), ratio)));
+            return font;
+        }
+    };
+    DeviceText& DeviceTextAt(double ratio) {
+        if (!deviceText_ || deviceTextRatio_ != ratio) {
+            deviceText_ = std::make_unique<DeviceText>(font_, ratio);
+            deviceTextRatio_ = ratio;
+        }
+        return *deviceText_;
+    }
+    void RasterizeGlyph(GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code, *metrics_, raw_); }
+    static void RasterizeGlyph(GlyphBitmap& g, char32_t code, const QFontMetrics& metrics,
+                               const QRawFont& raw) {
         QString s = QString::fromUcs4(&code, 1);
-        g.advance = metrics_->horizontalAdvance(s);
-        QList<quint32> indexes = raw_.glyphIndexesForString(s);
+        g.advance = metrics.horizontalAdvance(s);
+        QList<quint32> indexes = raw.glyphIndexesForString(s);
         if (indexes.isEmpty()) return;
-        QImage alpha = raw_.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
-        QRectF box = raw_.boundingRect(indexes[0]);
+        QImage alpha = raw.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
+        QRectF box = raw.boundingRect(indexes[0]);
         g.left = static_cast<int>(std::floor(box.left()));
         g.top = static_cast<int>(std::floor(box.top()));
         g.width = (alpha.width() + 3) / 4 * 4;
@@ -951,6 +1007,9 @@ class QtHost : public RasterHost {
     std::unique_ptr<QFontMetrics> metrics_;
     QRawFont raw_;
     GlyphCache glyphs_{[this](GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code); }};
+    std::unique_ptr<DeviceText> deviceText_;
+    double deviceTextRatio_ = 0;  // the ratio deviceText_ was made for
+    bool ratioCheckPending_ = false;
 };
 
 // The events the filter looks at; every other event of the application passes untouched.
@@ -965,6 +1024,7 @@ bool Watched(QEvent::Type type) {
         case QEvent::KeyPress:
         case QEvent::Close:
         case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
             return true;
         default:
             return false;
@@ -1064,6 +1124,9 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event) {
         case QEvent::Resize:
             if (widget == window->widget && !window->embedded)
                 host_.Post(window, HOST_EVENT_SIZE_WINDOW, window->number, -1);
+            return false;
+        case QEvent::ScreenChangeInternal:  // another screen, maybe another ratio
+            if (widget == window->widget) host_.FollowDevicePixelRatio();
             return false;
         default:
             return false;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <cmath>
 
 namespace gridgadget {
 
@@ -29,9 +30,13 @@ void ToNative(const uint32_t* from, uint32_t* to, int count) {
 
 }  // namespace
 
-ImageViewWidget::ImageViewWidget(QWidget* parent, std::function<const Image32*(int64_t)> picture,
+ImageViewWidget::ImageViewWidget(QWidget* parent, std::function<Picture(int64_t)> picture,
+                                 std::function<void()> ratioDiffers,
                                  std::function<void(int, int32_t)> clicked)
-    : QWidget(parent), picture_(std::move(picture)), clicked_(std::move(clicked)) {
+    : QWidget(parent),
+      picture_(std::move(picture)),
+      ratioDiffers_(std::move(ratioDiffers)),
+      clicked_(std::move(clicked)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -58,24 +63,47 @@ void ImageViewWidget::ShowChanged(int64_t handle, const std::vector<HostRect>& c
     if (!region.isEmpty()) update(region);
 }
 
+// The device pixels under a logical rectangle at ratio, clipped to w x h.
+QRect DeviceRect(const QRect& r, double ratio, int w, int h) {
+    if (ratio == 1.0) return r & QRect(0, 0, w, h);
+    int x0 = static_cast<int>(std::floor(r.left() * ratio));
+    int y0 = static_cast<int>(std::floor(r.top() * ratio));
+    int x1 = static_cast<int>(std::ceil((r.right() + 1) * ratio));
+    int y1 = static_cast<int>(std::ceil((r.bottom() + 1) * ratio));
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)) & QRect(0, 0, w, h);
+}
+
+// The image holds device pixels: at the widget's own ratio Qt copies them 1:1 into the window.
 void ImageViewWidget::paintEvent(QPaintEvent* event) {
-    const Image32* picture = picture_(handle_);
+    Picture shown = picture_(handle_);
+    const Image32* picture = shown.image;
     QPainter painter(this);
     QRegion uncovered = event->region();
     if (picture) {
+        double ratio = shown.ratio;
+        if (ratio != devicePixelRatioF() && ratioDiffers_) ratioDiffers_();
         int w = picture->width, h = picture->height;
         if (native_.width() != w || native_.height() != h)
             native_ = QImage(w, h, QImage::Format_RGB32);
-        QRegion covered = uncovered & QRect(0, 0, w, h);
+        native_.setDevicePixelRatio(ratio);
+        QRect logical(0, 0, static_cast<int>(std::floor(w / ratio)),
+                      static_cast<int>(std::floor(h / ratio)));
+        QRegion covered = uncovered & logical;
         auto* native = reinterpret_cast<uint32_t*>(native_.bits());
         size_t stride = static_cast<size_t>(native_.bytesPerLine()) / 4;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : covered) {
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                ToNative(picture->Row(y) + r.left(),
-                         native + static_cast<size_t>(y) * stride + r.left(), r.width());
+            QRect d = DeviceRect(r, ratio, w, h);
+            for (int y = d.top(); y <= d.bottom(); ++y)
+                ToNative(picture->Row(y) + d.left(),
+                         native + static_cast<size_t>(y) * stride + d.left(), d.width());
             painter.setClipRect(r);  // one rectangle of clip: Qt copies the lines straight
-            painter.drawImage(r.topLeft(), native_, r);
+            if (ratio == 1.0)
+                painter.drawImage(r.topLeft(), native_, r);
+            else
+                painter.drawImage(QRectF(d.left() / ratio, d.top() / ratio, d.width() / ratio,
+                                         d.height() / ratio),
+                                  native_, QRectF(d));
         }
         painter.setClipping(false);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -17,9 +17,15 @@ namespace gridgadget {
 
 class ImageViewWidget : public QWidget {
   public:
-    // picture: the image to show for a handle; clicked: sub-type 0, 1 (right button) or 2.
-    ImageViewWidget(QWidget* parent, std::function<const Image32*(int64_t)> picture,
-                    std::function<void(int, int32_t)> clicked);
+    // An image in device pixels and its device pixels per logical pixel.
+    struct Picture {
+        const Image32* image = nullptr;
+        double ratio = 1.0;
+    };
+    // picture: the image to show for a handle; ratioDiffers: called when the view is painted at
+    // another device pixel ratio than its image's; clicked: sub-type 0, 1 (right button) or 2.
+    ImageViewWidget(QWidget* parent, std::function<Picture(int64_t)> picture,
+                    std::function<void()> ratioDiffers, std::function<void(int, int32_t)> clicked);
     void Show(int64_t handle);
     // The same handle: only the changed rectangles are painted again.
     void ShowChanged(int64_t handle, const std::vector<HostRect>& changed);
@@ -31,7 +37,8 @@ class ImageViewWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    std::function<const Image32*(int64_t)> picture_;
+    std::function<Picture(int64_t)> picture_;
+    std::function<void()> ratioDiffers_;
     std::function<void(int, int32_t)> clicked_;  // sub-type, HOST_MOD_... held
     int64_t handle_ = 0;
     QImage native_;  // the parts being painted, in the window's own pixel format

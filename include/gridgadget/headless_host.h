@@ -52,7 +52,15 @@ void HeadlessWheel(int32_t window, int x, int y, int32_t delta, bool horizontal 
 // mouse cursor shape of a gadget (HOST_CURSOR_...).
 std::string HeadlessToolTip();
 int32_t HeadlessMouseCursor(int32_t gadget);
+// Device pixels per logical pixel (fractions too; 1 at the start) for every image and
+// window from now on: images made before are made anew and every grid paints again. Coordinates,
+// sizes and events stay in logical pixels. False, and nothing changes, for a ratio outside
+// 0.5 .. 4.
+bool HeadlessSetDevicePixelRatio(double ratio);
+double HeadlessDevicePixelRatio();
+// The colour at logical (x, y): the device pixel under that pixel's middle.
 uint32_t HeadlessPixel(int32_t image, int x, int y);  // 0x00BBGGRR; 0 outside the image
+// PNG files hold the device pixels.
 bool HeadlessSavePng(int32_t image, const std::string& path);
 // The rectangles of its picture that an image view was told had changed since the last call.
 std::vector<HostRect> HeadlessTakeChangedRects(int32_t imageView);

@@ -232,6 +232,10 @@ class HostBackend {
     virtual void ScrollImageRows(int32_t image, int top, int height, int dy) {
         MoveImageRows(image, top, height, dy);
     }
+    // Whether a move by dy rows keeps every row on whole pixels of the image's storage; a backend
+    // that stores images at a fractional device pixel ratio answers false for some, and the
+    // caller then draws the rows at their new place instead of moving them.
+    virtual bool MovesRowsExactly(int32_t /*image*/, int /*dy*/) { return true; }
     // Copies rows fromTop .. fromTop + height, columns x .. x + width, of image from into the
     // same columns of the rows from toTop on of image to (both as wide), only where they differ,
     // in blocks of HOST_CHANGE_BLOCK columns; appends the rectangle of to from the first block it
@@ -358,6 +362,7 @@ int HostImageWidth(int32_t image);
 int HostImageHeight(int32_t image);
 void HostMoveImageRows(int32_t image, int top, int height, int dy);
 void HostScrollImageRows(int32_t image, int top, int height, int dy);
+bool HostMovesRowsExactly(int32_t image, int dy);
 void HostCopyChangedRows(int32_t from, int fromTop, int32_t to, int toTop, int height, int x,
                          int width, std::vector<HostRect>& changed);
 
@@ -405,3 +410,8 @@ bool HostSystemPalette(HostPalette& palette);
 using HostPaletteListener = void (*)();
 void HostInstallPaletteListener(HostPaletteListener listener);
 void HostPaletteChanged();
+// A backend whose device pixel ratio changed makes its images anew (blank, at the new ratio) and
+// calls HostRepaintAll: every grid is painted again. The core installs the function when the
+// grids start; before that HostRepaintAll does nothing.
+void HostInstallRepaintAll(void (*repaint)());
+void HostRepaintAll();
