@@ -1,6 +1,8 @@
-// Glyph bitmaps cached per code point, shared by the backends' text engines, and text drawn from
-// them. A glyph also keeps its pixels already blended for the last few colour pairs it was drawn
-// with, so that text over a plain background costs a copy instead of a blend.
+// Glyph bitmaps cached per code point (text drawn glyph by glyph, the fast path of Latin text)
+// and per font and glyph index (shaped text, placed glyph by glyph), shared by the backends'
+// text engines, and text drawn from them. A glyph also keeps its pixels already blended for the
+// last few colour pairs it was drawn with, so that text over a plain background costs a copy
+// instead of a blend.
 #pragma once
 
 #include <array>
@@ -21,20 +23,38 @@ struct GlyphBitmap {
     int left = 0;                   // from the pen position to the first column
     int top = 0;                    // from the baseline down to the first row (negative: above)
     int advance = 0;
+    // A colour glyph (an emoji): the colour of each pixel, drawn with the coverage as its alpha
+    // instead of the text colour. Empty for every other glyph.
+    std::vector<uint32_t> colors;
 };
 
 class GlyphCache {
   public:
+    struct Entry;
+    // A glyph of shaped text: its bitmap, and its origin from the pen position where the text
+    // starts on the baseline, in pixels (y down).
+    struct Placed {
+        Entry* glyph = nullptr;
+        int x = 0, y = 0;
+    };
+
     // Fills in the bitmap and advance of one code point; called once per code point.
     using Rasterizer = std::function<void(GlyphBitmap&, char32_t)>;
-    explicit GlyphCache(Rasterizer rasterize) : rasterize_(std::move(rasterize)) {}
+    // Fills in the bitmap of glyph index of font (a number the text engine gives its fonts);
+    // called once per font and index.
+    using IndexRasterizer = std::function<void(GlyphBitmap&, uint32_t font, uint32_t index)>;
+    explicit GlyphCache(Rasterizer rasterize, IndexRasterizer byIndex = {})
+        : rasterize_(std::move(rasterize)), byIndex_(std::move(byIndex)) {}
 
     const GlyphBitmap& Of(char32_t code) { return EntryOf(code).bitmap; }
+    Entry& OfIndex(uint32_t font, uint32_t index);
     // Draws UTF-8 text with the pen at x on the baseline; returns the pen after the text.
     int Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
+    // Draws placed glyphs with the pen of their text at x on the baseline.
+    void DrawPlaced(Image32& image, int x, int baseline, const Placed* glyphs, size_t count,
+                    uint32_t color);
 
-  private:
     struct Tint {
         uint32_t color = 0, under = 0;
         std::vector<uint32_t> pixels;  // the coverage blended in color over under
@@ -44,16 +64,27 @@ class GlyphCache {
         std::array<Tint, 4> tints;
         uint8_t tintCount = 0, nextTint = 0;
     };
+
+  private:
+    // The background a text is drawn over, sampled once at its first glyph with pixels.
+    struct Under {
+        uint32_t pixel = 0;
+        bool known = false, sampled = false;
+    };
     Entry& EntryOf(char32_t code) {
         if (code < ascii_.size() && ascii_[code]) return *ascii_[code];
         return LookUpOrRasterize(code);
     }
     Entry& LookUpOrRasterize(char32_t code);  // a first use, or beyond ASCII
     const uint32_t* TintOf(Entry& entry, uint32_t color, uint32_t under);
+    void DrawGlyph(Image32& image, Entry& entry, int pen, int baseline, uint32_t pixel,
+                   Under& under);
 
     Rasterizer rasterize_;
+    IndexRasterizer byIndex_;
     std::array<std::unique_ptr<Entry>, 128> ascii_{};
     std::unordered_map<char32_t, Entry> others_;
+    std::unordered_map<uint64_t, Entry> indexed_;  // font << 32 | index
 };
 
 }  // namespace gridgadget
