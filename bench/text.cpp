@@ -1,6 +1,7 @@
-// Frames of names in one script over a 1,900 x 1,000 drawn area: Latin (which takes the fast
-// path), Chinese and Arabic (which are shaped). A repaint draws every band afresh with the texts
-// seen before; a scroll brings a page of rows whose texts no frame showed yet.
+// Frames of names in one script over a 1,900 x 1,000 drawn area: Latin with the accents of
+// Latin-1 (which takes the fast path), Chinese and Arabic (which are shaped). A repaint draws every
+// band afresh with the texts seen before; a scroll brings a page of rows whose texts no frame
+// showed yet.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,7 +23,7 @@ enum Script { kLatin, kChinese, kArabic };
 
 const std::array<std::array<const char*, 8>, 3> kNames = {{
     {"Jürgen Müller", "Zoë Adams", "Émile Zola", "Björn Ståhl", "Ana Peña", "Søren Kierkegaard",
-     "Łukasz Nowak", "Chloé Martin"},
+     "Lukas Novák", "Chloé Martin"},
     {"王小明", "李华", "张伟", "刘洋", "陈静", "杨帆", "赵磊", "黄丽"},
     {"محمد علي", "فاطمة حسن", "أحمد يوسف", "ليلى عمر", "خالد سعيد", "مريم إبراهيم", "يوسف كريم",
      "نور الهدى"},

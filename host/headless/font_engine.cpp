@@ -169,11 +169,13 @@ FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     if (auto it = lines_.find(text); it != lines_.end()) return it->second;
     if (line_bytes_ >= kLineBytesKept) {
         older_lines_ = std::move(lines_);
-        lines_.clear();
+        lines_ = Lines();
+        lines_.reserve(older_lines_.size());
         line_bytes_ = 0;
     }
     Line& line = lines_[std::string(text)];
-    if (auto old = older_lines_.find(text); old != older_lines_.end()) {
+    auto old = older_lines_.empty() ? older_lines_.end() : older_lines_.find(text);
+    if (old != older_lines_.end()) {
         line = std::move(old->second);
         older_lines_.erase(old);
     } else {

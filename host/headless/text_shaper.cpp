@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 
 #include "host/grapheme.h"
 #include "host/utf8.h"
@@ -76,19 +77,22 @@ void TextShaper::ResolveLevels() {
     size_t n = codes_.size();
     levels_.assign(n, 0);
     if (std::none_of(codes_.begin(), codes_.end(), NeedsBidi)) return;
-    std::vector<FriBidiCharType> types(n);
-    std::vector<FriBidiBracketType> brackets(n);
-    std::vector<FriBidiLevel> levels(n);
+    static_assert(std::is_same_v<FriBidiCharType, uint32_t> &&
+                  std::is_same_v<FriBidiBracketType, uint32_t> &&
+                  std::is_same_v<FriBidiLevel, int8_t>);  // the types the vectors are kept in
+    bidiTypes_.resize(n);
+    brackets_.resize(n);
+    bidiLevels_.resize(n);
+    FriBidiCharType* types = bidiTypes_.data();
+    FriBidiBracketType* brackets = brackets_.data();
+    FriBidiLevel* levels = bidiLevels_.data();
     auto length = static_cast<FriBidiStrIndex>(n);
-    fribidi_get_bidi_types(codes_.data(), length, types.data());
-    fribidi_get_bracket_types(codes_.data(), length, types.data(), brackets.data());
+    fribidi_get_bidi_types(codes_.data(), length, types);
+    fribidi_get_bracket_types(codes_.data(), length, types, brackets);
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
-                                            levels.data()) == 0)
+    if (fribidi_get_par_embedding_levels_ex(types, brackets, length, &direction, levels) == 0)
         return;
-    if (fribidi_reorder_line(0, types.data(), length, 0, direction, levels.data(), nullptr,
-                             nullptr) == 0)
-        return;
+    if (fribidi_reorder_line(0, types, length, 0, direction, levels, nullptr, nullptr) == 0) return;
     for (size_t k = 0; k < n; ++k) levels_[k] = static_cast<uint8_t>(levels[k]);
 }
 

@@ -53,6 +53,8 @@ class TextShaper {
     std::vector<uint32_t> codes_;
     std::vector<uint32_t> offsets_;  // the byte where each character starts, and the size
     std::vector<uint8_t> levels_;
+    std::vector<uint32_t> bidiTypes_, brackets_;  // FriBidi's character and bracket types
+    std::vector<int8_t> bidiLevels_;              // FriBidi's levels
     std::vector<uint32_t> scripts_;
     std::vector<Run> runs_;
 };
