@@ -19,13 +19,6 @@ namespace gridgadget {
 
 namespace {
 
-constexpr uint32_t kFirstNonLatin1 = 0x100;
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsControl(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0);
-}
-
 // 26.6 pixels to whole ones, rounded.
 int Pixels(int32_t value) {
     return static_cast<int>((value + 32) >> 6);
@@ -101,14 +94,10 @@ FontEngine::FontEngine(const std::string& family, int pixel_size)
     FT_Face face = faces_->Main()->face;
     ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
     line_height_ = static_cast<int>(face->size->metrics.height >> 6);
-    for (char32_t code = 0; code < latin1_.size(); ++code)
-        latin1_[code] = IsControl(code) || faces_->MainHas(code);
-    replacement_ = faces_->MainHas(kReplacement);
+    plain_.Learn([this](char32_t code) { return faces_->MainHas(code); });
 }
 
 FontEngine::~FontEngine() {
-    lines_.clear();
-    older_lines_.clear();
     shaper_.reset();
     faces_.reset();
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
@@ -143,19 +132,6 @@ void FontEngine::RenderIndex(GlyphBitmap& glyph, uint32_t number, uint32_t index
     }
 }
 
-bool FontEngine::TakesFastPath(std::string_view text) const {
-    for (size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t code = NextCodePoint(text, i);
-        bool plain = code < kFirstNonLatin1 ? latin1_[code] : code == kReplacement && replacement_;
-        if (!plain) return false;
-    }
-    return true;
-}
-
 // Glyph positions round to whole pixels, as the glyphs are drawn at whole pixels.
 void FontEngine::Place(Line& line) {
     line.placed.clear();
@@ -166,25 +142,10 @@ void FontEngine::Place(Line& line) {
 }
 
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
-    if (auto it = lines_.find(text); it != lines_.end()) return it->second;
-    if (line_bytes_ >= kLineBytesKept) {
-        older_lines_ = std::move(lines_);
-        lines_ = Lines();
-        lines_.reserve(older_lines_.size());
-        line_bytes_ = 0;
-    }
-    Line& line = lines_[std::string(text)];
-    auto old = older_lines_.empty() ? older_lines_.end() : older_lines_.find(text);
-    if (old != older_lines_.end()) {
-        line = std::move(old->second);
-        older_lines_.erase(old);
-    } else {
-        shaper_->Shape(text, line.shaped);
+    return lines_.Get(text, [this](std::string_view shaped, Line& line) {
+        shaper_->Shape(shaped, line.shaped);
         Place(line);
-    }
-    size_t glyphBytes = sizeof(ShapedGlyph) + sizeof(GlyphCache::Placed);
-    line_bytes_ += sizeof(Line) + text.size() + line.placed.size() * glyphBytes;
-    return line;
+    });
 }
 
 int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,

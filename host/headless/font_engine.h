@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "host/glyph_cache.h"
 #include "host/headless/font_faces.h"
 #include "host/headless/text_shaper.h"
+#include "host/line_cache.h"
+#include "host/plain_text.h"
 #include "host/raster.h"
 
 namespace gridgadget {
@@ -30,14 +31,8 @@ class FontEngine {
     int Measure(std::string_view text);
     int LineHeight() const { return line_height_; }
 
-    // Whether text is drawn glyph by glyph from the main face, unshaped: Latin-1 and the
-    // replacement character of malformed bytes only, every character in the main face (control
-    // characters aside).
-    bool TakesFastPath(std::string_view text) const;
-    // Text longer than this is laid out glyph by glyph too, each character from the face of
-    // its cluster, unshaped and left to right: no cell shows that much of a text (a cut keeps
-    // what fits), and shaping a huge text on every measure would cost far more than it shows.
-    static constexpr size_t kMostShapedBytes = 8192;
+    // Whether text is drawn glyph by glyph from the main face, unshaped (host/plain_text.h).
+    bool TakesFastPath(std::string_view text) const { return plain_.Takes(text); }
     // The glyphs the text is drawn with when it is shaped, and the faces they come from.
     const ShapedText& Shaped(std::string_view text) { return LineOf(text).shaped; }
     const FontFace& Face(uint32_t number) { return faces_->Face(number); }
@@ -47,20 +42,14 @@ class FontEngine {
         ShapedText shaped;
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-    };
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
+        size_t Bytes() const {
+            return shaped.glyphs.capacity() * sizeof(ShapedGlyph) +
+                   placed.capacity() * sizeof(GlyphCache::Placed);
         }
     };
-    struct TextEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
-    using Lines = std::unordered_map<std::string, Line, TextHash, TextEqual>;
     Line& LineOf(std::string_view text);
-    // Lays out a long text glyph by glyph; draws it on image when given. Returns its width.
+    // Lays out a text longer than kMostShapedBytes glyph by glyph, each character from the face
+    // of its cluster; draws it on image when given. Returns its width.
     int LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color);
     void Place(Line& line);
     void Render(GlyphBitmap& glyph, char32_t code);
@@ -72,15 +61,9 @@ class FontEngine {
     int ascender_ = 0;
     int line_height_ = 0;
     int fallback_advance_ = 0;
-    std::array<bool, 256> latin1_{};  // the main face has the character, or it is a control
-    bool replacement_ = false;        // the main face has U+FFFD
+    PlainTextCheck plain_;
     GlyphCache glyphs_;
-    // Shaped texts by their bytes, in two generations: once the newer holds kLineBytesKept
-    // (texts and glyphs), it becomes the older and the older is dropped, so that the texts of
-    // the frames drawn lately stay while memory stays bounded.
-    static constexpr size_t kLineBytesKept = size_t{2} << 20;
-    Lines lines_, older_lines_;
-    size_t line_bytes_ = 0;  // of lines_
+    LineCache<Line> lines_;
 };
 
 }  // namespace gridgadget

@@ -1,5 +1,5 @@
 // QtHost: windows and gadgets as Qt widgets, an event queue filled by an application-wide
-// event filter, text from glyphs that Qt rasterizes (QRawFont) blended onto the backing images.
+// event filter, text laid out by Qt (host/qt/qt_text.h) blended onto the backing images.
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
 //   InputFilter   -> mouse press on an image view -> gadget event (a double click replaces its
@@ -17,7 +17,6 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFont>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRawFont>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
@@ -43,10 +41,10 @@
 #include <unordered_map>
 
 #include "host/clipboard_memory.h"
-#include "host/glyph_cache.h"
 #include "host/grid_reader.h"
 #include "host/qt/cells_mime_data.h"
 #include "host/qt/qt_accessible.h"
+#include "host/qt/qt_text.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
 
@@ -209,8 +207,7 @@ class QtHost : public RasterHost {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         font_.setFamily("DejaVu Sans");
         font_.setPixelSize(12);
-        metrics_ = std::make_unique<QFontMetrics>(font_);
-        raw_ = QRawFont::fromFont(font_);
+        text_ = std::make_unique<QtText>(font_);
         filter_ = std::make_unique<InputFilter>(*this);
         qApp->installEventFilter(filter_.get());
         InstallGridAccessibility([this](const QObject* widget) { return GadgetOf(widget); });
@@ -698,36 +695,20 @@ class QtHost : public RasterHost {
     }
 
   protected:
-    // Glyphs are rasterized by Qt once each and then blended like every other drawing.
+    // Text is laid out by Qt, its glyphs rasterized by Qt once each and then blended like every
+    // other drawing.
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t) override {
-        return glyphs_.Draw(target, x, y + metrics_->ascent(), text, color);
+        return text_->Draw(target, x, y, text, color);
     }
-    int MeasureText(std::string_view text, int64_t) override { return glyphs_.Measure(text); }
-    int LineHeight(int64_t) override { return metrics_->height(); }
+    int MeasureText(std::string_view text, int64_t) override { return text_->Measure(text); }
+    int LineHeight(int64_t) override { return text_->LineHeight(); }
 
   private:
     struct Parent {
         int32_t window;
         QWidget* widget;
     };
-    void RasterizeGlyph(GlyphBitmap& g, char32_t code) {
-        QString s = QString::fromUcs4(&code, 1);
-        g.advance = metrics_->horizontalAdvance(s);
-        QList<quint32> indexes = raw_.glyphIndexesForString(s);
-        if (indexes.isEmpty()) return;
-        QImage alpha = raw_.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
-        QRectF box = raw_.boundingRect(indexes[0]);
-        g.left = static_cast<int>(std::floor(box.left()));
-        g.top = static_cast<int>(std::floor(box.top()));
-        g.width = (alpha.width() + 3) / 4 * 4;
-        g.rows = alpha.height();
-        g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 0);
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < alpha.width(); ++c)
-                g.coverage[static_cast<size_t>(r) * g.width + c] =
-                    static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
-    }
     template <class Map>
     static int32_t Allocate(const Map& used, int32_t& next) {
         while (used.count(next)) ++next;
@@ -800,9 +781,7 @@ class QtHost : public RasterHost {
     std::unique_ptr<QTimer> edgeTimer_;
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED, next_window_ = HOST_FIRST_ALLOCATED;
     QFont font_;
-    std::unique_ptr<QFontMetrics> metrics_;
-    QRawFont raw_;
-    GlyphCache glyphs_{[this](GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code); }};
+    std::unique_ptr<QtText> text_;
 };
 
 bool InputFilter::eventFilter(QObject* target, QEvent* event) {

@@ -21,6 +21,7 @@
 #include "host/headless/headless_host.h"
 #include "host/utf8.h"
 #include "render/cell_content.h"
+#include "support/script_rows.h"
 
 using namespace gridgadget;
 
@@ -28,27 +29,6 @@ namespace {
 
 constexpr int kPixelSize = 12;  // the headless host's font
 const char* const kFamily = "DejaVu Sans";
-
-struct ScriptRow {
-    const char* script;
-    const char* text;
-};
-
-const ScriptRow kRows[] = {
-    {"Latin with accents and combining marks",
-     "Crème brûlée, Ångström, n\u0303o\u0308\u0301 e\u0301"},
-    {"Greek", "Καλημέρα κόσμε"},
-    {"Cyrillic", "Привет, мир! Ёжик"},
-    {"Chinese", "你好，世界。中文"},
-    {"Japanese", "こんにちは、日本語のカタカナ"},
-    {"Korean", "안녕하세요 한국어"},
-    {"Hebrew", "שָׁלוֹם עוֹלָם 2024"},
-    {"Arabic", "مرحبا بالعالم ١٢٣"},
-    {"Devanagari", "नमस्ते दुनिया क्षत्रिय"},
-    {"Thai", "สวัสดีชาวโลก"},
-    {"emoji", "😀 👍🏽 👨‍👩‍👧 🇯🇵 ❤️"},
-    {"mixed left to right and right to left", "Order 66: שלום (עולם) and مرحبا 12!"},
-};
 
 struct Character {
     uint32_t code;
@@ -247,7 +227,7 @@ std::vector<Glyph> Shaping::ReferenceGlyphs(const std::string& text, int32_t& ad
 }  // namespace
 
 TEST_F(Shaping, EveryScriptIsDrawnFromAFontThatHasIt) {
-    for (const ScriptRow& row : kRows) {
+    for (const ScriptRow& row : kScriptRows) {
         SCOPED_TRACE(row.script);
         std::string text = row.text;
         std::vector<Character> characters = Decode(text);
@@ -266,7 +246,7 @@ TEST_F(Shaping, EveryScriptIsDrawnFromAFontThatHasIt) {
 }
 
 TEST_F(Shaping, GlyphsAreWhatFriBidiAndHarfBuzzAnswer) {
-    for (const ScriptRow& row : kRows) {
+    for (const ScriptRow& row : kScriptRows) {
         SCOPED_TRACE(row.script);
         int32_t advance = 0;
         std::vector<Glyph> expected = ReferenceGlyphs(row.text, advance);
@@ -292,7 +272,7 @@ TEST_F(Shaping, RightToLeftTextIsDrawnInVisualOrder) {
 // cut may part: each part is shaped anew.)
 TEST_F(Shaping, CutsFallBetweenClusters) {
     UseHeadlessHost();
-    for (const ScriptRow& row : kRows) {
+    for (const ScriptRow& row : kScriptRows) {
         SCOPED_TRACE(row.script);
         std::string text = row.text;
         std::set<size_t> starts{text.size()};
@@ -312,7 +292,7 @@ TEST_F(Shaping, CutsFallBetweenClusters) {
 // Drawn and measured, a text costs the same pixels whether its shape is cached or made anew
 // after many other texts pushed it out.
 TEST_F(Shaping, ATextPushedOutOfTheCacheComesBackTheSame) {
-    const std::string text = kRows[7].text;
+    const std::string text = kScriptRows[7].text;
     Image32 first(200, 20, 0xFFFFFFFF), again(200, 20, 0xFFFFFFFF);
     int end = engine_.Draw(first, 2, 2, text, 0x000000);
     for (int k = 0; k < 60000; ++k) engine_.Measure(text + std::to_string(k));
