@@ -3,12 +3,18 @@
 #include "demo/demo_grids.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "api/grid.h"
 #include "host/host.h"
 
 namespace {
+
+// Names in the scripts their people write them in, in the String column's rows that the rest of
+// the demo leaves empty: Japanese, Arabic (right to left, joined) and Hebrew (right to left).
+constexpr const char* kNames[] = {"山田 太郎", "محمد علي", "דוד כהן"};
+constexpr int kFirstNameRow = 2;
 
 // Names no image: the cell of a picture that cannot be read shows the placeholder, where image
 // number 0 would leave it empty.
@@ -49,7 +55,7 @@ void BuildMainColumns(DemoGrids& demo) {
     Grid_SetRowHeaderVisible(g, 1);
     for (int column : {2, 3, 4, 5, 6}) Grid_SetColumnWidth(g, column, 100);
     Grid_SetColumnWidth(g, 8, 90);
-    Grid_SetColumnWidth(g, 5, 120);  // room for "150.286,00 USD", which would show as '#'
+    Grid_SetColumnWidth(g, 5, 120);       // room for "150.286,00 USD", which would show as '#'
     Grid_SetColumnColor(g, 5, 0xDCDCFF);  // red 255, green 220, blue 220
     Grid_SetRowColor(g, 1, 0xDCFFDC);     // red 220, green 255, blue 220
 }
@@ -58,6 +64,8 @@ void FillMainColumns(DemoGrids& demo) {
     int g = demo.mainGrid;
     Grid_SetColumnType(g, 0, GRID_TYPE_STRING);
     Grid_SetCellText(g, 0, 0, "TESTING");
+    for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
+        Grid_SetCellText(g, 0, kFirstNameRow + k, kNames[k]);
     Grid_SetColumnEditor(g, 0, GRID_EDITOR_LIST);
     Grid_SetColumnItems(g, 0, "Input 1\r\nInput 2\r\nInput 3");
     Grid_SetCellText(g, 1, 0, "5");
