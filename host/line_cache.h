@@ -15,7 +15,7 @@ namespace gridgadget {
 template <class Line>
 class LineCache {
   public:
-    static constexpr size_t kBytesKept = size_t{2} << 20;
+    static constexpr size_t kBytesKept = size_t{1} << 20;
 
     // The line of text; make(text, line) lays it out when neither generation has it.
     template <class Make>

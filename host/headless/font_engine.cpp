@@ -133,18 +133,23 @@ void FontEngine::RenderIndex(GlyphBitmap& glyph, uint32_t number, uint32_t index
 }
 
 // Glyph positions round to whole pixels, as the glyphs are drawn at whole pixels.
-void FontEngine::Place(Line& line) {
+void FontEngine::Place(const ShapedText& shaped, Line& line) {
     line.placed.clear();
-    line.placed.reserve(line.shaped.glyphs.size());
-    for (const ShapedGlyph& g : line.shaped.glyphs)
+    line.placed.reserve(shaped.glyphs.size());
+    for (const ShapedGlyph& g : shaped.glyphs)
         line.placed.push_back({&glyphs_.OfIndex(g.face, g.index), Pixels(g.x), -Pixels(g.y)});
-    line.width = Pixels(line.shaped.advance);
+    line.width = Pixels(shaped.advance);
+}
+
+const ShapedText& FontEngine::Shaped(std::string_view text) {
+    shaper_->Shape(text, shaped_);
+    return shaped_;
 }
 
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
-    return lines_.Get(text, [this](std::string_view shaped, Line& line) {
-        shaper_->Shape(shaped, line.shaped);
-        Place(line);
+    return lines_.Get(text, [this](std::string_view laid, Line& line) {
+        shaper_->Shape(laid, shaped_);
+        Place(shaped_, line);
     });
 }
 

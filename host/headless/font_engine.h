@@ -33,25 +33,22 @@ class FontEngine {
 
     // Whether text is drawn glyph by glyph from the main face, unshaped (host/plain_text.h).
     bool TakesFastPath(std::string_view text) const { return plain_.Takes(text); }
-    // The glyphs the text is drawn with when it is shaped, and the faces they come from.
-    const ShapedText& Shaped(std::string_view text) { return LineOf(text).shaped; }
+    // The glyphs the text is drawn with when it is shaped, and the faces they come from; valid
+    // until the next call.
+    const ShapedText& Shaped(std::string_view text);
     const FontFace& Face(uint32_t number) { return faces_->Face(number); }
 
   private:
     struct Line {
-        ShapedText shaped;
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        size_t Bytes() const {
-            return shaped.glyphs.capacity() * sizeof(ShapedGlyph) +
-                   placed.capacity() * sizeof(GlyphCache::Placed);
-        }
+        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
     };
     Line& LineOf(std::string_view text);
     // Lays out a text longer than kMostShapedBytes glyph by glyph, each character from the face
     // of its cluster; draws it on image when given. Returns its width.
     int LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color);
-    void Place(Line& line);
+    void Place(const ShapedText& shaped, Line& line);
     void Render(GlyphBitmap& glyph, char32_t code);
     void RenderIndex(GlyphBitmap& glyph, uint32_t face, uint32_t index);
 
@@ -64,6 +61,7 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    ShapedText shaped_;  // the last text shaped, its room kept
 };
 
 }  // namespace gridgadget
