@@ -65,8 +65,8 @@ GlyphCache::Entry& GlyphCache::OfIndex(uint32_t font, uint32_t index) {
     return it->second;
 }
 
-void GlyphCache::DrawGlyph(Image32& image, Entry& entry, int pen, int baseline, uint32_t pixel,
-                           Under& under) {
+inline void GlyphCache::DrawGlyph(Image32& image, Entry& entry, int pen, int baseline,
+                                  uint32_t pixel, Under& under) {
     const GlyphBitmap& glyph = entry.bitmap;
     int gx = pen + glyph.left, gy = baseline + glyph.top;
     if (glyph.coverage.empty() || gx >= image.width) return;
@@ -84,11 +84,14 @@ void GlyphCache::DrawGlyph(Image32& image, Entry& entry, int pen, int baseline, 
                   tinted, under.pixel);
 }
 
-int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color) {
+// Everything a glyph costs inlined into the loop, the blending included: this is the path of
+// nearly all text.
+[[gnu::flatten]] int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text,
+                                      uint32_t color) {
     uint32_t pixel = OpaquePixel(color);
     Under under;
     for (size_t i = 0; i < text.size();) {
-        Entry& entry = EntryOf(NextCodePoint(text, i));
+        Entry& entry = EntryOf(StepAt(text, i));
         DrawGlyph(image, entry, x, baseline, pixel, under);
         x += entry.bitmap.advance;
     }
@@ -105,7 +108,7 @@ void GlyphCache::DrawPlaced(Image32& image, int x, int baseline, const Placed* g
 
 int GlyphCache::Measure(std::string_view text) {
     int width = 0;
-    for (size_t i = 0; i < text.size();) width += EntryOf(NextCodePoint(text, i)).bitmap.advance;
+    for (size_t i = 0; i < text.size();) width += EntryOf(StepAt(text, i)).bitmap.advance;
     return width;
 }
 

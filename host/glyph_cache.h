@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/raster.h"
+#include "host/utf8.h"
 
 namespace gridgadget {
 
@@ -51,6 +52,10 @@ class GlyphCache {
     // Draws UTF-8 text with the pen at x on the baseline; returns the pen after the text.
     int Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
+    // Measures text as Measure does when plain(code) holds for each of its characters past
+    // ASCII; false (width untouched) at the first for which it does not.
+    template <class Plain>
+    bool MeasureIf(std::string_view text, Plain plain, int& width);
     // Draws placed glyphs with the pen of their text at x on the baseline.
     void DrawPlaced(Image32& image, int x, int baseline, const Placed* glyphs, size_t count,
                     uint32_t color);
@@ -71,14 +76,21 @@ class GlyphCache {
         uint32_t pixel = 0;
         bool known = false, sampled = false;
     };
+    // The character at text[i], advancing i; ASCII without a call.
+    static char32_t StepAt(std::string_view text, size_t& i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) return NextCodePoint(text, i);
+        ++i;
+        return byte;
+    }
     Entry& EntryOf(char32_t code) {
         if (code < ascii_.size() && ascii_[code]) return *ascii_[code];
         return LookUpOrRasterize(code);
     }
     Entry& LookUpOrRasterize(char32_t code);  // a first use, or beyond ASCII
     const uint32_t* TintOf(Entry& entry, uint32_t color, uint32_t under);
-    void DrawGlyph(Image32& image, Entry& entry, int pen, int baseline, uint32_t pixel,
-                   Under& under);
+    [[gnu::always_inline]] inline void DrawGlyph(Image32& image, Entry& entry, int pen,
+                                                 int baseline, uint32_t pixel, Under& under);
 
     Rasterizer rasterize_;
     IndexRasterizer byIndex_;
@@ -86,5 +98,23 @@ class GlyphCache {
     std::unordered_map<char32_t, Entry> others_;
     std::unordered_map<uint64_t, Entry> indexed_;  // font << 32 | index
 };
+
+template <class Plain>
+bool GlyphCache::MeasureIf(std::string_view text, Plain plain, int& width) {
+    int sum = 0;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {  // ASCII is plain
+            ++i;
+            sum += EntryOf(byte).bitmap.advance;
+            continue;
+        }
+        char32_t code = NextCodePoint(text, i);
+        if (!plain(code)) return false;
+        sum += EntryOf(code).bitmap.advance;
+    }
+    width = sum;
+    return true;
+}
 
 }  // namespace gridgadget

@@ -142,10 +142,24 @@ bool Joins(std::string_view text, size_t i) {
     return false;
 }
 
+// Below the combining marks every character is a cluster of its own (but for CR LF): no mark,
+// joiner, prepended sign, conjunct part, pictograph after a joiner or flag half is there.
+constexpr char32_t kFirstMark = 0x300;
+
+// Whether the characters on both sides of i are below kFirstMark, read from the bytes alone
+// where both are ASCII, as most text is.
+bool BetweenPlainLetters(std::string_view text, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (byte(i) < 0x80 && byte(i - 1) < 0x80) return true;
+    size_t before = PreviousCharacterStart(text, i), at = i;
+    return NextCodePoint(text, before) < kFirstMark && NextCodePoint(text, at) < kFirstMark;
+}
+
 }  // namespace
 
 bool IsClusterBoundary(std::string_view text, size_t i) {
     if (i == 0 || i >= text.size()) return true;
+    if (BetweenPlainLetters(text, i)) return !(text[i - 1] == '\r' && text[i] == '\n');
     if (!Joins(text, i)) return true;
     // A character that joins the ones before it starts a cluster anyway once the cluster holds
     // kMostJoinedCharacters.
@@ -157,13 +171,13 @@ bool IsClusterBoundary(std::string_view text, size_t i) {
     return true;
 }
 
-size_t ClusterEnd(std::string_view text, size_t begin) {
+size_t WalkToClusterEnd(std::string_view text, size_t begin) {
     size_t end = CharacterEnd(text, begin);
     while (end < text.size() && !IsClusterBoundary(text, end)) end = CharacterEnd(text, end);
     return end;
 }
 
-size_t PreviousClusterStart(std::string_view text, size_t end) {
+size_t WalkToClusterStart(std::string_view text, size_t end) {
     size_t start = PreviousCharacterStart(text, end);
     while (start > 0 && !IsClusterBoundary(text, start))
         start = PreviousCharacterStart(text, start);

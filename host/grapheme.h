@@ -23,9 +23,25 @@ inline constexpr size_t kClusterLookBytes = 4 * (2 * kMostJoinedCharacters + 1);
 // Whether a cluster boundary lies before the byte at (a character start) i; always at 0 and at
 // the end.
 bool IsClusterBoundary(std::string_view text, size_t i);
+// The steps below walk character by character; two ASCII characters are two clusters but for
+// CR LF, which the steps take without a call, as most text is ASCII.
+size_t WalkToClusterEnd(std::string_view text, size_t begin);
+size_t WalkToClusterStart(std::string_view text, size_t end);
+inline bool AsciiPairParts(std::string_view text, size_t first) {
+    auto a = static_cast<unsigned char>(text[first]);
+    auto b = static_cast<unsigned char>(text[first + 1]);
+    return a < 0x80 && b < 0x80 && !(a == '\r' && b == '\n');
+}
+
 // Where the cluster that starts at begin ends (begin < size).
-size_t ClusterEnd(std::string_view text, size_t begin);
+inline size_t ClusterEnd(std::string_view text, size_t begin) {
+    if (begin + 1 < text.size() && AsciiPairParts(text, begin)) return begin + 1;
+    return WalkToClusterEnd(text, begin);
+}
 // Where the cluster that ends at end starts (0 < end <= size, end on a boundary).
-size_t PreviousClusterStart(std::string_view text, size_t end);
+inline size_t PreviousClusterStart(std::string_view text, size_t end) {
+    if (end >= 2 && AsciiPairParts(text, end - 2)) return end - 1;
+    return WalkToClusterStart(text, end);
+}
 
 }  // namespace gridgadget

@@ -90,7 +90,8 @@ FontEngine::FontEngine(const std::string& family, int pixel_size)
     library_ = library;
     faces_ = std::make_unique<FontFaces>(library, family, pixel_size);
     shaper_ = std::make_unique<TextShaper>(*faces_);
-    if (!Loaded()) return;
+    loaded_ = faces_->Main() != nullptr;
+    if (!loaded_) return;
     FT_Face face = faces_->Main()->face;
     ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
     line_height_ = static_cast<int>(face->size->metrics.height >> 6);
@@ -185,7 +186,11 @@ int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32
 }
 
 int FontEngine::Measure(std::string_view text) {
-    if (!Loaded() || TakesFastPath(text)) return glyphs_.Measure(text);
+    if (!Loaded()) return glyphs_.Measure(text);
+    int width = 0;
+    if (glyphs_.MeasureIf(
+            text, [this](char32_t code) { return plain_.Has(code); }, width))
+        return width;
     if (text.size() > kMostShapedBytes) return LongText(text, nullptr, 0, 0, 0);
     return LineOf(text).width;
 }

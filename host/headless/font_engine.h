@@ -25,7 +25,7 @@ class FontEngine {
     FontEngine(const FontEngine&) = delete;
     FontEngine& operator=(const FontEngine&) = delete;
 
-    bool Loaded() const { return faces_ && faces_->Main(); }
+    bool Loaded() const { return loaded_; }
     // Draws with the top-left of the line box at (x, y); returns the x after the text.
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
@@ -53,6 +53,7 @@ class FontEngine {
     void RenderIndex(GlyphBitmap& glyph, uint32_t face, uint32_t index);
 
     void* library_ = nullptr;  // FT_Library
+    bool loaded_ = false;      // the main face is open
     std::unique_ptr<FontFaces> faces_;
     std::unique_ptr<TextShaper> shaper_;
     int ascender_ = 0;

@@ -155,7 +155,11 @@ int QtText::Draw(Image32& image, int x, int y, std::string_view text, uint32_t c
 }
 
 int QtText::Measure(std::string_view text) {
-    if (text.size() > kMostShapedBytes || plain_.Takes(text)) return glyphs_.Measure(text);
+    int width = 0;
+    if (text.size() > kMostShapedBytes) return glyphs_.Measure(text);
+    if (glyphs_.MeasureIf(
+            text, [this](char32_t code) { return plain_.Has(code); }, width))
+        return width;
     return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); }).width;
 }
 
