@@ -59,9 +59,10 @@ const uint32_t* GlyphCache::TintOf(Entry& entry, uint32_t color, uint32_t under)
     return tint.pixels.data();
 }
 
-GlyphCache::Entry& GlyphCache::OfIndex(uint32_t font, uint32_t index) {
-    auto [it, inserted] = indexed_.try_emplace(uint64_t{font} << 32 | index);
-    if (inserted && byIndex_) byIndex_(it->second.bitmap, font, index);
+GlyphCache::Entry& GlyphCache::LookUpOrRasterize(uint64_t key) {
+    auto [it, inserted] = indexed_.try_emplace(key);
+    if (inserted && byIndex_)
+        byIndex_(it->second.bitmap, static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key));
     return it->second;
 }
 

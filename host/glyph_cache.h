@@ -48,7 +48,14 @@ class GlyphCache {
         : rasterize_(std::move(rasterize)), byIndex_(std::move(byIndex)) {}
 
     const GlyphBitmap& Of(char32_t code) { return EntryOf(code).bitmap; }
-    Entry& OfIndex(uint32_t font, uint32_t index);
+    Entry& OfIndex(uint32_t font, uint32_t index) {
+        uint64_t key = uint64_t{font} << 32 | index;
+        Recent& recent = recent_[(index * 0x9E3779B1u + font) % recent_.size()];
+        if (recent.entry && recent.key == key) return *recent.entry;
+        Entry& entry = LookUpOrRasterize(key);
+        recent = {key, &entry};
+        return entry;
+    }
     // Draws UTF-8 text with the pen at x on the baseline; returns the pen after the text.
     int Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
@@ -88,6 +95,7 @@ class GlyphCache {
         return LookUpOrRasterize(code);
     }
     Entry& LookUpOrRasterize(char32_t code);  // a first use, or beyond ASCII
+    Entry& LookUpOrRasterize(uint64_t key);   // by font and index
     const uint32_t* TintOf(Entry& entry, uint32_t color, uint32_t under);
     [[gnu::always_inline]] inline void DrawGlyph(Image32& image, Entry& entry, int pen,
                                                  int baseline, uint32_t pixel, Under& under);
@@ -97,6 +105,13 @@ class GlyphCache {
     std::array<std::unique_ptr<Entry>, 128> ascii_{};
     std::unordered_map<char32_t, Entry> others_;
     std::unordered_map<uint64_t, Entry> indexed_;  // font << 32 | index
+    // The glyphs by index used last, each in the slot its key hashes to: shaping asks for a
+    // glyph's advance and placing it for its bitmap, mostly among a few glyphs.
+    struct Recent {
+        uint64_t key = 0;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 1024> recent_{};
 };
 
 template <class Plain>

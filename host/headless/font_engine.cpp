@@ -88,7 +88,10 @@ FontEngine::FontEngine(const std::string& family, int pixel_size)
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return;
     library_ = library;
-    faces_ = std::make_unique<FontFaces>(library, family, pixel_size);
+    faces_ = std::make_unique<FontFaces>(
+        library, family, pixel_size, [this](uint32_t face, uint32_t glyph) {
+            return glyphs_.OfIndex(face, glyph).bitmap.advance * 64;
+        });
     shaper_ = std::make_unique<TextShaper>(*faces_);
     loaded_ = faces_->Main() != nullptr;
     if (!loaded_) return;

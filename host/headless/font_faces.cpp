@@ -116,6 +116,36 @@ int StrikeFor(FT_Face face, int pixelSize) {
     return best;
 }
 
+hb_position_t DrawnAdvance(hb_font_t*, void* face, hb_codepoint_t glyph, void*) {
+    auto* f = static_cast<FontFace*>(face);
+    return f->owner->AdvanceOfGlyph(f->number, glyph);
+}
+
+void DrawnAdvances(hb_font_t*, void* face, unsigned count, const hb_codepoint_t* glyphs,
+                   unsigned glyphStride, hb_position_t* advances, unsigned advanceStride, void*) {
+    auto* f = static_cast<FontFace*>(face);
+    for (unsigned k = 0; k < count; ++k) {
+        *advances = f->owner->AdvanceOfGlyph(f->number, *glyphs);
+        glyphs = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(glyphs) +
+                                                         glyphStride);
+        advances =
+            reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advances) + advanceStride);
+    }
+}
+
+// HarfBuzz's font functions for outline faces: the advances as drawn, everything else from
+// FreeType (the parent font).
+hb_font_funcs_t* DrawnAdvanceFuncs() {
+    static hb_font_funcs_t* funcs = [] {
+        hb_font_funcs_t* f = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(f, DrawnAdvance, nullptr, nullptr);
+        hb_font_funcs_set_glyph_h_advances_func(f, DrawnAdvances, nullptr, nullptr);
+        hb_font_funcs_make_immutable(f);
+        return f;
+    }();
+    return funcs;
+}
+
 // A face at the size for FreeType and HarfBuzz: outlines hinted as they are drawn, so that
 // HarfBuzz's advances are the drawn ones; a bitmap face at its strike, its advances by HarfBuzz
 // from the font's metrics at the size.
@@ -194,16 +224,32 @@ std::string MatchFontFile(const std::string& family) {
     return path;
 }
 
-FontFaces::FontFaces(FT_LibraryRec_* library, const std::string& family, int pixelSize)
-    : library_(library), pixelSize_(pixelSize) {
+FontFaces::FontFaces(FT_LibraryRec_* library, const std::string& family, int pixelSize,
+                     AdvanceOf advance)
+    : library_(library), pixelSize_(pixelSize), advance_(std::move(advance)) {
     if (!library_ || !FontconfigReady()) return;
     candidates_ = &Sorted().For(family);
     faceOfCandidate_.assign(candidates_->size(), -1);
-    std::unique_ptr<FontFace> main =
-        OpenFace(library_, (*candidates_)[0].file, (*candidates_)[0].index, pixelSize_);
+    std::unique_ptr<FontFace> main = Open((*candidates_)[0]);
     if (!main) return;
     faces_.push_back(std::move(main));
     faceOfCandidate_[0] = 0;
+}
+
+// The next number, with HarfBuzz asking the owner for the advances of an outline face.
+std::unique_ptr<FontFace> FontFaces::Open(const FontCandidate& candidate) {
+    std::unique_ptr<FontFace> face =
+        OpenFace(library_, candidate.file, candidate.index, pixelSize_);
+    if (!face) return face;
+    face->owner = this;
+    face->number = static_cast<uint32_t>(faces_.size());
+    if (FT_IS_SCALABLE(face->face) && advance_) {
+        hb_font_t* drawn = hb_font_create_sub_font(face->font);
+        hb_font_destroy(face->font);
+        hb_font_set_funcs(drawn, DrawnAdvanceFuncs(), face.get(), nullptr);
+        face->font = drawn;
+    }
+    return face;
 }
 
 FontFaces::~FontFaces() {
@@ -218,12 +264,22 @@ bool FontFaces::MainHas(char32_t code) {
 }
 
 int FontFaces::CandidateFor(char32_t code) {
+    constexpr char32_t kBasicPlane = 0x10000;
+    if (code < kBasicPlane) {
+        if (candidateOfBasic_.empty()) candidateOfBasic_.assign(kBasicPlane, kNotAsked);
+        int16_t& known = candidateOfBasic_[code];
+        if (known == kNotAsked) known = static_cast<int16_t>(FirstCandidateWith(code));
+        return known;
+    }
     auto [it, inserted] = candidateOf_.try_emplace(code, -1);
-    if (!inserted) return it->second;
-    if (MainHas(code)) return it->second = 0;
+    if (inserted) it->second = FirstCandidateWith(code);
+    return it->second;
+}
+
+int FontFaces::FirstCandidateWith(char32_t code) {
+    if (MainHas(code)) return 0;
     for (size_t k = 1; k < candidates_->size(); ++k)
-        if (FcCharSetHasChar((*candidates_)[k].charset, code))
-            return it->second = static_cast<int>(k);
+        if (FcCharSetHasChar((*candidates_)[k].charset, code)) return static_cast<int>(k);
     return -1;
 }
 
@@ -240,8 +296,7 @@ bool FontFaces::CandidateHasAll(size_t candidate, const uint32_t* codes, size_t 
 uint32_t FontFaces::FaceOfCandidate(size_t candidate) {
     int& face = faceOfCandidate_[candidate];
     if (face >= 0) return static_cast<uint32_t>(face);
-    const FontCandidate& c = (*candidates_)[candidate];
-    std::unique_ptr<FontFace> opened = OpenFace(library_, c.file, c.index, pixelSize_);
+    std::unique_ptr<FontFace> opened = Open((*candidates_)[candidate]);
     face = 0;  // a font that does not open falls back to the main face, once
     if (opened) {
         face = static_cast<int>(faces_.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,12 +27,19 @@ struct FontFace {
     // this from the size it has.
     bool color = false;
     double bitmapScale = 1;
+    class FontFaces* owner = nullptr;
+    uint32_t number = 0;  // in its owner
 };
 
 class FontFaces {
   public:
+    // A glyph's advance as it is drawn (hinted, whole pixels), in 26.6 pixels: the text engine
+    // knows it from the glyph it rasterized, which costs less than hinting it again for every
+    // text shaped.
+    using AdvanceOf = std::function<int32_t(uint32_t face, uint32_t glyph)>;
     // family: a fontconfig pattern such as "DejaVu Sans"; pixelSize: the em height in pixels.
-    FontFaces(FT_LibraryRec_* library, const std::string& family, int pixelSize);
+    // HarfBuzz takes the advances of outline faces from advance.
+    FontFaces(FT_LibraryRec_* library, const std::string& family, int pixelSize, AdvanceOf advance);
     ~FontFaces();
     FontFaces(const FontFaces&) = delete;
     FontFaces& operator=(const FontFaces&) = delete;
@@ -45,18 +53,27 @@ class FontFaces {
     // style selectors and direction marks need no glyph of their own.
     uint32_t FaceForCluster(const uint32_t* codes, size_t count);
     bool MainHas(char32_t code);
+    int32_t AdvanceOfGlyph(uint32_t face, uint32_t glyph) { return advance_(face, glyph); }
 
   private:
-    int CandidateFor(char32_t code);  // the first that has it; -1 when none
+    int CandidateFor(char32_t code);  // the first that has it; -1 when none; remembered
+    int FirstCandidateWith(char32_t code);
     bool CandidateHasAll(size_t candidate, const uint32_t* codes, size_t count);
     uint32_t FaceOfCandidate(size_t candidate);  // opened on first use; 0 when it fails
 
+    std::unique_ptr<FontFace> Open(const FontCandidate& candidate);
+
     FT_LibraryRec_* library_;
     int pixelSize_;
+    AdvanceOf advance_;
     const std::vector<FontCandidate>* candidates_ = nullptr;  // the process's sorted fonts
     std::vector<std::unique_ptr<FontFace>> faces_;
-    std::vector<int> faceOfCandidate_;               // -1: not opened yet
-    std::unordered_map<char32_t, int> candidateOf_;  // CandidateFor, remembered
+    std::vector<int> faceOfCandidate_;  // -1: not opened yet
+    // CandidateFor, remembered: in a table for the Basic Multilingual Plane (filled as asked),
+    // in a map beyond it.
+    static constexpr int16_t kNotAsked = -2;
+    std::vector<int16_t> candidateOfBasic_;
+    std::unordered_map<char32_t, int> candidateOf_;
 };
 
 // The file fontconfig matches a family to; empty when none.
