@@ -3,12 +3,18 @@
 #include "demo/demo_grids.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 
 namespace {
+
+// Names in the scripts their people write them in, in the String column's rows that the rest of
+// the demo leaves empty: Japanese, Arabic (right to left, joined) and Hebrew (right to left).
+constexpr const char* kNames[] = {"山田 太郎", "محمد علي", "דוד כהן"};
+constexpr int kFirstNameRow = 2;
 
 // Names no image: the cell of a picture that cannot be read shows the placeholder, where image
 // number 0 would leave it empty.
@@ -58,6 +64,8 @@ void FillMainColumns(DemoGrids& demo) {
     int g = demo.mainGrid;
     Grid_SetColumnType(g, 0, GRID_TYPE_STRING);
     Grid_SetCellText(g, 0, 0, "TESTING");
+    for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
+        Grid_SetCellText(g, 0, kFirstNameRow + k, kNames[k]);
     Grid_SetColumnEditor(g, 0, GRID_EDITOR_LIST);
     Grid_SetColumnItems(g, 0, "Input 1\r\nInput 2\r\nInput 3");
     Grid_SetCellText(g, 1, 0, "5");

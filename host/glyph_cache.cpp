@@ -1,4 +1,5 @@
-// Glyph lookup (ASCII in a flat table, the rest in a map), text runs and blended-glyph tints.
+// Glyph lookup (ASCII in a flat table, the rest and glyph indexes in maps), text runs, placed
+// glyphs and blended-glyph tints.
 #include "host/glyph_cache.h"
 
 #include "host/utf8.h"
@@ -58,30 +59,57 @@ const uint32_t* GlyphCache::TintOf(Entry& entry, uint32_t color, uint32_t under)
     return tint.pixels.data();
 }
 
-int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color) {
-    uint32_t pixel = OpaquePixel(color), under = 0;
-    bool known = false, sampled = false;
+GlyphCache::Entry& GlyphCache::LookUpOrRasterize(uint64_t key) {
+    auto [it, inserted] = indexed_.try_emplace(key);
+    if (inserted && byIndex_)
+        byIndex_(it->second.bitmap, static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key));
+    return it->second;
+}
+
+inline void GlyphCache::DrawGlyph(Image32& image, Entry& entry, int pen, int baseline,
+                                  uint32_t pixel, Under& under) {
+    const GlyphBitmap& glyph = entry.bitmap;
+    int gx = pen + glyph.left, gy = baseline + glyph.top;
+    if (glyph.coverage.empty() || gx >= image.width) return;
+    if (!glyph.colors.empty()) {
+        BlendColors(image, gx, gy, glyph.colors.data(), glyph.coverage.data(), glyph.width,
+                    glyph.rows, glyph.width);
+        return;
+    }
+    if (!under.sampled) {
+        under.known = SampleUnder(image, pen, gx, gy, glyph, under.pixel);
+        under.sampled = true;
+    }
+    const uint32_t* tinted = under.known ? TintOf(entry, pixel, under.pixel) : nullptr;
+    BlendCoverage(image, gx, gy, glyph.coverage.data(), glyph.width, glyph.rows, glyph.width, pixel,
+                  tinted, under.pixel);
+}
+
+// Everything a glyph costs inlined into the loop, the blending included: this is the path of
+// nearly all text.
+[[gnu::flatten]] int GlyphCache::Draw(Image32& image, int x, int baseline, std::string_view text,
+                                      uint32_t color) {
+    uint32_t pixel = OpaquePixel(color);
+    Under under;
     for (size_t i = 0; i < text.size();) {
-        Entry& entry = EntryOf(NextCodePoint(text, i));
-        const GlyphBitmap& glyph = entry.bitmap;
-        int gx = x + glyph.left, gy = baseline + glyph.top;
-        if (!glyph.coverage.empty() && gx < image.width) {
-            if (!sampled) {
-                known = SampleUnder(image, x, gx, gy, glyph, under);
-                sampled = true;
-            }
-            const uint32_t* tinted = known ? TintOf(entry, pixel, under) : nullptr;
-            BlendCoverage(image, gx, gy, glyph.coverage.data(), glyph.width, glyph.rows,
-                          glyph.width, pixel, tinted, under);
-        }
-        x += glyph.advance;
+        Entry& entry = EntryOf(StepAt(text, i));
+        DrawGlyph(image, entry, x, baseline, pixel, under);
+        x += entry.bitmap.advance;
     }
     return x;
 }
 
+void GlyphCache::DrawPlaced(Image32& image, int x, int baseline, const Placed* glyphs, size_t count,
+                            uint32_t color) {
+    uint32_t pixel = OpaquePixel(color);
+    Under under;
+    for (size_t k = 0; k < count; ++k)
+        DrawGlyph(image, *glyphs[k].glyph, x + glyphs[k].x, baseline + glyphs[k].y, pixel, under);
+}
+
 int GlyphCache::Measure(std::string_view text) {
     int width = 0;
-    for (size_t i = 0; i < text.size();) width += EntryOf(NextCodePoint(text, i)).bitmap.advance;
+    for (size_t i = 0; i < text.size();) width += EntryOf(StepAt(text, i)).bitmap.advance;
     return width;
 }
 

@@ -329,6 +329,22 @@ void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w,
     }
 }
 
+void BlendColors(Image32& image, int x, int y, const uint32_t* colors, const uint8_t* alpha, int w,
+                 int h, int pitch) {
+    Span s = ClipBox(image, x, y, w, h);
+    for (int row = s.y0; row < s.y1; ++row) {
+        ptrdiff_t line = static_cast<ptrdiff_t>(row - y) * pitch - x;
+        uint32_t* to = image.Row(row);
+        for (int col = s.x0; col < s.x1; ++col) {
+            uint32_t a = alpha[line + col];
+            if (a == 255)
+                to[col] = OpaquePixel(colors[line + col]);
+            else if (a != 0)
+                to[col] = MixPixel(to[col], colors[line + col], a);
+        }
+    }
+}
+
 void TurnRows(Image32& image, int top, int height, int dy) {
     int64_t from = std::max<int64_t>({top, -int64_t{dy}, 0});
     int64_t to =

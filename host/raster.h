@@ -77,6 +77,10 @@ void DrawSmoothed(Image32& image, const Image32& source, int x, int y, int w, in
 // pixels that are still under take it as it is.
 void BlendCoverage(Image32& image, int x, int y, const uint8_t* coverage, int w, int h, int pitch,
                    uint32_t color, const uint32_t* tinted = nullptr, uint32_t under = 0);
+// Blends a colour bitmap at (x, y): each pixel's colour (0x00BBGGRR) by its alpha in alpha,
+// both pitch entries a row.
+void BlendColors(Image32& image, int x, int y, const uint32_t* colors, const uint8_t* alpha, int w,
+                 int h, int pitch);
 // under * (255 - alpha) + over * alpha, divided by 255 and rounded per channel; opaque.
 uint32_t MixPixel(uint32_t under, uint32_t over, uint32_t alpha);
 

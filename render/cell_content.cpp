@@ -9,6 +9,7 @@
 #include "format/cell_value.h"
 #include "format/display_text.h"
 #include "gridgadget/host.h"
+#include "host/grapheme.h"
 #include "host/utf8.h"
 #include "model/records.h"
 #include "render/cell_background.h"
@@ -18,33 +19,45 @@ namespace gridgadget {
 namespace {
 
 // A cell is at most a few thousand pixels wide, and every glyph takes at least a pixel or so;
-// only this many characters can matter for what fits.
+// only this many clusters can matter for what fits.
 size_t CharacterBudget(int width) {
     return static_cast<size_t>(std::max(width, 0)) + 16;
 }
 
-// A text that overflows its cell mostly does so by a few characters: that many are dropped one
-// at a time before the cut is searched for.
+// A text that overflows its cell mostly does so by a few clusters: that many are dropped one at
+// a time before the cut is searched for.
 constexpr int kDropsBeforeSearch = 6;
 
-// Characters are the steps of the hosts' decoder, so a malformed byte is one replacement
-// character and a cut never reaches further into a text than its characters do.
-// ends[k]: where the first k characters end, for k up to limit (ends[0] = 0).
-std::vector<size_t> PrefixEnds(std::string_view text, size_t limit) {
+// A cut's steps are grapheme clusters, so that it never parts a letter from its marks or an emoji
+// sequence; clusters are made of the hosts' decoder steps, so a malformed byte is a replacement
+// character of its own and a cut never reaches further into a text than its characters do.
+// The steps searched lie within ShownReach bytes of the end a text is cut from; finding them
+// reads at most a cluster and the bytes around it further (ShownBytes).
+size_t ShownReach(int width) {
+    return 4 * (CharacterBudget(width) + 1);  // a character is at most four bytes
+}
+// ends[k]: where the first k clusters end, for k up to limit (ends[0] = 0).
+std::vector<size_t> PrefixEnds(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> ends{0};
-    for (size_t i = 0; i < text.size() && ends.size() <= limit;)
-        ends.push_back(i = CharacterEnd(text, i));
+    while (ends.back() < text.size() && ends.size() <= limit) {
+        size_t end = ClusterEnd(text, ends.back());
+        if (end > reach) break;
+        ends.push_back(end);
+    }
     return ends;
 }
-// starts[k]: where the last k characters start, for k up to limit (starts[0] = size).
-std::vector<size_t> SuffixStarts(std::string_view text, size_t limit) {
+// starts[k]: where the last k clusters start, for k up to limit (starts[0] = size).
+std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> starts{text.size()};
-    for (size_t i = text.size(); i > 0 && starts.size() <= limit;)
-        starts.push_back(i = PreviousCharacterStart(text, i));
+    while (starts.back() > 0 && starts.size() <= limit) {
+        size_t start = PreviousClusterStart(text, starts.back());
+        if (text.size() - start > reach) break;
+        starts.push_back(start);
+    }
     return starts;
 }
 
-// The most characters k, of the parts part(0) .. part(count), whose part fits width; part(0) is
+// The most steps k, of the parts part(0) .. part(count), whose part fits width; part(0) is
 // empty and the parts grow with k.
 template <class Part>
 FittedText LongestFitting(size_t count, int width, Part part) {
@@ -64,7 +77,7 @@ FittedText LongestFitting(size_t count, int width, Part part) {
 }  // namespace
 
 size_t ShownBytes(int width) {
-    return 4 * (CharacterBudget(width) + 1);  // a character is at most four bytes
+    return ShownReach(width) + kMostClusterBytes + kClusterLookBytes;
 }
 
 FittedText FitPrefixView(std::string_view text, int width) {
@@ -74,10 +87,10 @@ FittedText FitPrefixView(std::string_view text, int width) {
         for (int drop = 0; drop <= kDropsBeforeSearch && end > 0; ++drop) {
             int w = HostTextWidth(text.substr(0, end));
             if (w <= width) return {text.substr(0, end), w};
-            end = PreviousCharacterStart(text, end);
+            end = PreviousClusterStart(text, end);
         }
     }
-    std::vector<size_t> ends = PrefixEnds(text, CharacterBudget(width));
+    std::vector<size_t> ends = PrefixEnds(text, CharacterBudget(width), ShownReach(width));
     return LongestFitting(ends.size() - 1, width,
                           [&](size_t count) { return text.substr(0, ends[count]); });
 }
@@ -89,10 +102,10 @@ FittedText FitSuffixView(std::string_view text, int width) {
         for (int drop = 0; drop <= kDropsBeforeSearch && begin < text.size(); ++drop) {
             int w = HostTextWidth(text.substr(begin));
             if (w <= width) return {text.substr(begin), w};
-            begin = CharacterEnd(text, begin);
+            begin = ClusterEnd(text, begin);
         }
     }
-    std::vector<size_t> starts = SuffixStarts(text, CharacterBudget(width));
+    std::vector<size_t> starts = SuffixStarts(text, CharacterBudget(width), ShownReach(width));
     return LongestFitting(starts.size() - 1, width,
                           [&](size_t count) { return text.substr(starts[count]); });
 }
@@ -198,7 +211,9 @@ std::string HiddenCellText(std::string_view text, int width, int8_t type, const 
     FittedText shown = type > 0 ? FitSuffixView(source, width) : FitPrefixView(source, width);
     if (shown.text.size() >= source.size()) return {};
     if (source.size() <= kMaxToolTipBytes) return std::string(source);
-    return std::string(WholeCharacterPrefix(source, kMaxToolTipBytes)) + "\u2026";
+    size_t end = WholeCharacterPrefix(source, kMaxToolTipBytes).size();
+    while (end > 0 && !IsClusterBoundary(source, end)) end = PreviousCharacterStart(source, end);
+    return std::string(source.substr(0, end)) + "\u2026";
 }
 
 }  // namespace gridgadget

@@ -20,15 +20,15 @@ void DrawCheckBox(const GridRecord& g, int x, int y, int width, int8_t value, ui
 // The whole display text of a data cell when DrawCellContent shows less of it in width (cut,
 // or a number's '#' fill); empty when the cell shows all of it or shows no text (check box,
 // image). pointDecimal as for CellDisplayText. A text longer than kMaxToolTipBytes is cut
-// there, at a whole character, and ends in an ellipsis: no one reads more in a tooltip, and a
+// there, at a whole cluster, and ends in an ellipsis: no one reads more in a tooltip, and a
 // cell may hold megabytes.
 inline constexpr size_t kMaxToolTipBytes = 1000;
 std::string HiddenCellText(std::string_view text, int width, int8_t type, const std::string& format,
                            bool pointDecimal);
 
-// The longest prefix (or suffix) of text, in whole UTF-8 characters, that is at most width
-// pixels wide in the current font. The views lie in text and come with their width. Malformed
-// bytes count as the replacement characters the hosts draw for them.
+// The longest prefix (or suffix) of text, in whole grapheme clusters (host/grapheme.h), that is
+// at most width pixels wide in the current font. The views lie in text and come with their
+// width. Malformed bytes count as the replacement characters the hosts draw for them.
 struct FittedText {
     std::string_view text;
     int width = 0;

@@ -1,93 +1,32 @@
-// FreeType rasterizes each glyph once for the shared glyph cache.
+// FreeType rasterizes each glyph once for the shared glyph cache: by character for the fast
+// path, by face and glyph index for shaped text, colour bitmaps scaled to the size.
+//
+//   Draw | Measure -> TakesFastPath ? GlyphCache by character
+//                    long text ? LongText: glyph by glyph, a face per cluster
+//                    : LineOf (cached) -> TextShaper::Shape -> Place -> DrawPlaced
 #include "host/headless/font_engine.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/grapheme.h"
+#include "host/utf8.h"
 
 namespace gridgadget {
 
 namespace {
 
-// fontconfig keeps one configuration for the whole process, shared by every headless host that
-// comes and goes and by Qt's font database. It is given back once, at exit: the patterns of a
-// lookup never outlive the lookup, and Qt's go with its application before then.
-class FontconfigLifetime {
-  public:
-    FontconfigLifetime() : ready_(FcInit() != FcFalse) {}
-    ~FontconfigLifetime() {
-        if (ready_) FcFini();
-    }
-    FontconfigLifetime(const FontconfigLifetime&) = delete;
-    FontconfigLifetime& operator=(const FontconfigLifetime&) = delete;
-    bool Ready() const { return ready_; }
-
-  private:
-    bool ready_;
-};
-
-bool FontconfigReady() {
-    static FontconfigLifetime lifetime;
-    return lifetime.Ready();
+// 26.6 pixels to whole ones, rounded.
+int Pixels(int32_t value) {
+    return static_cast<int>((value + 32) >> 6);
 }
 
-std::string MatchFontFile(const std::string& family) {
-    std::string path;
-    if (!FontconfigReady()) return path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!pattern) return path;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return path;
-}
-
-}  // namespace
-
-FontEngine::FontEngine(const std::string& family, int pixel_size)
-    : glyphs_([this](GlyphBitmap& glyph, char32_t code) { Render(glyph, code); }) {
-    fallback_advance_ = pixel_size / 2;
-    line_height_ = pixel_size + pixel_size / 4;
-    ascender_ = pixel_size;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return;
-    library_ = library;
-    std::string file = MatchFontFile(family);
-    FT_Face face = nullptr;
-    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size)) != 0) {
-        FT_Done_Face(face);
-        return;
-    }
-    face_ = face;
-    ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
-    line_height_ = static_cast<int>(face->size->metrics.height >> 6);
-}
-
-FontEngine::~FontEngine() {
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-    if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
-}
-
-void FontEngine::Render(GlyphBitmap& glyph, char32_t code) {
-    glyph.advance = fallback_advance_;
-    if (!face_) return;
-    FT_Face face = static_cast<FT_Face>(face_);
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
-    FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    glyph.left = slot->bitmap_left;
-    glyph.top = -slot->bitmap_top;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-    // Rows are padded with empty coverage to a multiple of four pixels, which the blending
-    // takes four at a time.
+// The grey coverage of a FreeType bitmap, rows padded with empty coverage to a multiple of four
+// pixels, which the blending takes four at a time.
+void CopyCoverage(GlyphBitmap& glyph, const FT_Bitmap& bitmap) {
     int width = static_cast<int>(bitmap.width);
     glyph.width = (width + 3) / 4 * 4;
     glyph.rows = static_cast<int>(bitmap.rows);
@@ -98,12 +37,165 @@ void FontEngine::Render(GlyphBitmap& glyph, char32_t code) {
     }
 }
 
+// A colour bitmap (premultiplied BGRA) scaled by scale, each pixel the average of the source
+// pixels it covers, its colour taken back from premultiplied.
+void ScaleColors(GlyphBitmap& glyph, const FT_Bitmap& bitmap, double scale) {
+    int sw = static_cast<int>(bitmap.width), sh = static_cast<int>(bitmap.rows);
+    int w = std::max(1, static_cast<int>(std::ceil(sw * scale)));
+    int h = std::max(1, static_cast<int>(std::ceil(sh * scale)));
+    glyph.width = (w + 3) / 4 * 4;
+    glyph.rows = h;
+    glyph.coverage.assign(static_cast<size_t>(glyph.width) * h, 0);
+    glyph.colors.assign(glyph.coverage.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int x0 = static_cast<int>(x / scale),
+                x1 = std::min(sw, static_cast<int>((x + 1) / scale));
+            int y0 = static_cast<int>(y / scale),
+                y1 = std::min(sh, static_cast<int>((y + 1) / scale));
+            double sum[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int sy = y0; sy < std::max(y1, y0 + 1) && sy < sh; ++sy)
+                for (int sx = x0; sx < std::max(x1, x0 + 1) && sx < sw; ++sx) {
+                    const unsigned char* p =
+                        bitmap.buffer + static_cast<ptrdiff_t>(sy) * bitmap.pitch + 4 * sx;
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                    ++n;
+                }
+            if (n == 0) continue;
+            double alpha = sum[3] / n;
+            size_t at = static_cast<size_t>(y) * glyph.width + x;
+            glyph.coverage[at] = static_cast<uint8_t>(std::lround(alpha));
+            if (alpha <= 0) continue;
+            auto channel = [&](int c) {
+                return static_cast<uint32_t>(
+                    std::clamp(std::lround(sum[c] / n * 255 / alpha), 0L, 255L));
+            };
+            glyph.colors[at] = channel(2) | channel(1) << 8 | channel(0) << 16;  // BGRA to RGB
+        }
+}
+
+}  // namespace
+
+FontEngine::FontEngine(const std::string& family, int pixel_size)
+    : glyphs_([this](GlyphBitmap& glyph, char32_t code) { Render(glyph, code); },
+              [this](GlyphBitmap& glyph, uint32_t face, uint32_t index) {
+                  RenderIndex(glyph, face, index);
+              }) {
+    fallback_advance_ = pixel_size / 2;
+    line_height_ = pixel_size + pixel_size / 4;
+    ascender_ = pixel_size;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return;
+    library_ = library;
+    faces_ = std::make_unique<FontFaces>(
+        library, family, pixel_size, [this](uint32_t face, uint32_t glyph) {
+            return glyphs_.OfIndex(face, glyph).bitmap.advance * 64;
+        });
+    shaper_ = std::make_unique<TextShaper>(*faces_);
+    loaded_ = faces_->Main() != nullptr;
+    if (!loaded_) return;
+    FT_Face face = faces_->Main()->face;
+    ascender_ = static_cast<int>(face->size->metrics.ascender >> 6);
+    line_height_ = static_cast<int>(face->size->metrics.height >> 6);
+    plain_.Learn([this](char32_t code) { return faces_->MainHas(code); });
+}
+
+FontEngine::~FontEngine() {
+    shaper_.reset();
+    faces_.reset();
+    if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+void FontEngine::Render(GlyphBitmap& glyph, char32_t code) {
+    glyph.advance = fallback_advance_;
+    if (!Loaded()) return;
+    FT_Face face = faces_->Main()->face;
+    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
+    FT_GlyphSlot slot = face->glyph;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    glyph.left = slot->bitmap_left;
+    glyph.top = -slot->bitmap_top;
+    if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) CopyCoverage(glyph, slot->bitmap);
+}
+
+void FontEngine::RenderIndex(GlyphBitmap& glyph, uint32_t number, uint32_t index) {
+    FontFace& face = faces_->Face(number);
+    FT_Int32 flags = face.color ? FT_LOAD_COLOR : FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL;
+    if (FT_Load_Glyph(face.face, index, flags) != 0) return;
+    FT_GlyphSlot slot = face.face->glyph;
+    glyph.advance = static_cast<int>(std::lround(slot->advance.x * face.bitmapScale / 64));
+    if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        glyph.left = slot->bitmap_left;
+        glyph.top = -slot->bitmap_top;
+        CopyCoverage(glyph, slot->bitmap);
+    } else if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        glyph.left = static_cast<int>(std::lround(slot->bitmap_left * face.bitmapScale));
+        glyph.top = -static_cast<int>(std::lround(slot->bitmap_top * face.bitmapScale));
+        ScaleColors(glyph, slot->bitmap, face.bitmapScale);
+    }
+}
+
+// Glyph positions round to whole pixels, as the glyphs are drawn at whole pixels.
+void FontEngine::Place(const ShapedText& shaped, Line& line) {
+    line.placed.clear();
+    line.placed.reserve(shaped.glyphs.size());
+    for (const ShapedGlyph& g : shaped.glyphs)
+        line.placed.push_back({&glyphs_.OfIndex(g.face, g.index), Pixels(g.x), -Pixels(g.y)});
+    line.width = Pixels(shaped.advance);
+}
+
+const ShapedText& FontEngine::Shaped(std::string_view text) {
+    shaper_->Shape(text, shaped_);
+    return shaped_;
+}
+
+FontEngine::Line& FontEngine::LineOf(std::string_view text) {
+    return lines_.Get(text, [this](std::string_view laid, Line& line) {
+        shaper_->Shape(laid, shaped_);
+        Place(shaped_, line);
+    });
+}
+
+int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,
+                         uint32_t color) {
+    int pen = x;
+    std::vector<uint32_t> codes;
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = ClusterEnd(text, begin);
+        codes.clear();
+        for (size_t i = begin; i < end;) codes.push_back(NextCodePoint(text, i));
+        uint32_t face = faces_->FaceForCluster(codes.data(), codes.size());
+        for (uint32_t code : codes) {
+            GlyphCache::Entry& glyph =
+                glyphs_.OfIndex(face, FT_Get_Char_Index(faces_->Face(face).face, code));
+            if (image) {
+                GlyphCache::Placed placed{&glyph, pen - x, 0};
+                glyphs_.DrawPlaced(*image, x, baseline, &placed, 1, color);
+            }
+            pen += glyph.bitmap.advance;
+        }
+        begin = end;
+    }
+    return pen - x;
+}
+
 int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
-    return glyphs_.Draw(image, x, y + ascender_, text, color);
+    if (!Loaded() || TakesFastPath(text)) return glyphs_.Draw(image, x, y + ascender_, text, color);
+    if (text.size() > kMostShapedBytes) return x + LongText(text, &image, x, y + ascender_, color);
+    const Line& line = LineOf(text);
+    glyphs_.DrawPlaced(image, x, y + ascender_, line.placed.data(), line.placed.size(), color);
+    return x + line.width;
 }
 
 int FontEngine::Measure(std::string_view text) {
-    return glyphs_.Measure(text);
+    if (!Loaded()) return glyphs_.Measure(text);
+    int width = 0;
+    if (glyphs_.MeasureIf(
+            text, [this](char32_t code) { return plain_.Has(code); }, width))
+        return width;
+    if (text.size() > kMostShapedBytes) return LongText(text, nullptr, 0, 0, 0);
+    return LineOf(text).width;
 }
 
 }  // namespace gridgadget

@@ -1,5 +1,7 @@
-// Text for the headless backend: a FreeType face found through fontconfig, antialiased glyphs
-// cached per code point and blended over the image.
+// Text for the headless backend: FreeType faces found through fontconfig (the grid's font, and
+// system fonts for the characters it lacks), text shaped by HarfBuzz in bidirectional order,
+// antialiased glyphs cached and blended over the image. Latin text the main face draws whole
+// takes a fast path of one cached glyph per character, as it always did.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,10 @@
 #include <string_view>
 
 #include "host/glyph_cache.h"
+#include "host/headless/font_faces.h"
+#include "host/headless/text_shaper.h"
+#include "host/line_cache.h"
+#include "host/plain_text.h"
 #include "host/raster.h"
 
 namespace gridgadget {
@@ -19,21 +25,44 @@ class FontEngine {
     FontEngine(const FontEngine&) = delete;
     FontEngine& operator=(const FontEngine&) = delete;
 
-    bool Loaded() const { return face_ != nullptr; }
+    bool Loaded() const { return loaded_; }
     // Draws with the top-left of the line box at (x, y); returns the x after the text.
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
     int LineHeight() const { return line_height_; }
 
+    // Whether text is drawn glyph by glyph from the main face, unshaped (host/plain_text.h).
+    bool TakesFastPath(std::string_view text) const { return plain_.Takes(text); }
+    // The glyphs the text is drawn with when it is shaped, and the faces they come from; valid
+    // until the next call.
+    const ShapedText& Shaped(std::string_view text);
+    const FontFace& Face(uint32_t number) { return faces_->Face(number); }
+
   private:
+    struct Line {
+        std::vector<GlyphCache::Placed> placed;
+        int width = 0;  // pixels
+        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
+    };
+    Line& LineOf(std::string_view text);
+    // Lays out a text longer than kMostShapedBytes glyph by glyph, each character from the face
+    // of its cluster; draws it on image when given. Returns its width.
+    int LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color);
+    void Place(const ShapedText& shaped, Line& line);
     void Render(GlyphBitmap& glyph, char32_t code);
+    void RenderIndex(GlyphBitmap& glyph, uint32_t face, uint32_t index);
 
     void* library_ = nullptr;  // FT_Library
-    void* face_ = nullptr;     // FT_Face
+    bool loaded_ = false;      // the main face is open
+    std::unique_ptr<FontFaces> faces_;
+    std::unique_ptr<TextShaper> shaper_;
     int ascender_ = 0;
     int line_height_ = 0;
     int fallback_advance_ = 0;
+    PlainTextCheck plain_;
     GlyphCache glyphs_;
+    LineCache<Line> lines_;
+    ShapedText shaped_;  // the last text shaped, its room kept
 };
 
 }  // namespace gridgadget

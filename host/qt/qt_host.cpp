@@ -1,5 +1,5 @@
 // QtHost: windows and gadgets as Qt widgets, an event queue filled by an application-wide
-// event filter, text from glyphs that Qt rasterizes (QRawFont) blended onto the backing images.
+// event filter, text laid out by Qt (host/qt/qt_text.h) blended onto the backing images.
 //
 //   HostWaitEvent -> (queue empty) QApplication::processEvents(WaitForMoreEvents)
 //   InputFilter   -> mouse press on an image view -> gadget event (a double click replaces its
@@ -20,7 +20,6 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFont>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +28,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
-#include <QRawFont>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
@@ -49,9 +47,9 @@
 
 #include "gridgadget/grid_reader.h"
 #include "host/clipboard_memory.h"
-#include "host/glyph_cache.h"
 #include "host/qt/cells_mime_data.h"
 #include "host/qt/qt_accessible.h"
+#include "host/qt/qt_text.h"
 #include "host/qt/qt_widget_windows.h"
 #include "host/qt/qt_widgets.h"
 #include "host/raster_host.h"
@@ -253,8 +251,7 @@ class QtHost : public RasterHost {
         if (ownStyle) QApplication::setStyle(QStyleFactory::create("Fusion"));
         font_.setFamily("DejaVu Sans");
         font_.setPixelSize(12);
-        metrics_ = std::make_unique<QFontMetrics>(font_);
-        raw_ = QRawFont::fromFont(font_);
+        text_ = std::make_unique<QtText>(font_);
         SetDevicePixelRatio(qApp->devicePixelRatio());
         filter_ = std::make_unique<InputFilter>(*this);
         qApp->installEventFilter(filter_.get());
@@ -867,67 +864,32 @@ class QtHost : public RasterHost {
     }
 
   protected:
-    // Glyphs are rasterized by Qt once each and then blended like every other drawing; on an
-    // image at another device pixel ratio, from the same font at the device size.
+    // Text is laid out by Qt, its glyphs rasterized by Qt once each and then blended like every
+    // other drawing; on an image at another device pixel ratio, from the same font at the device
+    // size.
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t) override {
-        if (TargetRatio() != 1.0) {
-            DeviceText& device = DeviceTextAt(TargetRatio());
-            return device.glyphs.Draw(target, x, y + device.metrics.ascent(), text, color);
-        }
-        return glyphs_.Draw(target, x, y + metrics_->ascent(), text, color);
+        if (TargetRatio() != 1.0)
+            return DeviceTextAt(TargetRatio()).Draw(target, x, y, text, color);
+        return text_->Draw(target, x, y, text, color);
     }
-    int MeasureText(std::string_view text, int64_t) override { return glyphs_.Measure(text); }
-    int LineHeight(int64_t) override { return metrics_->height(); }
+    int MeasureText(std::string_view text, int64_t) override { return text_->Measure(text); }
+    int LineHeight(int64_t) override { return text_->LineHeight(); }
 
   private:
     struct Parent {
         int32_t window;
         QWidget* widget;
     };
-    // The host's font at a device size, for images at a ratio other than 1.
-    struct DeviceText {
-        QFont font;
-        QFontMetrics metrics;
-        QRawFont raw;
-        GlyphCache glyphs;
-        DeviceText(const QFont& logical, double ratio)
-            : font(Scaled(logical, ratio)),
-              metrics(font),
-              raw(QRawFont::fromFont(font)),
-              glyphs([this](GlyphBitmap& g, char32_t code) {
-                  RasterizeGlyph(g, code, metrics, raw);
-              }) {}
-        static QFont Scaled(QFont font, double ratio) {
-            font.setPixelSize(static_cast<int>(ToDevice(font.pixelSize(), ratio)));
-            return font;
-        }
-    };
-    DeviceText& DeviceTextAt(double ratio) {
+    // The host's text at a device size, for images at a ratio other than 1.
+    QtText& DeviceTextAt(double ratio) {
         if (!deviceText_ || deviceTextRatio_ != ratio) {
-            deviceText_ = std::make_unique<DeviceText>(font_, ratio);
+            QFont font = font_;
+            font.setPixelSize(static_cast<int>(ToDevice(font_.pixelSize(), ratio)));
+            deviceText_ = std::make_unique<QtText>(font);
             deviceTextRatio_ = ratio;
         }
         return *deviceText_;
-    }
-    void RasterizeGlyph(GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code, *metrics_, raw_); }
-    static void RasterizeGlyph(GlyphBitmap& g, char32_t code, const QFontMetrics& metrics,
-                               const QRawFont& raw) {
-        QString s = QString::fromUcs4(&code, 1);
-        g.advance = metrics.horizontalAdvance(s);
-        QList<quint32> indexes = raw.glyphIndexesForString(s);
-        if (indexes.isEmpty()) return;
-        QImage alpha = raw.alphaMapForGlyph(indexes[0], QRawFont::PixelAntialiasing);
-        QRectF box = raw.boundingRect(indexes[0]);
-        g.left = static_cast<int>(std::floor(box.left()));
-        g.top = static_cast<int>(std::floor(box.top()));
-        g.width = (alpha.width() + 3) / 4 * 4;
-        g.rows = alpha.height();
-        g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 0);
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < alpha.width(); ++c)
-                g.coverage[static_cast<size_t>(r) * g.width + c] =
-                    static_cast<uint8_t>(qAlpha(alpha.pixel(c, r)));
     }
     template <class Map>
     static int32_t Allocate(const Map& used, int32_t& next) {
@@ -1004,10 +966,8 @@ class QtHost : public RasterHost {
     std::unique_ptr<QTimer> edgeTimer_;
     int32_t next_gadget_ = HOST_FIRST_ALLOCATED, next_window_ = HOST_FIRST_ALLOCATED;
     QFont font_;
-    std::unique_ptr<QFontMetrics> metrics_;
-    QRawFont raw_;
-    GlyphCache glyphs_{[this](GlyphBitmap& g, char32_t code) { RasterizeGlyph(g, code); }};
-    std::unique_ptr<DeviceText> deviceText_;
+    std::unique_ptr<QtText> text_;
+    std::unique_ptr<QtText> deviceText_;
     double deviceTextRatio_ = 0;  // the ratio deviceText_ was made for
     bool ratioCheckPending_ = false;
 };

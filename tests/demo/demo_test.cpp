@@ -45,6 +45,13 @@ TEST_F(Demo, MainGridAsConfigured) {
     EXPECT_EQ(Grid_GetCellText(demo.mainGrid, 9, 0), std::to_string(demo.testImage));
 }
 
+// Names in Japanese, Arabic and Hebrew stand in the String column below the first rows.
+TEST_F(Demo, NamesInSeveralScripts) {
+    const char* names[] = {"山田 太郎", "محمد علي", "דוד כהן"};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Grid_GetCellText(demo.mainGrid, 0, 2 + k), names[k]);
+    ASSERT_TRUE(HeadlessSaveWindowPng(GridWindow, TestOutputPath("demo_names.png")));
+}
+
 TEST_F(Demo, DetailGridIsHiddenUntilItsRowExpands) {
     EXPECT_TRUE(Headless().FindGadget(demo.detailGrid)->hidden);
     EXPECT_EQ(Grid_GetColumnWidth(demo.detailGrid, 1), 0);

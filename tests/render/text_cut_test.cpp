@@ -117,4 +117,14 @@ TEST_F(TextCut, HiddenCellTextIsTheWholeTextOfACutCell) {
         EXPECT_EQ(HiddenCellText(c.text, c.width, c.type, "", false), c.hidden) << c.name;
 }
 
+// A tooltip cut at its length ends before a letter whose marks would reach past it, not between
+// the letter and its marks.
+TEST_F(TextCut, ALongToolTipEndsBetweenClusters) {
+    const std::string marked = "e\u0301\u0323";  // five bytes, one cluster
+    std::string text(kMaxToolTipBytes - 2, 'a');
+    text += marked + " and more";
+    std::string tip = HiddenCellText(text, 20, GRID_TYPE_STRING, "", false);
+    EXPECT_EQ(tip, std::string(kMaxToolTipBytes - 2, 'a') + "\u2026");
+}
+
 }  // namespace

@@ -1,0 +1,172 @@
+// Shape -> Decode -> ResolveLevels (FriBidi, only for text with right-to-left characters or
+// direction controls) -> ResolveScripts -> SplitRuns (a face per grapheme cluster) -> runs in
+// visual order -> ShapeRun (HarfBuzz, with the whole text as context) -> glyphs left to right.
+#include "host/headless/text_shaper.h"
+
+#include <fribidi.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <numeric>
+#include <type_traits>
+
+#include "host/grapheme.h"
+#include "host/utf8.h"
+
+namespace gridgadget {
+
+namespace {
+
+bool NeedsBidi(uint32_t code) {
+    FriBidiCharType type = fribidi_get_bidi_type(code);
+    return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+}
+
+bool TakesNeighbourScript(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
+           script == HB_SCRIPT_UNKNOWN;
+}
+
+// Rule L2 of the bidirectional algorithm on whole runs: from the highest level down to the
+// lowest odd one, every stretch of runs at that level or above turns round.
+std::vector<size_t> VisualOrder(const std::vector<uint8_t>& levels) {
+    std::vector<size_t> order(levels.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (levels.empty()) return order;
+    uint8_t highest = *std::max_element(levels.begin(), levels.end());
+    uint8_t lowestOdd = 255;
+    for (uint8_t level : levels)
+        if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
+    for (int level = highest; level >= lowestOdd && level > 0; --level) {
+        for (size_t k = 0; k < order.size();) {
+            if (levels[order[k]] < level) {
+                ++k;
+                continue;
+            }
+            size_t end = k;
+            while (end < order.size() && levels[order[end]] >= level) ++end;
+            std::reverse(order.begin() + static_cast<ptrdiff_t>(k),
+                         order.begin() + static_cast<ptrdiff_t>(end));
+            k = end;
+        }
+    }
+    return order;
+}
+
+}  // namespace
+
+TextShaper::TextShaper(FontFaces& faces) : faces_(faces), buffer_(hb_buffer_create()) {}
+
+TextShaper::~TextShaper() {
+    hb_buffer_destroy(buffer_);
+}
+
+void TextShaper::Decode(std::string_view text) {
+    codes_.clear();
+    offsets_.clear();
+    for (size_t i = 0; i < text.size();) {
+        offsets_.push_back(static_cast<uint32_t>(i));
+        codes_.push_back(static_cast<uint32_t>(NextCodePoint(text, i)));
+    }
+    offsets_.push_back(static_cast<uint32_t>(text.size()));
+}
+
+// The paragraph takes the direction of its first strong character, left to right when it has
+// none; white space at its end goes back to the paragraph's level.
+void TextShaper::ResolveLevels() {
+    size_t n = codes_.size();
+    levels_.assign(n, 0);
+    if (std::none_of(codes_.begin(), codes_.end(), NeedsBidi)) return;
+    static_assert(std::is_same_v<FriBidiCharType, uint32_t> &&
+                  std::is_same_v<FriBidiBracketType, uint32_t> &&
+                  std::is_same_v<FriBidiLevel, int8_t>);  // the types the vectors are kept in
+    bidiTypes_.resize(n);
+    brackets_.resize(n);
+    bidiLevels_.resize(n);
+    FriBidiCharType* types = bidiTypes_.data();
+    FriBidiBracketType* brackets = brackets_.data();
+    FriBidiLevel* levels = bidiLevels_.data();
+    auto length = static_cast<FriBidiStrIndex>(n);
+    fribidi_get_bidi_types(codes_.data(), length, types);
+    fribidi_get_bracket_types(codes_.data(), length, types, brackets);
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types, brackets, length, &direction, levels) == 0)
+        return;
+    if (fribidi_reorder_line(0, types, length, 0, direction, levels, nullptr, nullptr) == 0) return;
+    for (size_t k = 0; k < n; ++k) levels_[k] = static_cast<uint8_t>(levels[k]);
+}
+
+// Spaces, digits, punctuation and marks belong to the script before them (at the start, to the
+// first one after them), so that a run of one script stays whole.
+void TextShaper::ResolveScripts() {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    size_t n = codes_.size();
+    scripts_.assign(n, HB_SCRIPT_COMMON);
+    hb_script_t last = HB_SCRIPT_INVALID;
+    for (size_t k = 0; k < n; ++k) {
+        hb_script_t script = hb_unicode_script(unicode, codes_[k]);
+        if (TakesNeighbourScript(script)) {
+            if (last != HB_SCRIPT_INVALID) scripts_[k] = last;
+            continue;
+        }
+        if (last == HB_SCRIPT_INVALID)
+            std::fill(scripts_.begin(), scripts_.begin() + static_cast<ptrdiff_t>(k), script);
+        scripts_[k] = last = script;
+    }
+}
+
+void TextShaper::SplitRuns(std::string_view text) {
+    runs_.clear();
+    size_t character = 0;
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = ClusterEnd(text, begin);
+        size_t first = character;
+        while (character < codes_.size() && offsets_[character] < end) ++character;
+        uint32_t face = faces_.FaceForCluster(codes_.data() + first, character - first);
+        for (size_t k = first; k < character; ++k) {
+            Run* run = runs_.empty() ? nullptr : &runs_.back();
+            if (run && run->level == levels_[k] && run->script == scripts_[k] && run->face == face)
+                ++run->length;
+            else
+                runs_.push_back({k, 1, levels_[k], scripts_[k], face});
+        }
+        begin = end;
+    }
+}
+
+void TextShaper::ShapeRun(const Run& run, ShapedText& out) {
+    hb_buffer_clear_contents(buffer_);
+    auto flags = static_cast<unsigned>(HB_BUFFER_FLAG_DEFAULT);
+    if (run.start == 0) flags |= HB_BUFFER_FLAG_BOT;
+    if (run.start + run.length == codes_.size()) flags |= HB_BUFFER_FLAG_EOT;
+    hb_buffer_set_flags(buffer_, static_cast<hb_buffer_flags_t>(flags));
+    hb_buffer_add_codepoints(buffer_, codes_.data(), static_cast<int>(codes_.size()),
+                             static_cast<unsigned>(run.start), static_cast<int>(run.length));
+    hb_buffer_set_direction(buffer_, run.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer_, static_cast<hb_script_t>(run.script));
+    hb_buffer_set_language(buffer_, hb_language_get_default());
+    hb_shape(faces_.Face(run.face).font, buffer_, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
+    for (unsigned k = 0; k < count; ++k) {
+        out.glyphs.push_back({run.face, infos[k].codepoint, out.advance + positions[k].x_offset,
+                              positions[k].y_offset, offsets_[infos[k].cluster]});
+        out.advance += positions[k].x_advance;
+    }
+}
+
+void TextShaper::Shape(std::string_view text, ShapedText& out) {
+    out.glyphs.clear();
+    out.advance = 0;
+    if (text.empty() || !faces_.Main()) return;
+    Decode(text);
+    ResolveLevels();
+    ResolveScripts();
+    SplitRuns(text);
+    std::vector<uint8_t> runLevels(runs_.size());
+    for (size_t k = 0; k < runs_.size(); ++k) runLevels[k] = runs_[k].level;
+    for (size_t k : VisualOrder(runLevels)) ShapeRun(runs_[k], out);
+}
+
+}  // namespace gridgadget
