@@ -140,9 +140,10 @@ int Index(const ByteSource& next) {
 void AddRelatives(std::vector<int>& grids, int grid) {
     if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) grids.push_back(g->parentGrid);
     Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.gadget == grid) grids.push_back(r.grid);
         if (r.grid == grid && r.gadget != 0) grids.push_back(r.gadget);
+        if (r.gadget == grid) grids.push_back(r.grid);
     });
+    AddGridsACallMayChange(grids, grid);
 }
 
 // What an event may act on, as the dispatcher finds it: the active grid, the current grid, and
@@ -422,10 +423,10 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
         case 30:
             return MouseEvent(w, step, next, true);
         case 31:
-            step.grids.push_back(g);
+            AddGridsACallMayChange(step.grids, g);
             return Scroll(w, step, g, next);
         case 32:
-            step.grids.push_back(g);
+            AddGridsACallMayChange(step.grids, g);
             Perform(w, step, g, static_cast<int>(next(100)));
             return "PerformEvent";
         case 33:
@@ -449,6 +450,24 @@ bool IsEvent(uint32_t choice) {
 constexpr uint32_t kChoices = 44;
 
 }  // namespace
+
+void AddGridsACallMayChange(std::vector<int>& grids, int grid) {
+    grids.push_back(grid);
+    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) grids.push_back(g->parentGrid);
+    // Rows expanded on grid, then on the grids they show, and so on; a grid seen twice (a grid
+    // shown inside itself, or inside its own child) is followed once.
+    std::vector<int> shown = {grid};
+    for (size_t next = 0; next < shown.size(); ++next) {
+        int holder = shown[next];
+        Model().rows.ForEach([&](const RowRecord& r) {
+            if (r.grid != holder || r.gadgetIsGrid != 1 || r.gadgetState != 1 || r.gadget == 0)
+                return;
+            if (std::find(shown.begin(), shown.end(), r.gadget) == shown.end())
+                shown.push_back(r.gadget);
+        });
+    }
+    grids.insert(grids.end(), shown.begin() + 1, shown.end());
+}
 
 OperationWorld SetUpWorld() {
     if (!HostInstalled()) UseHeadlessHost();
@@ -519,7 +538,7 @@ OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
     if (IsEvent(choice)) {
         step.name = Event(w, step, g, choice, next);
     } else {
-        step.grids.push_back(g);
+        AddGridsACallMayChange(step.grids, g);
         // Freeing a grid detaches it from the rows that held it and releases the grids its rows
         // held: those grids are addressed too.
         if (choice == kFreeAndRecreate) {
