@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
 #include "api/grid.h"
 #include "support/oracles.h"
+#include "support/step_budget.h"
 
 using namespace gridgadget;
 
@@ -77,6 +81,25 @@ TEST_F(OracleTest, ACallMayChangeTheGridsInsideItAndTheParentOfAnEnteredChild) {
         for (int grid : c.mayNot)
             EXPECT_FALSE(Has(grids, grid)) << c.grid << " may not change " << grid;
     }
+}
+
+// The watchdog counts the CPU time of a step, not its wall time: a step that waits passes, one
+// that computes past its budget stops the run on its own stack.
+TEST(StepWatchdogDeathTest, AStepPastItsCpuBudgetAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr double kBudget = 30;
+    StepWatchdog::Begin(1, "Wait", kBudget);
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(4 * kBudget)));
+    StepWatchdog::End();
+    EXPECT_DEATH(
+        {
+            StepWatchdog::Begin(2, "SetCursor", kBudget);
+            double start = ThreadCpuMilliseconds();
+            while (ThreadCpuMilliseconds() - start < 20 * kBudget) {
+            }
+            StepWatchdog::End();
+        },
+        "step 2, after SetCursor: used more CPU time than the step's budget");
 }
 
 }  // namespace

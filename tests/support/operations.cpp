@@ -136,26 +136,62 @@ int Index(const ByteSource& next) {
     return next(2) ? static_cast<int>(next(8)) : Pick(kIndexes, next);
 }
 
-// The grids whose row records hold this grid, and the grids this grid's row records hold.
-void AddRelatives(std::vector<int>& grids, int grid) {
-    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) grids.push_back(g->parentGrid);
+// A row record that holds a gadget, as the checks of one operation ask about it.
+struct RowLink {
+    int holder = 0;  // the grid whose row it is
+    int gadget = 0;
+    bool expandedGrid = false;  // the gadget is a grid shown in the row's open detail area
+};
+
+// Every row record that holds a gadget, read in one walk of the list into a vector kept for the
+// next call (the checks ask around every event).
+const std::vector<RowLink>& RowLinks() {
+    static std::vector<RowLink> links;
+    links.clear();
     Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.grid == grid && r.gadget != 0) grids.push_back(r.gadget);
-        if (r.gadget == grid) grids.push_back(r.grid);
+        if (r.gadget != 0)
+            links.push_back({r.grid, r.gadget, r.gadgetIsGrid == 1 && r.gadgetState == 1});
     });
-    AddGridsACallMayChange(grids, grid);
+    return links;
+}
+
+void AddUnique(std::vector<int>& grids, int grid) {
+    if (std::find(grids.begin(), grids.end(), grid) == grids.end()) grids.push_back(grid);
+}
+
+void AddChangeableGrids(const std::vector<RowLink>& links, std::vector<int>& grids, int grid) {
+    AddUnique(grids, grid);
+    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) AddUnique(grids, g->parentGrid);
+    // Rows expanded on grid, then on the grids they show, and so on; a grid seen twice (a grid
+    // shown inside itself, or inside its own child) is followed once.
+    static std::vector<int> shown;
+    shown.assign(1, grid);
+    for (size_t next = 0; next < shown.size(); ++next)
+        for (const RowLink& link : links)
+            if (link.holder == shown[next] && link.expandedGrid &&
+                std::find(shown.begin(), shown.end(), link.gadget) == shown.end())
+                shown.push_back(link.gadget);
+    for (size_t i = 1; i < shown.size(); ++i) AddUnique(grids, shown[i]);
 }
 
 // What an event may act on, as the dispatcher finds it: the active grid, the current grid, and
-// any grid with an open editor, with their parents and children.
+// any grid with an open editor; the grids a call on any of them may change; the gadgets their
+// rows hold and the grids whose rows hold them.
 void NoteEventGrids(OperationStep& step) {
     GridRecord* current = Model().currentGrid;
-    std::vector<int> reached = {ActiveGrid};
+    static std::vector<int> reached;
+    reached.assign(1, ActiveGrid);
     for (const auto& g : Model().grids)
-        if (g->gadget != 0 && g->editing > 0) reached.push_back(g->gadget);
-    if (current && current->gadget != 0) reached.push_back(current->gadget);
-    for (int grid : std::vector<int>(reached)) AddRelatives(reached, grid);
-    step.grids.insert(step.grids.end(), reached.begin(), reached.end());
+        if (g->gadget != 0 && g->editing > 0) AddUnique(reached, g->gadget);
+    if (current && current->gadget != 0) AddUnique(reached, current->gadget);
+    const std::vector<RowLink>& links = RowLinks();
+    for (int grid : reached) {
+        for (const RowLink& link : links) {
+            if (link.holder == grid) AddUnique(step.grids, link.gadget);
+            if (link.gadget == grid) AddUnique(step.grids, link.holder);
+        }
+        AddChangeableGrids(links, step.grids, grid);
+    }
 }
 
 void Report(OperationWorld& w, const EventReport& report) {
@@ -251,6 +287,45 @@ std::string Edit(OperationWorld& w, OperationStep& step, const ByteSource& next)
     HeadlessPressKey(GridWindow, next(2) ? HOST_KEY_RETURN : HOST_KEY_ESCAPE);
     Drain(w, step);
     return "Edit";
+}
+
+// The world's four grids, the child grid attached under a row of the first and the detail field
+// (made once per world) under a row of the second. Small grids, created empty (a grid paints
+// when it is created) and filled and switched to show their headers while their redraw switch
+// is off: pixels are most of what an operation costs.
+void MakeGrids(OperationWorld& w) {
+    struct Shape {
+        int x, y, width, height, columns, rows;
+    };
+    constexpr Shape kShapes[] = {{5, 5, 150, 75, 5, 8},
+                                 {160, 5, 120, 75, 3, 12},
+                                 {5, 85, 100, 45, 0, 0},
+                                 {0, 0, 110, 45, 4, 3}};  // the child grid
+    constexpr size_t kChild = 3;
+    auto create = [](const Shape& s) {
+        return Grid_Create(-1, s.x, s.y, s.width, s.height, s.columns, 0);
+    };
+    // The child first: the grids' order decides which of two overlapping grids a click finds.
+    w.child = create(kShapes[kChild]);
+    w.grids.clear();
+    for (size_t i = 0; i < kChild; ++i) w.grids.push_back(create(kShapes[i]));
+    w.grids.push_back(w.child);
+    for (size_t i = 0; i < w.grids.size(); ++i) {
+        int g = w.grids[i];
+        Grid_SetRedraw(g, -1);
+        for (int r = 0; r < kShapes[i].rows; ++r) Grid_InsertRow(g, r);
+        Grid_SetColumnHeaderVisible(g, 1);
+        Grid_SetRowHeaderVisible(g, 1);
+    }
+    Grid_SetRowGadget(w.grids[0], 2, w.child, 40, 1);
+    Grid_SetRowGadgetMode(w.grids[0], 1);
+    if (w.detailField == 0) w.detailField = HostCreateTextField(HOST_ANY, 0, 0, 100, 25, "detail");
+    Grid_SetRowGadget(w.grids[1], 1, w.detailField, 25, 0);
+    Grid_SetRowGadgetMode(w.grids[1], 1);
+    for (int g : w.grids) Grid_SetRedraw(g, 1);
+    // No repaint here: the first operation that changes a grid paints it, and the others
+    // need no picture until then.
+    Grid_SetActiveGrid(w.grids[0], 1);
 }
 
 // The public calls that name one grid.
@@ -410,7 +485,7 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
     switch (choice) {
         case 22: {
             int activated = Grid(w, next);
-            step.grids.push_back(activated);
+            AddUnique(step.grids, activated);
             Grid_SetActiveGrid(activated, next(2) ? 1 : -1);
             return "SetActiveGrid";
         }
@@ -452,21 +527,7 @@ constexpr uint32_t kChoices = 44;
 }  // namespace
 
 void AddGridsACallMayChange(std::vector<int>& grids, int grid) {
-    grids.push_back(grid);
-    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) grids.push_back(g->parentGrid);
-    // Rows expanded on grid, then on the grids they show, and so on; a grid seen twice (a grid
-    // shown inside itself, or inside its own child) is followed once.
-    std::vector<int> shown = {grid};
-    for (size_t next = 0; next < shown.size(); ++next) {
-        int holder = shown[next];
-        Model().rows.ForEach([&](const RowRecord& r) {
-            if (r.grid != holder || r.gadgetIsGrid != 1 || r.gadgetState != 1 || r.gadget == 0)
-                return;
-            if (std::find(shown.begin(), shown.end(), r.gadget) == shown.end())
-                shown.push_back(r.gadget);
-        });
-    }
-    grids.insert(grids.end(), shown.begin() + 1, shown.end());
+    AddChangeableGrids(RowLinks(), grids, grid);
 }
 
 OperationWorld SetUpWorld() {
@@ -477,30 +538,7 @@ OperationWorld SetUpWorld() {
     HostOpenWindow(GridWindow, 0, 0, kWindowWidth, kWindowHeight, "soak");
     HostCreateGadgetList(GridWindow);
     OperationWorld w;
-    // Small grids, created empty and filled with their redraw switch off: pixels are most of
-    // what an operation costs.
-    w.child = Grid_Create(-1, 0, 0, 110, 45, 4, 0);
-    w.grids.push_back(Grid_Create(-1, 5, 5, 150, 75, 5, 0));
-    w.grids.push_back(Grid_Create(-1, 160, 5, 120, 75, 3, 0));
-    w.grids.push_back(Grid_Create(-1, 5, 85, 100, 45, 0, 0));
-    w.grids.push_back(w.child);
-    constexpr int kRows[] = {8, 12, 0, 3};
-    for (size_t i = 0; i < w.grids.size(); ++i) {
-        int g = w.grids[i];
-        Grid_SetRedraw(g, -1);
-        for (int r = 0; r < kRows[i]; ++r) Grid_InsertRow(g, r);
-        Grid_SetColumnHeaderVisible(g, 1);
-        Grid_SetRowHeaderVisible(g, 1);
-    }
-    Grid_SetRowGadget(w.grids[0], 2, w.child, 40, 1);
-    Grid_SetRowGadgetMode(w.grids[0], 1);
-    w.detailField = HostCreateTextField(HOST_ANY, 0, 0, 100, 25, "detail");
-    Grid_SetRowGadget(w.grids[1], 1, w.detailField, 25, 0);
-    Grid_SetRowGadgetMode(w.grids[1], 1);
-    for (int g : w.grids) Grid_SetRedraw(g, 1);
-    // No repaint here: the first operation that changes a grid paints it, and the others
-    // need no picture until then.
-    Grid_SetActiveGrid(w.grids[0], 1);
+    MakeGrids(w);
     return w;
 }
 
@@ -531,10 +569,10 @@ void DrawEveryText() {
     Grid_Free(grid);
 }
 
-OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
+void RunOneOperation(OperationWorld& w, const ByteSource& next, OperationStep& step) {
+    step.grids.clear();
     int g = Grid(w, next);
     uint32_t choice = next(kChoices);
-    OperationStep step;
     if (IsEvent(choice)) {
         step.name = Event(w, step, g, choice, next);
     } else {
@@ -543,13 +581,12 @@ OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
         // held: those grids are addressed too.
         if (choice == kFreeAndRecreate) {
             Model().rows.ForEach([&](const RowRecord& r) {
-                if (r.gadget == g && r.gadgetIsGrid == 1) step.grids.push_back(r.grid);
-                if (r.grid == g && r.gadgetIsGrid == 1) step.grids.push_back(r.gadget);
+                if (r.gadget == g && r.gadgetIsGrid == 1) AddUnique(step.grids, r.grid);
+                if (r.grid == g && r.gadgetIsGrid == 1) AddUnique(step.grids, r.gadget);
             });
         }
         step.name = CallOnGrid(w, g, choice, next);
     }
-    return step;
 }
 
 }  // namespace gridgadget

@@ -66,7 +66,8 @@ void TearDownWorld(OperationWorld& world);
 // Paints every text and mask the operations use once, so that the glyphs they need are cached
 // before a world's memory is measured.
 void DrawEveryText();
-// Performs one operation or event chosen by the source.
-OperationStep RunOneOperation(OperationWorld& world, const ByteSource& next);
+// Performs one operation or event chosen by the source and says what it did in step, whose room
+// is kept for the next.
+void RunOneOperation(OperationWorld& world, const ByteSource& next, OperationStep& step);
 
 }  // namespace gridgadget
