@@ -83,6 +83,20 @@ TEST_F(OracleTest, ACallMayChangeTheGridsInsideItAndTheParentOfAnEnteredChild) {
     }
 }
 
+// The operation that fits a column by a double click lands in the grab zone right of a
+// column's left edge in the header, which fits the column left of it.
+TEST_F(OracleTest, DoubleClickInTheGrabZoneFitsTheColumnLeftOfIt) {
+    Grid_SetCellText(parent_, 0, 0, "a text far wider than the column");
+    int before = Grid_GetColumnWidth(parent_, 0);
+    CheckedRun run(world_, 0);
+    // Not "no grid", the first grid, the double click, the second column drawn, one pixel
+    // right of its left edge, five pixels down the header.
+    EXPECT_EQ(run.Step(Script({1, 0, 45, 1, 1, 5})), "");
+    ASSERT_EQ(run.LastStep(), "DoubleClickBorder");
+    // The click before the double click drags the border a pixel; fitting takes the text.
+    EXPECT_GT(Grid_GetColumnWidth(parent_, 0), 2 * before);
+}
+
 // The watchdog counts the CPU time of a step, not its wall time: a step that waits passes, one
 // that computes past its budget stops the run on its own stack.
 TEST(StepWatchdogDeathTest, AStepPastItsCpuBudgetAborts) {

@@ -12,9 +12,12 @@
 #include "host/headless/headless_host.h"
 #include "host/utf8.h"
 #include "interact/shortcuts.h"
+#include "layout/grid_layout.h"
+#include "layout/hit_test.h"
 #include "model/grid_registry.h"
 #include "support/grid_snapshot.h"
 #include "support/hostile_files.h"
+#include "support/screen_reader.h"
 
 namespace gridgadget {
 
@@ -27,6 +30,7 @@ constexpr int kMaxEventsPerDrain = 64;
 // do: a person types a few thousand, not the megabyte texts the other operations store.
 constexpr size_t kMostTypedCharacters = 4096;
 constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and makes it anew
+constexpr int kGrabZonePixels = 2;         // right of a column's left edge, its border's grab zone
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
                             128, 255, 256, 32767, 32768, 65536, -32769};
@@ -316,6 +320,7 @@ void MakeGrids(OperationWorld& w) {
         for (int r = 0; r < kShapes[i].rows; ++r) Grid_InsertRow(g, r);
         Grid_SetColumnHeaderVisible(g, 1);
         Grid_SetRowHeaderVisible(g, 1);
+        Grid_SetColumnResize(g, 1);  // the header's borders take drags and double clicks
     }
     Grid_SetRowGadget(w.grids[0], 2, w.child, 40, 1);
     Grid_SetRowGadgetMode(w.grids[0], 1);
@@ -326,6 +331,52 @@ void MakeGrids(OperationWorld& w) {
     // No repaint here: the first operation that changes a grid paints it, and the others
     // need no picture until then.
     Grid_SetActiveGrid(w.grids[0], 1);
+}
+
+// The application's side of Grid_Init while grids live: the grids are forgotten, their gadgets
+// and pictures are left to it, and it frees them and makes its grids anew.
+std::string Restart(OperationWorld& w, OperationStep& step) {
+    // Any call first fits the views left pending by a grid whose redraw switch is off, which can
+    // give the grid a new picture; Grid_Init would, and then forget it.
+    Grid_GetActiveGrid();
+    std::vector<int32_t> gadgets, images;
+    for (const auto& g : Model().grids) {
+        if (g->gadget == 0) continue;
+        AddUnique(step.grids, g->gadget);
+        gadgets.insert(gadgets.end(),
+                       {g->editorGadget, g->vScrollBar, g->hScrollBar, g->imageView, g->gadget});
+        images.insert(images.end(), {g->backingImage, g->stripImage});
+    }
+    Grid_Init();
+    for (int32_t gadget : gadgets)
+        if (gadget != 0 && HostIsGadget(gadget)) HostFree(gadget);
+    for (int32_t image : images)
+        if (image != 0 && HostIsImage(image)) HostFreeImage(image);
+    if (!HostIsGadget(w.detailField)) w.detailField = 0;
+    MakeGrids(w);
+    for (int g : w.grids) AddUnique(step.grids, g);
+    return "Init";
+}
+
+// A double click in the grab zone of a column border of the header, the few pixels right of a
+// column's left edge, which fits the column left of it to its texts. As a person's, it comes
+// after the click of its first half, which makes the grid under it the active one.
+std::string DoubleClickBorder(OperationWorld& w, OperationStep& step, int g,
+                              const ByteSource& next) {
+    GridRecord* record = PeekGrid(g);
+    if (!record) return "DoubleClickBorder(none)";
+    GridLayout layout = LayOutGrid(*record);
+    if (layout.columns.empty()) return "DoubleClickBorder(none)";
+    const ColumnSpan& span = layout.columns[next(static_cast<uint32_t>(layout.columns.size()))];
+    GridOrigin origin = OriginOf(*record);
+    int x = origin.x + span.x + static_cast<int>(next(kGrabZonePixels + 1));
+    int y = origin.y + static_cast<int>(next(static_cast<uint32_t>(layout.headerHeight) + 1));
+    int32_t modifiers = next(4) == 0 ? HOST_MOD_SHIFT : 0;
+    for (bool second : {false, true}) {
+        HeadlessClick(GridWindow, x, y, second, modifiers);
+        Drain(w, step);
+    }
+    return "DoubleClickBorder";
 }
 
 // The public calls that name one grid.
@@ -473,6 +524,9 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
         }
         case 43:
             return History(g, next);
+        case 44:
+            Grid_AutoFitColumn(g, Index(next));
+            return "AutoFitColumn";
         default:
             Grid_SetColumnHeader(g, Index(next), Text(next));
             return "SetColumnHeader";
@@ -513,16 +567,20 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
         case 35:
             if (next(16) == 0) HostFree(next(2) ? w.detailField : w.child);
             return "FreeRowGadget";
+        case 45:
+            return DoubleClickBorder(w, step, g, next);
         default:
             return Edit(w, step, next);
     }
 }
 
 bool IsEvent(uint32_t choice) {
-    return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38;
+    return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38 || choice == 45;
 }
 
-constexpr uint32_t kChoices = 44;
+constexpr uint32_t kRead = 46;     // a screen reader's question, which changes no grid
+constexpr uint32_t kRestart = 47;  // Grid_Init while grids live: rare, it starts the world over
+constexpr uint32_t kChoices = 48;
 
 }  // namespace
 
@@ -575,6 +633,11 @@ void RunOneOperation(OperationWorld& w, const ByteSource& next, OperationStep& s
     uint32_t choice = next(kChoices);
     if (IsEvent(choice)) {
         step.name = Event(w, step, g, choice, next);
+    } else if (choice == kRead) {
+        GridRecord* record = PeekGrid(g);
+        step.name = AskLikeAScreenReader(g, record ? record->imageView : 0, next);
+    } else if (choice == kRestart) {
+        step.name = next(16) == 0 ? Restart(w, step) : "Init(skipped)";
     } else {
         AddGridsACallMayChange(step.grids, g);
         // Freeing a grid detaches it from the rows that held it and releases the grids its rows
