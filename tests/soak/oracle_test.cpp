@@ -85,16 +85,21 @@ TEST_F(OracleTest, ACallMayChangeTheGridsInsideItAndTheParentOfAnEnteredChild) {
 
 // The operation that fits a column by a double click lands in the grab zone right of a
 // column's left edge in the header, which fits the column left of it.
-TEST_F(OracleTest, DoubleClickInTheGrabZoneFitsTheColumnLeftOfIt) {
-    Grid_SetCellText(parent_, 0, 0, "a text far wider than the column");
-    int before = Grid_GetColumnWidth(parent_, 0);
-    CheckedRun run(world_, 0);
-    // Not "no grid", the first grid, the double click, the second column drawn, one pixel
-    // right of its left edge, five pixels down the header.
-    EXPECT_EQ(run.Step(Script({1, 0, 45, 1, 1, 5})), "");
-    ASSERT_EQ(run.LastStep(), "DoubleClickBorder");
+TEST(OperationTest, DoubleClickInTheGrabZoneFitsTheColumnLeftOfIt) {
+    OperationWorld world = SetUpWorld();
+    int grid = world.grids[0];
+    Grid_SetCellText(grid, 0, 0, "a text far wider than the column");
+    Grid_SetColumnWidth(grid, 0, 20);  // the second column shows in the small grid
+    {
+        CheckedRun run(world, 0);
+        // Not "no grid", the first grid, the double click, the second column drawn, one pixel
+        // right of its left edge, five pixels down the header.
+        EXPECT_EQ(run.Step(Script({1, 0, 45, 1, 1, 5})), "");
+        ASSERT_EQ(run.LastStep(), "DoubleClickBorder");
+    }
     // The click before the double click drags the border a pixel; fitting takes the text.
-    EXPECT_GT(Grid_GetColumnWidth(parent_, 0), 2 * before);
+    EXPECT_GT(Grid_GetColumnWidth(grid, 0), 40);
+    TearDownWorld(world);
 }
 
 // The watchdog counts the CPU time of a step, not its wall time: a step that waits passes, one

@@ -23,7 +23,7 @@ namespace gridgadget {
 
 namespace {
 
-constexpr int kWindowWidth = 290, kWindowHeight = 140;
+constexpr int kWindowWidth = 240, kWindowHeight = 120;
 constexpr int kMouseMargin = 10;  // the mouse also goes a little outside the window
 constexpr int kMaxEventsPerDrain = 64;
 // Characters typed with no text field focused reach the window one event each, as key presses
@@ -294,17 +294,17 @@ std::string Edit(OperationWorld& w, OperationStep& step, const ByteSource& next)
 }
 
 // The world's four grids, the child grid attached under a row of the first and the detail field
-// (made once per world) under a row of the second. Small grids, created empty (a grid paints
-// when it is created) and filled and switched to show their headers while their redraw switch
-// is off: pixels are most of what an operation costs.
+// (made once per world) under a row of the second. Small grids, a header and a row or two tall,
+// created empty (a grid paints when it is created) and filled and switched to show their
+// headers while their redraw switch is off: pixels are most of what an operation costs.
 void MakeGrids(OperationWorld& w) {
     struct Shape {
         int x, y, width, height, columns, rows;
     };
-    constexpr Shape kShapes[] = {{5, 5, 150, 75, 5, 8},
-                                 {160, 5, 120, 75, 3, 12},
-                                 {5, 85, 100, 45, 0, 0},
-                                 {0, 0, 110, 45, 4, 3}};  // the child grid
+    constexpr Shape kShapes[] = {{5, 5, 120, 64, 5, 8},
+                                 {130, 5, 100, 64, 3, 12},
+                                 {5, 75, 80, 40, 0, 0},
+                                 {0, 0, 90, 40, 4, 3}};  // the child grid
     constexpr size_t kChild = 3;
     auto create = [](const Shape& s) {
         return Grid_Create(-1, s.x, s.y, s.width, s.height, s.columns, 0);
