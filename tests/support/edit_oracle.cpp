@@ -91,7 +91,7 @@ void EditOracle::Expect(Edit& edit, const GridRecord& g) {
     edit.expectKnown = false;
     Follow(edit, g);  // an operation may have moved rows before its first event
     if (edit.gone) return;
-    edit.cells = CellsByIdentity(g);
+    CellsByIdentity(g, edit.cells);
     if (!HostIsGadget(edit.editor)) return;  // freed behind the grid's back: nothing to store
     const ColumnRecord* column = ColumnRecordIn(g.gadget, ColumnOfSlot(g, edit.slot));
     // A commit stores what the editor holds, also where the column became a check box under it.
@@ -108,7 +108,10 @@ void EditOracle::BeforeEvent() {
         if (const GridRecord* g = PeekGrid(grid)) Expect(edit, *g);
         anyGone = anyGone || edit.gone;
     }
-    beforeEvent_ = anyGone ? FingerprintGrids() : Fingerprints{};
+    if (anyGone)
+        FingerprintGrids(beforeEvent_);
+    else
+        beforeEvent_.clear();
 }
 
 void EditOracle::Judge(int32_t grid, Edit& edit, const GridRecord& g) {
@@ -117,18 +120,18 @@ void EditOracle::Judge(int32_t grid, Edit& edit, const GridRecord& g) {
         Note(where + " after the edited cell's row or column was deleted");
         return;
     }
-    std::map<CellIdentity, CellState> after = CellsByIdentity(g);
+    CellsByIdentity(g, after_);
     CellIdentity edited{edit.row, edit.slot};
     for (const auto& [id, state] : edit.cells) {
-        auto it = after.find(id);
+        const CellState* now = FindCell(after_, id);
         if (id == edited) {
-            if (edit.expectKnown && (it == after.end() || it->second.text != edit.expected))
+            if (edit.expectKnown && (!now || now->text != edit.expected))
                 Note(where + ": the edited cell (now column " +
                      std::to_string(ColumnOfSlot(g, edit.slot)) + ", row " +
                      std::to_string(edit.rowIndex) + ") does not hold \"" +
                      edit.expectedText.substr(0, 40) + "\" but \"" +
                      g.rows[edit.rowIndex].cells[edit.slot].text.Str().substr(0, 40) + "\"");
-        } else if (it == after.end() || !(it->second == state)) {
+        } else if (!now || !(*now == state)) {
             Note(where + ": a cell other than the edited one changed");
         }
     }
@@ -136,9 +139,9 @@ void EditOracle::Judge(int32_t grid, Edit& edit, const GridRecord& g) {
 
 void EditOracle::JudgeGoneClose(const Fingerprints& before) {
     Fingerprints after = FingerprintGrids();
-    for (const auto& [grid, print] : before) {
-        auto it = after.find(grid);
-        if (it != after.end() && it->second.cells != print.cells)
+    for (const auto& [grid, print] : before.grids) {
+        const GridFingerprint* now = after.Find(grid);
+        if (now && now->cells != print.cells)
             Note("closing an editor whose cell was deleted stored into grid " +
                  std::to_string(grid));
     }

@@ -36,7 +36,7 @@ class EditOracle {
         bool expectKnown = false;
         uint64_t expected = 0;
         std::string expectedText;
-        std::map<CellIdentity, CellState> cells;
+        CellStates cells;
     };
 
     static void Follow(Edit& edit, const GridRecord& g);
@@ -49,6 +49,7 @@ class EditOracle {
 
     std::map<int32_t, Edit> edits_;  // by grid gadget number
     Fingerprints beforeEvent_;       // taken only while an edited cell is gone
+    CellStates after_;               // the edited grid's cells after a commit
     std::string finding_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "model/grid_registry.h"
 
@@ -41,32 +42,50 @@ uint64_t CellsOf(const GridRecord& g) {
     return fold.Value();
 }
 
-uint64_t ColumnsOf(int32_t gadget) {
-    Fold fold;
-    Model().columns.ForEach([&](const ColumnRecord& c) {
-        if (c.grid != gadget) return;
-        for (int64_t v : {int64_t{c.column}, int64_t{c.width}, int64_t{c.headerAlign},
-                          int64_t{c.type}, int64_t{c.sum}, int64_t{c.editor}, int64_t{c.rangeMin},
-                          int64_t{c.rangeMax}, int64_t{c.color}})
-            fold.Add(static_cast<uint64_t>(v));
-        fold.Add(c.header);
-        fold.Add(c.format);
-        fold.Add(c.items);
-    });
-    return fold.Value();
+void FoldColumn(Fold& fold, const ColumnRecord& c) {
+    for (int64_t v : {int64_t{c.column}, int64_t{c.width}, int64_t{c.headerAlign}, int64_t{c.type},
+                      int64_t{c.sum}, int64_t{c.editor}, int64_t{c.rangeMin}, int64_t{c.rangeMax},
+                      int64_t{c.color}})
+        fold.Add(static_cast<uint64_t>(v));
+    fold.Add(c.header);
+    fold.Add(c.format);
+    fold.Add(c.items);
 }
 
-uint64_t RowsOf(int32_t gadget) {
-    Fold fold;
-    Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.grid != gadget) return;
-        for (int64_t v :
-             {int64_t{r.row}, int64_t{r.height}, int64_t{r.gadget}, int64_t{r.gadgetHeight},
-              int64_t{r.gadgetState}, int64_t{r.gadgetIsGrid}, int64_t{r.color}})
-            fold.Add(static_cast<uint64_t>(v));
-        fold.Add(r.header);
+void FoldRow(Fold& fold, const RowRecord& r) {
+    for (int64_t v : {int64_t{r.row}, int64_t{r.height}, int64_t{r.gadget}, int64_t{r.gadgetHeight},
+                      int64_t{r.gadgetState}, int64_t{r.gadgetIsGrid}, int64_t{r.color}})
+        fold.Add(static_cast<uint64_t>(v));
+    fold.Add(r.header);
+}
+
+// The column and row records of every grid, folded in one walk of each list: the lists hold
+// the records of all grids, and walking them once per grid cost more than the rest of a check.
+struct RecordFolds {
+    int32_t gadget = 0;
+    Fold columns, rows;
+};
+
+// One entry per gadget, in the same order; the vector is kept for the next call.
+const std::vector<RecordFolds>& FoldRecords(const std::vector<int32_t>& gadgets) {
+    static std::vector<RecordFolds> folds;
+    folds.clear();
+    for (int32_t gadget : gadgets) folds.push_back({gadget, {}, {}});
+    // Records of one grid mostly follow each other: the grid found last is tried first.
+    size_t last = 0;
+    auto of = [&](int32_t gadget) -> RecordFolds* {
+        if (last < folds.size() && folds[last].gadget == gadget) return &folds[last];
+        for (last = 0; last < folds.size(); ++last)
+            if (folds[last].gadget == gadget) return &folds[last];
+        return nullptr;
+    };
+    Model().columns.ForEach([&](const ColumnRecord& c) {
+        if (RecordFolds* f = of(c.grid)) FoldColumn(f->columns, c);
     });
-    return fold.Value();
+    Model().rows.ForEach([&](const RowRecord& r) {
+        if (RecordFolds* f = of(r.grid)) FoldRow(f->rows, r);
+    });
+    return folds;
 }
 
 uint64_t SettingsOf(const GridRecord& g) {
@@ -103,38 +122,69 @@ GridRecord* PeekGrid(int32_t gadget) {
     return nullptr;
 }
 
-Fingerprints FingerprintGrids() {
-    Fingerprints all;
+const GridFingerprint* Fingerprints::Find(int32_t gadget) const {
+    auto it = std::lower_bound(grids.begin(), grids.end(), gadget,
+                               [](const auto& entry, int32_t g) { return entry.first < g; });
+    return it != grids.end() && it->first == gadget ? &it->second : nullptr;
+}
+
+void FingerprintGrids(Fingerprints& prints) {
+    prints.clear();
+    static std::vector<const GridRecord*> records;  // the grids, in the order of prints
+    static std::vector<int32_t> gadgets;
+    records.clear();
+    gadgets.clear();
     for (auto& each : Model().grids) {
         const GridRecord& g = *each;
-        if (g.gadget == 0 || all.count(g.gadget)) continue;
-        all[g.gadget] = {CellsOf(g), ColumnsOf(g.gadget), RowsOf(g.gadget), SettingsOf(g)};
+        if (g.gadget == 0 || std::find(gadgets.begin(), gadgets.end(), g.gadget) != gadgets.end())
+            continue;
+        records.push_back(&g);
+        gadgets.push_back(g.gadget);
     }
-    return all;
+    const std::vector<RecordFolds>& folds = FoldRecords(gadgets);
+    for (size_t i = 0; i < records.size(); ++i)
+        prints.grids.push_back({gadgets[i],
+                                {CellsOf(*records[i]), folds[i].columns.Value(),
+                                 folds[i].rows.Value(), SettingsOf(*records[i])}});
+    std::sort(prints.grids.begin(), prints.grids.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+Fingerprints FingerprintGrids() {
+    Fingerprints prints;
+    FingerprintGrids(prints);
+    return prints;
 }
 
 std::string CompareUnaddressed(const Fingerprints& before, const Fingerprints& after,
                                const std::vector<int>& addressed) {
-    for (const auto& [gadget, print] : before) {
+    for (const auto& [gadget, print] : before.grids) {
         if (std::find(addressed.begin(), addressed.end(), gadget) != addressed.end()) continue;
-        auto it = after.find(gadget);
-        if (it == after.end())
-            return "grid " + std::to_string(gadget) + " was not addressed but is gone";
-        if (!(it->second == print))
+        const GridFingerprint* now = after.Find(gadget);
+        if (!now) return "grid " + std::to_string(gadget) + " was not addressed but is gone";
+        if (!(*now == print))
             return "grid " + std::to_string(gadget) + " was not addressed but changed its" +
-                   WhatChanged(print, it->second);
+                   WhatChanged(print, *now);
     }
     return "";
 }
 
-std::map<CellIdentity, CellState> CellsByIdentity(const GridRecord& g) {
-    std::map<CellIdentity, CellState> cells;
+void CellsByIdentity(const GridRecord& g, CellStates& into) {
+    into.clear();
     for (const CellRow& row : g.rows)
         for (int8_t slot : g.slotOf) {
             const Cell& cell = row.cells[slot];
-            cells[{row.cells.data(), slot}] = {TextHash(cell.text.View()), cell.access};
+            into.push_back({{row.cells.data(), slot}, {TextHash(cell.text.View()), cell.access}});
         }
-    return cells;
+    std::sort(into.begin(), into.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+const CellState* FindCell(const CellStates& cells, CellIdentity id) {
+    auto it =
+        std::lower_bound(cells.begin(), cells.end(), id,
+                         [](const auto& entry, const CellIdentity& i) { return entry.first < i; });
+    return it != cells.end() && it->first == id ? &it->second : nullptr;
 }
 
 int ColumnOfSlot(const GridRecord& g, int8_t slot) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +24,16 @@ struct GridFingerprint {
     bool operator==(const GridFingerprint&) const = default;
 };
 
-// Every live grid by gadget number.
-using Fingerprints = std::map<int32_t, GridFingerprint>;
+// Every live grid's fingerprint, in increasing order of gadget numbers.
+struct Fingerprints {
+    std::vector<std::pair<int32_t, GridFingerprint>> grids;
+    const GridFingerprint* Find(int32_t gadget) const;
+    bool empty() const { return grids.empty(); }
+    void clear() { grids.clear(); }
+};
+// Takes every live grid's fingerprint into prints, which keeps its room: a run that takes them
+// after every step allocates nothing for them.
+void FingerprintGrids(Fingerprints& prints);
 Fingerprints FingerprintGrids();
 // "" when every grid of before that is not among addressed comes out the same in after.
 std::string CompareUnaddressed(const Fingerprints& before, const Fingerprints& after,
@@ -40,7 +47,10 @@ struct CellState {
     int8_t access = 0;
     bool operator==(const CellState&) const = default;
 };
-std::map<CellIdentity, CellState> CellsByIdentity(const GridRecord& g);
+// The grid's cells, in increasing order of identity; into keeps its room.
+using CellStates = std::vector<std::pair<CellIdentity, CellState>>;
+void CellsByIdentity(const GridRecord& g, CellStates& into);
+const CellState* FindCell(const CellStates& cells, CellIdentity id);
 uint64_t TextHash(std::string_view text);
 // The column that lives in slot, -1 when none does.
 int ColumnOfSlot(const GridRecord& g, int8_t slot);

@@ -12,22 +12,28 @@
 #include "host/headless/headless_backend.h"
 #include "host/utf8.h"
 #include "interact/shortcuts.h"
+#include "layout/grid_hits.h"
+#include "layout/grid_layout.h"
 #include "model/grid_registry.h"
 #include "support/grid_snapshot.h"
 #include "support/hostile_files.h"
+#include "support/screen_reader.h"
 
 namespace gridgadget {
 
 namespace {
 
-constexpr int kWindowWidth = 290, kWindowHeight = 140;
+constexpr int kWindowWidth = 240, kWindowHeight = 120;
 constexpr int kMouseMargin = 10;  // the mouse also goes a little outside the window
 constexpr int kMaxEventsPerDrain = 64;
 // Characters typed with no text field focused reach the window one event each, as key presses
 // do: a person types a few thousand, not the megabyte texts the other operations store.
 constexpr size_t kMostTypedCharacters = 4096;
 constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and makes it anew
-constexpr int kWorldGrids[] = {1001, 1002, 1003, 1004};  // the child last
+// The world's grids by number, the child last. Their numbers are the application's, so that a
+// grid freed can be made anew under its number.
+constexpr int kWorldGrids[] = {1001, 1002, 1003, 1004};
+constexpr int kGrabZonePixels = 2;  // right of a column's left edge, its border's grab zone
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
                             128, 255, 256, 32767, 32768, 65536, -32769};
@@ -137,25 +143,61 @@ int Index(const ByteSource& next) {
     return next(2) ? static_cast<int>(next(8)) : Pick(kIndexes, next);
 }
 
-// The grids whose row records hold this grid, and the grids this grid's row records hold.
-void AddRelatives(std::vector<int>& grids, int grid) {
-    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) grids.push_back(g->parentGrid);
+// A row record that holds a gadget, as the checks of one operation ask about it.
+struct RowLink {
+    int holder = 0;  // the grid whose row it is
+    int gadget = 0;
+    bool expandedGrid = false;  // the gadget is a grid shown in the row's open detail area
+};
+
+// Every row record that holds a gadget, read in one walk of the list into a vector kept for the
+// next call (the checks ask around every event).
+const std::vector<RowLink>& RowLinks() {
+    static std::vector<RowLink> links;
+    links.clear();
     Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.gadget == grid) grids.push_back(r.grid);
-        if (r.grid == grid && r.gadget != 0) grids.push_back(r.gadget);
+        if (r.gadget != 0)
+            links.push_back({r.grid, r.gadget, r.gadgetIsGrid == 1 && r.gadgetState == 1});
     });
+    return links;
+}
+
+void AddUnique(std::vector<int>& grids, int grid) {
+    if (std::find(grids.begin(), grids.end(), grid) == grids.end()) grids.push_back(grid);
+}
+
+void AddChangeableGrids(const std::vector<RowLink>& links, std::vector<int>& grids, int grid) {
+    AddUnique(grids, grid);
+    if (GridRecord* g = PeekGrid(grid); g && g->parentGrid != 0) AddUnique(grids, g->parentGrid);
+    // Rows expanded on grid, then on the grids they show, and so on; a grid seen twice (a grid
+    // shown inside itself, or inside its own child) is followed once.
+    static std::vector<int> shown;
+    shown.assign(1, grid);
+    for (size_t next = 0; next < shown.size(); ++next)
+        for (const RowLink& link : links)
+            if (link.holder == shown[next] && link.expandedGrid &&
+                std::find(shown.begin(), shown.end(), link.gadget) == shown.end())
+                shown.push_back(link.gadget);
+    for (size_t i = 1; i < shown.size(); ++i) AddUnique(grids, shown[i]);
 }
 
 // What an event may act on, as the dispatcher finds it: the active grid, the grid the last press
-// went to (a release ends its click), and any grid with an open editor, with their parents and
-// children.
+// went to (a release ends its click there), and any grid with an open editor; the grids a call on
+// any of them may change; the gadgets their rows hold and the grids whose rows hold them.
 void NoteEventGrids(OperationStep& step) {
-    std::vector<int> reached = {ActiveGrid};
+    static std::vector<int> reached;
+    reached.assign(1, ActiveGrid);
     for (const auto& g : Model().grids)
-        if (g->gadget != 0 && g->editing > 0) reached.push_back(g->gadget);
-    if (Model().lastPressGrid != 0) reached.push_back(Model().lastPressGrid);
-    for (int grid : std::vector<int>(reached)) AddRelatives(reached, grid);
-    step.grids.insert(step.grids.end(), reached.begin(), reached.end());
+        if (g->gadget != 0 && g->editing > 0) AddUnique(reached, g->gadget);
+    if (Model().lastPressGrid != 0) AddUnique(reached, Model().lastPressGrid);
+    const std::vector<RowLink>& links = RowLinks();
+    for (int grid : reached) {
+        for (const RowLink& link : links) {
+            if (link.holder == grid) AddUnique(step.grids, link.gadget);
+            if (link.gadget == grid) AddUnique(step.grids, link.holder);
+        }
+        AddChangeableGrids(links, step.grids, grid);
+    }
 }
 
 void Report(OperationWorld& w, const EventReport& report) {
@@ -251,6 +293,93 @@ std::string Edit(OperationWorld& w, OperationStep& step, const ByteSource& next)
     HeadlessPressKey(GridWindow, next(2) ? HOST_KEY_RETURN : HOST_KEY_ESCAPE);
     Drain(w, step);
     return "Edit";
+}
+
+// The world's four grids, the child grid attached under a row of the first and the detail field
+// (made once per world) under a row of the second. Small grids, a header and a row or two tall,
+// created empty (a grid paints when it is created) and filled and switched to show their
+// headers while their redraw switch is off: pixels are most of what an operation costs.
+void MakeGrids(OperationWorld& w) {
+    struct Shape {
+        int x, y, width, height, columns, rows;
+    };
+    static constexpr Shape kShapes[] = {{5, 5, 120, 64, 5, 8},
+                                        {130, 5, 100, 64, 3, 12},
+                                        {5, 75, 80, 40, 0, 0},
+                                        {0, 0, 90, 40, 4, 3}};  // the child grid
+    constexpr size_t kChild = 3;
+    auto create = [](size_t i) {
+        const Shape& s = kShapes[i];
+        return Grid_Create(kWorldGrids[i], s.x, s.y, s.width, s.height, s.columns, 0);
+    };
+    // The child first: the grids' order decides which of two overlapping grids a click finds.
+    w.child = create(kChild);
+    w.grids.clear();
+    for (size_t i = 0; i < kChild; ++i) w.grids.push_back(create(i));
+    w.grids.push_back(w.child);
+    for (size_t i = 0; i < w.grids.size(); ++i) {
+        int g = w.grids[i];
+        Grid_SetRedraw(g, -1);
+        for (int r = 0; r < kShapes[i].rows; ++r) Grid_InsertRow(g, r);
+        Grid_SetColumnHeaderVisible(g, 1);
+        Grid_SetRowHeaderVisible(g, 1);
+        Grid_SetColumnResize(g, 1);  // the header's borders take drags and double clicks
+    }
+    Grid_SetRowGadget(w.grids[0], 2, w.child, 40, 1);
+    Grid_SetRowGadgetMode(w.grids[0], 1);
+    if (w.detailField == 0) w.detailField = HostCreateTextField(HOST_ANY, 0, 0, 100, 25, "detail");
+    Grid_SetRowGadget(w.grids[1], 1, w.detailField, 25, 0);
+    Grid_SetRowGadgetMode(w.grids[1], 1);
+    for (int g : w.grids) Grid_SetRedraw(g, 1);
+    // No repaint here: the first operation that changes a grid paints it, and the others
+    // need no picture until then.
+    Grid_SetActiveGrid(w.grids[0], 1);
+}
+
+// The application's side of Grid_Init while grids live: the grids are forgotten, their gadgets
+// and pictures are left to it, and it frees them and makes its grids anew.
+std::string Restart(OperationWorld& w, OperationStep& step) {
+    // Any call first fits the views left pending by a grid whose redraw switch is off, which can
+    // give the grid a new picture; Grid_Init would, and then forget it.
+    Grid_GetActiveGrid();
+    std::vector<int32_t> gadgets, images;
+    for (const auto& g : Model().grids) {
+        if (g->gadget == 0) continue;
+        AddUnique(step.grids, g->gadget);
+        gadgets.insert(gadgets.end(),
+                       {g->editorGadget, g->vScrollBar, g->hScrollBar, g->imageView, g->gadget});
+        images.insert(images.end(), {g->backingImage, g->stripImage});
+    }
+    Grid_Init();
+    for (int32_t gadget : gadgets)
+        if (gadget != 0 && HostIsGadget(gadget)) HostFree(gadget);
+    for (int32_t image : images)
+        if (image != 0 && HostIsImage(image)) HostFreeImage(image);
+    if (!HostIsGadget(w.detailField)) w.detailField = 0;
+    MakeGrids(w);
+    for (int g : w.grids) AddUnique(step.grids, g);
+    return "Init";
+}
+
+// A double click in the grab zone of a column border of the header, the few pixels right of a
+// column's left edge, which fits the column left of it to its texts. As a person's, it comes
+// after the click of its first half, which makes the grid under it the active one.
+std::string DoubleClickBorder(OperationWorld& w, OperationStep& step, int g,
+                              const ByteSource& next) {
+    GridRecord* record = PeekGrid(g);
+    if (!record) return "DoubleClickBorder(none)";
+    GridLayout layout = LayOutGrid(*record);
+    if (layout.columns.empty()) return "DoubleClickBorder(none)";
+    const ColumnSpan& span = layout.columns[next(static_cast<uint32_t>(layout.columns.size()))];
+    GridOrigin origin = OriginOf(*record);
+    int x = origin.x + span.x + static_cast<int>(next(kGrabZonePixels + 1));
+    int y = origin.y + static_cast<int>(next(static_cast<uint32_t>(layout.headerHeight) + 1));
+    int32_t modifiers = next(4) == 0 ? HOST_MOD_SHIFT : 0;
+    for (bool second : {false, true}) {
+        HeadlessClick(GridWindow, x, y, second, modifiers);
+        Drain(w, step);
+    }
+    return "DoubleClickBorder";
 }
 
 // The public calls that name one grid.
@@ -398,6 +527,9 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
         }
         case 43:
             return History(g, next);
+        case 44:
+            Grid_AutoFitColumn(g, Index(next));
+            return "AutoFitColumn";
         default:
             Grid_SetColumnHeader(g, Index(next), Text(next));
             return "SetColumnHeader";
@@ -410,7 +542,7 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
     switch (choice) {
         case 22: {
             int activated = Grid(w, next);
-            step.grids.push_back(activated);
+            AddUnique(step.grids, activated);
             Grid_SetActiveGrid(activated, next(2) ? 1 : -1);
             return "SetActiveGrid";
         }
@@ -423,10 +555,10 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
         case 30:
             return MouseEvent(w, step, next, true);
         case 31:
-            step.grids.push_back(g);
+            AddGridsACallMayChange(step.grids, g);
             return Scroll(w, step, g, next);
         case 32:
-            step.grids.push_back(g);
+            AddGridsACallMayChange(step.grids, g);
             Perform(w, step, g, static_cast<int>(next(100)));
             return "PerformEvent";
         case 33:
@@ -438,18 +570,26 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
         case 35:
             if (next(16) == 0) HostFree(next(2) ? w.detailField : w.child);
             return "FreeRowGadget";
+        case 45:
+            return DoubleClickBorder(w, step, g, next);
         default:
             return Edit(w, step, next);
     }
 }
 
 bool IsEvent(uint32_t choice) {
-    return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38;
+    return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38 || choice == 45;
 }
 
-constexpr uint32_t kChoices = 44;
+constexpr uint32_t kRead = 46;     // a screen reader's question, which changes no grid
+constexpr uint32_t kRestart = 47;  // Grid_Init while grids live: rare, it starts the world over
+constexpr uint32_t kChoices = 48;
 
 }  // namespace
+
+void AddGridsACallMayChange(std::vector<int>& grids, int grid) {
+    AddChangeableGrids(RowLinks(), grids, grid);
+}
 
 OperationWorld SetUpWorld() {
     if (!HostInstalled()) UseHeadlessHost();
@@ -459,31 +599,7 @@ OperationWorld SetUpWorld() {
     HostOpenWindow(GridWindow, 0, 0, kWindowWidth, kWindowHeight, "soak");
     HostCreateGadgetList(GridWindow);
     OperationWorld w;
-    // Small grids, created empty and filled with their redraw switch off: pixels are most of
-    // what an operation costs. Their numbers are the application's, so that a grid freed can
-    // be made anew under its number.
-    w.child = Grid_Create(kWorldGrids[3], 0, 0, 110, 45, 4, 0);
-    w.grids.push_back(Grid_Create(kWorldGrids[0], 5, 5, 150, 75, 5, 0));
-    w.grids.push_back(Grid_Create(kWorldGrids[1], 160, 5, 120, 75, 3, 0));
-    w.grids.push_back(Grid_Create(kWorldGrids[2], 5, 85, 100, 45, 0, 0));
-    w.grids.push_back(w.child);
-    constexpr int kRows[] = {8, 12, 0, 3};
-    for (size_t i = 0; i < w.grids.size(); ++i) {
-        int g = w.grids[i];
-        Grid_SetRedraw(g, -1);
-        for (int r = 0; r < kRows[i]; ++r) Grid_InsertRow(g, r);
-        Grid_SetColumnHeaderVisible(g, 1);
-        Grid_SetRowHeaderVisible(g, 1);
-    }
-    Grid_SetRowGadget(w.grids[0], 2, w.child, 40, 1);
-    Grid_SetRowGadgetMode(w.grids[0], 1);
-    w.detailField = HostCreateTextField(HOST_ANY, 0, 0, 100, 25, "detail");
-    Grid_SetRowGadget(w.grids[1], 1, w.detailField, 25, 0);
-    Grid_SetRowGadgetMode(w.grids[1], 1);
-    for (int g : w.grids) Grid_SetRedraw(g, 1);
-    // No repaint here: the first operation that changes a grid paints it, and the others
-    // need no picture until then.
-    Grid_SetActiveGrid(w.grids[0], 1);
+    MakeGrids(w);
     return w;
 }
 
@@ -514,25 +630,29 @@ void DrawEveryText() {
     Grid_Free(grid);
 }
 
-OperationStep RunOneOperation(OperationWorld& w, const ByteSource& next) {
+void RunOneOperation(OperationWorld& w, const ByteSource& next, OperationStep& step) {
+    step.grids.clear();
     int g = Grid(w, next);
     uint32_t choice = next(kChoices);
-    OperationStep step;
     if (IsEvent(choice)) {
         step.name = Event(w, step, g, choice, next);
+    } else if (choice == kRead) {
+        GridRecord* record = PeekGrid(g);
+        step.name = AskLikeAScreenReader(g, record ? record->imageView : 0, next);
+    } else if (choice == kRestart) {
+        step.name = next(16) == 0 ? Restart(w, step) : "Init(skipped)";
     } else {
-        step.grids.push_back(g);
+        AddGridsACallMayChange(step.grids, g);
         // Freeing a grid detaches it from the rows that held it and releases the grids its rows
         // held: those grids are addressed too.
         if (choice == kFreeAndRecreate) {
             Model().rows.ForEach([&](const RowRecord& r) {
-                if (r.gadget == g && r.gadgetIsGrid == 1) step.grids.push_back(r.grid);
-                if (r.grid == g && r.gadgetIsGrid == 1) step.grids.push_back(r.gadget);
+                if (r.gadget == g && r.gadgetIsGrid == 1) AddUnique(step.grids, r.grid);
+                if (r.grid == g && r.gadgetIsGrid == 1) AddUnique(step.grids, r.gadget);
             });
         }
         step.name = CallOnGrid(w, g, choice, next);
     }
-    return step;
 }
 
 }  // namespace gridgadget

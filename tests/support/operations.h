@@ -41,15 +41,22 @@ struct OperationWorld {
     EventHooks hooks;
 };
 
-// What one operation did: its name for the log, and the grids it addressed. A user event
-// addresses the active grid before and after it, the grid the last press went to (a release
-// ends its click there), every editing grid, and the parents and children of all of these; a
-// public call addresses the grid it names (and Grid_SetActiveGrid also the one it activates).
-// Every other grid must come out of the operation as it went in.
+// What one operation did: its name for the log, and the grids it addressed. A public call
+// addresses the grids a call on the grid it names may change (AddGridsACallMayChange), and
+// Grid_SetActiveGrid also the grid it activates; a user event addresses the active grid before
+// and after it, the grid the last press went to (a release ends its click there), every editing
+// grid, the grids a call on any of these may change, and the grids whose rows hold them. Every
+// other grid must come out of the operation as it went in.
 struct OperationStep {
     std::string name;
     std::vector<int> grids;
 };
+
+// Appends grid and the other grids a call on it may change: the grids shown in its expanded
+// rows and, in turn, in theirs (collapsing a row, as a cursor move in the grid does, first
+// collapses every row expanded inside the child grid it shows, deepest first); and, while grid
+// is an entered child grid, its parent, whose row collapses when the keyboard leaves the child.
+void AddGridsACallMayChange(std::vector<int>& grids, int grid);
 
 // The headless host (installed once per process) with the grids' window and four grids.
 OperationWorld SetUpWorld();
@@ -59,7 +66,8 @@ void TearDownWorld(OperationWorld& world);
 // Paints every text and mask the operations use once, so that the glyphs they need are cached
 // before a world's memory is measured.
 void DrawEveryText();
-// Performs one operation or event chosen by the source.
-OperationStep RunOneOperation(OperationWorld& world, const ByteSource& next);
+// Performs one operation or event chosen by the source and says what it did in step, whose room
+// is kept for the next.
+void RunOneOperation(OperationWorld& world, const ByteSource& next, OperationStep& step);
 
 }  // namespace gridgadget

@@ -1,8 +1,8 @@
 // Every check the soak run and the operation fuzzer make around each operation: the model's
 // invariants, the grids the operation did not address (cells, access levels, column and row
-// records, settings unchanged), where edits land, optionally the step's CPU time, and, through
-// the watchdog, steps that never end or swallow the memory. support/world_memory.h checks what
-// a whole world leaves behind.
+// records, settings unchanged), where edits land, and, through the watchdog, steps that never
+// end, swallow the memory or, optionally, use more than a bound of CPU time. support/world_memory.h
+// checks what a whole world leaves behind.
 #pragma once
 
 #include <string>
@@ -15,7 +15,8 @@ namespace gridgadget {
 
 class CheckedRun {
   public:
-    // maxStepCpuMilliseconds 0: the steps' CPU time is not bounded.
+    // A step that uses more than maxStepCpuMilliseconds of CPU time aborts the process on its
+    // own stack (the watchdog's report); 0: the steps' CPU time is not bounded.
     CheckedRun(OperationWorld& world, double maxStepCpuMilliseconds);
     CheckedRun(const CheckedRun&) = delete;
     CheckedRun& operator=(const CheckedRun&) = delete;
@@ -26,12 +27,13 @@ class CheckedRun {
     const std::string& LastStep() const { return last_; }
 
   private:
-    std::string Check(const OperationStep& step, double cpuMilliseconds);
+    std::string Check(const OperationStep& step);
 
     OperationWorld& world_;
     double maxCpu_;
     EditOracle edits_;
-    Fingerprints prints_;
+    OperationStep step_;
+    Fingerprints prints_, after_;  // before and after the step; their room is kept
     std::string last_ = "set-up";
     long steps_ = 0;
 };
