@@ -56,20 +56,28 @@ bool BmpHoldsPixels(const unsigned char* bytes, size_t size) {
     return offset + stride * static_cast<uint64_t>(height) <= size;
 }
 
-// PNG: chunks of length, type, data and checksum, which stb reads one after the other. It
-// hands memcpy the still missing buffer of an empty first IDAT chunk, so such a file (whose
-// first data chunk holds no data anyway) is refused; stb checks the rest.
+// PNG: chunks of length, type, data and checksum, which stb reads one after the other. stb makes
+// room for a data chunk as long as its length says before it reads the chunk, so a chunk longer
+// than the bytes left (120 bytes claiming 2 GB) is refused here, as stb refuses it once the bytes
+// run out. It also hands memcpy the still missing buffer of an empty first IDAT chunk, so such a
+// file (whose first data chunk holds no data anyway) is refused; stb checks the rest.
 constexpr size_t kPngChunkFrame = 12;
 
-bool PngFirstDataChunkHoldsData(const unsigned char* bytes, size_t size) {
+bool PngChunksFitTheFile(const unsigned char* bytes, size_t size) {
     size_t at = sizeof kPngSignature;
+    bool data = false;
     while (size - at >= kPngChunkFrame) {
         uint32_t length = Be32(bytes + at);
-        if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) return length > 0;
         if (length > size - at - kPngChunkFrame) return false;
+        const unsigned char* type = bytes + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!data && length == 0) return false;
+            data = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) break;
         at += kPngChunkFrame + length;
     }
-    return false;
+    return data;
 }
 
 // stb fills pixels missing from a JPEG scan or a GIF frame in with zeros, so a few bytes could
@@ -143,7 +151,7 @@ bool ImageStructureSound(ImageFormat format, const unsigned char* bytes, size_t 
         case ImageFormat::kBmp:
             return BmpHoldsPixels(bytes, size);
         case ImageFormat::kPng:
-            return PngFirstDataChunkHoldsData(bytes, size);
+            return PngChunksFitTheFile(bytes, size);
         case ImageFormat::kJpeg:
             return JpegSegmentsSound(bytes, size);
         case ImageFormat::kGif:

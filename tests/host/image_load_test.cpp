@@ -13,6 +13,7 @@
 
 #include "host/grey_jpeg.h"
 #include "host/headless/headless_backend.h"
+#include "host/image_checks.h"
 #include "host/image_codec.h"
 #include "host/picture_bytes.h"
 
@@ -172,6 +173,17 @@ Bytes WithEmptyFirstDataChunk(const Bytes& png) {
            Bytes(png.begin() + kAfterHeaderChunk, png.end());
 }
 
+// The first data chunk claims almost 2 GB, of which the file holds a few bytes.
+Bytes WithHugeDataChunkLength(Bytes png) {
+    for (size_t at = 8; at + 8 <= png.size(); ++at) {
+        if (std::equal(png.begin() + at + 4, png.begin() + at + 8, "IDAT")) {
+            png[at] = 0x7F, png[at + 1] = 0xFF, png[at + 2] = 0xFF, png[at + 3] = 0x00;
+            break;
+        }
+    }
+    return png;
+}
+
 // The first scan's first component decoded with AC table 3, which no segment defines.
 Bytes WithUndefinedScanTable(Bytes jpeg) {
     constexpr unsigned char kUndefinedAcTable = 0x03;  // DC table 0, AC table 3
@@ -195,9 +207,15 @@ TEST(DecodeImage, FilesStbMishandlesAreRefused) {
         {"JPEG scan with an undefined table",
          WithUndefinedScanTable(JpegBytes(Quadrants(16, 16), 75))},
         {"PNG with an empty first data chunk", WithEmptyFirstDataChunk(PngBytes(Checkers(7, 5)))},
+        {"PNG data chunk of 2 GB in a few bytes",
+         WithHugeDataChunkLength(PngBytes(Checkers(7, 5)))},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_FALSE(DecodeImage(c.bytes.data(), c.bytes.size()).has_value()) << c.what;
+        // Refused before stb sees it: stb would make room for what the file claims first.
+        ImageFormat format = SniffImageFormat(c.bytes.data(), c.bytes.size());
+        EXPECT_FALSE(ImageStructureSound(format, c.bytes.data(), c.bytes.size())) << c.what;
+    }
 }
 
 // Each pair differs in one segment: stb decodes the sound file, and would show blocks of the
