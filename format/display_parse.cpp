@@ -130,12 +130,17 @@ struct MaskLiterals {
     std::string_view prefix, suffix;
 };
 
+// The mask's text before its first digit place and after its last. A separator right before the
+// first place belongs to the number (".00" shows 0.5 as ".50"), so it is no part of the text.
 MaskLiterals LiteralsOf(std::string_view mask) {
     constexpr const char* kPlaces = "0#~";
+    constexpr const char* kSeparators = ".,";
     size_t first = mask.find_first_of(kPlaces);
     if (first == std::string_view::npos) return {};
     size_t last = mask.find_last_of(kPlaces);
-    return {TrimBlanks(mask.substr(0, first)), TrimBlanks(mask.substr(last + 1))};
+    std::string_view prefix = mask.substr(0, first);
+    while (!prefix.empty() && std::strchr(kSeparators, prefix.back())) prefix.remove_suffix(1);
+    return {TrimBlanks(prefix), TrimBlanks(mask.substr(last + 1))};
 }
 
 bool StripPrefix(std::string_view& text, std::string_view prefix) {

@@ -108,6 +108,9 @@ TEST_F(ReadDisplayText, EachTypeFromItsDisplayForm) {
         {"0,25", GRID_TYPE_PERCENT, "", ',', "0.25"},  // without the sign: the value itself
         {"$ 7.50", GRID_TYPE_USER, "$ ##0.00", '.', "7.50"},
         {"3,5 kg", GRID_TYPE_USER, "##0,0 kg", ',', "3.5"},
+        // A decimal separator before the first place is the number's, not the mask's text.
+        {".50", GRID_TYPE_USER, ".00", '.', "0.50"},
+        {"x .25", GRID_TYPE_USER, "x .##", '.', "0.25"},
         {"X", GRID_TYPE_CHECKBOX, "", ',', "1"},
         {"", GRID_TYPE_CHECKBOX, "", ',', "0"},
         {"02.01.1970", GRID_TYPE_DATE, "%dd.%mm.%yyyy", ',', "86400"},
