@@ -72,8 +72,9 @@ void UpdateScrollBars(GridRecord& g, int rebuild) {
     bool vertical = NeedsVerticalBar(g, ContentHeight(g));
     int hideVertical = vertical ? 0 : HostIsGadget(g.vScrollBar) ? 1 : 0;
     int hideHorizontal = UpdateHorizontalBar(g, rebuild);
+    int16_t width = g.imageWidth, height = g.imageHeight;
     ResizeViewport(g, hideHorizontal, hideVertical, rebuild);
-    ComputeLastVisible(g);  // the image may have changed its size
+    if (g.imageWidth != width || g.imageHeight != height) ComputeLastVisible(g);  // a new image
     if (vertical) UpdateVerticalBar(g, rebuild);
     HostCloseGadgetList();
     MarkPictureStale(g);
