@@ -1,7 +1,10 @@
 // Virtual grids of 10^2, 10^6 and 10^9 computed rows beside a stored grid of the same view
 // (1,900 x 1,000 drawn, 20 columns): a full frame, a Down that scrolls, a PageDown and a jump to
-// the last row and back, each a user event through the dispatcher and its one paint. The
-// heap_bytes counter is what making the grid took from the heap: it must not grow with rows.
+// the last row and back, each a user event through the dispatcher and its one paint. Every grid
+// shows texts of the same six digits, so that the lines differ by the grid's work and not by the
+// glyphs drawn, and every timed key moves the view by a whole row or page (a grid too short for
+// that goes back to the top untimed). The heap_bytes counter is what making the grid took from
+// the heap: it must not grow with rows.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -21,11 +24,19 @@ namespace {
 constexpr int kColumns = 20;
 constexpr int kStoredRows = 10000;
 
+constexpr int64_t kSixDigits = 100000;
+
+// Six digits for every cell of every grid, repeating every kStoredRows rows: the last screen of
+// each grid shows the texts of the stored grid's last screen.
+std::string TextOf(int column, int64_t row) {
+    return std::to_string(kSixDigits + (row % kStoredRows) * kColumns + column);
+}
+
 struct ComputedSource : GridDataSource {
     explicit ComputedSource(int64_t rows) : rows(rows) {}
     int64_t RowCount() override { return rows; }
     void CellText(int column, int64_t row, std::string& text) override {
-        text = std::to_string(row * kColumns + column);
+        text = TextOf(column, row);
     }
     int64_t rows;
 };
@@ -46,8 +57,7 @@ int OpenGrid(benchmark::State& state, int64_t rows) {
     if (rows == 0) {
         Grid_SetRedraw(grid, -1);
         for (int r = 0; r < kStoredRows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                Grid_SetCellText(grid, c, r, std::to_string(r * kColumns + c));
+            for (int c = 0; c < kColumns; ++c) Grid_SetCellText(grid, c, r, TextOf(c, r));
         Grid_SetRedraw(grid, 1);
     } else {
         source = std::make_unique<ComputedSource>(rows);
@@ -84,27 +94,54 @@ void BM_FullFrame(benchmark::State& state) {
     }
 }
 
-// Keys from the top until the last row, then back to the top untimed.
-void RunKeys(benchmark::State& state, int key) {
+int FirstRowShown(int grid) {
+    FindGrid(grid);
+    return CurrentGrid().firstVisibleRow;
+}
+
+int64_t RowsShown(int grid) {
+    FindGrid(grid);
+    GridRecord& g = CurrentGrid();
+    return g.lastVisibleRow - g.firstVisibleRow;
+}
+
+// From the top, Downs until one scrolls: the cursor is on the bottom row of the view and the
+// next Down scrolls too.
+void CursorToBottomOfView(int grid) {
+    Menu(GRID_MENU_CTRL_HOME);
+    int first = FirstRowShown(grid);
+    while (FirstRowShown(grid) == first && Grid_GetCursorRow64(grid) < RowsOf(grid) - 1)
+        Menu(GRID_MENU_DOWN);
+}
+
+// Downs that each scroll by a row, from the top until the last row, then back untimed.
+void BM_DownThatScrolls(benchmark::State& state) {
     int grid = OpenGrid(state, state.range(0));
     int64_t last = RowsOf(grid) - 1;
-    Menu(GRID_MENU_PAGE_DOWN);
+    CursorToBottomOfView(grid);
     for (auto _ : state) {
-        Menu(key);
+        Menu(GRID_MENU_DOWN);
         if (Grid_GetCursorRow64(grid) >= last) {
             state.PauseTiming();
-            Menu(GRID_MENU_CTRL_HOME);
-            Menu(GRID_MENU_PAGE_DOWN);
+            CursorToBottomOfView(grid);
             state.ResumeTiming();
         }
     }
 }
 
-void BM_DownThatScrolls(benchmark::State& state) {
-    RunKeys(state, GRID_MENU_DOWN);
-}
+// PageDowns that each move the view by a whole page, from the top, then back untimed.
 void BM_PageDown(benchmark::State& state) {
-    RunKeys(state, GRID_MENU_PAGE_DOWN);
+    int grid = OpenGrid(state, state.range(0));
+    int64_t rows = RowsOf(grid);
+    Menu(GRID_MENU_CTRL_HOME);
+    for (auto _ : state) {
+        Menu(GRID_MENU_PAGE_DOWN);
+        if (Grid_GetFirstVisibleRow64(grid) + 2 * RowsShown(grid) > rows) {
+            state.PauseTiming();
+            Menu(GRID_MENU_CTRL_HOME);
+            state.ResumeTiming();
+        }
+    }
 }
 
 void BM_ToLastRowAndBack(benchmark::State& state) {
