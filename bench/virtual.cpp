@@ -37,8 +37,10 @@ struct ComputedSource : GridDataSource {
     int64_t RowCount() override { return rows; }
     void CellText(int column, int64_t row, std::string& text) override {
         text = TextOf(column, row);
+        ++reads;
     }
     int64_t rows;
+    int64_t reads = 0;
 };
 
 std::unique_ptr<ComputedSource> source;
@@ -146,10 +148,13 @@ void BM_PageDown(benchmark::State& state) {
 
 void BM_ToLastRowAndBack(benchmark::State& state) {
     OpenGrid(state, state.range(0));
+    int64_t before = source ? source->reads : 0;
     for (auto _ : state) {
         Menu(GRID_MENU_CTRL_END);
         Menu(GRID_MENU_CTRL_HOME);
     }
+    if (state.range(0) > 0)
+        state.counters["reads"] = double(source->reads - before) / state.iterations();
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

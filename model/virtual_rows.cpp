@@ -59,14 +59,48 @@ void ForgetFrameCaches(GridRecord& g) {
     TouchColumns(g);
 }
 
-// A window that moves past all its rows keeps them where they are, emptied and renumbered.
-void RenumberWindow(GridRecord& g, int64_t base) {
+// Empties the rows that hold fetched cells; the others are empty already.
+void EmptyFilledRows(GridRecord& g) {
     VirtualRows& v = *g.virtualRows;
-    for (int r = 0; r < g.rowCount; ++r) {
-        EmptyRow(g, r);
-        g.rows[static_cast<size_t>(r)].id = VirtualRowId(base + r);
+    for (int64_t row : v.filledRows) {
+        int r = LocalRowOf(g, row);
+        if (r >= 0) EmptyRow(g, r);
     }
     v.filledRows.clear();
+}
+
+// A window that moves past all its rows keeps them where they are, emptied and renumbered.
+void RenumberWindow(GridRecord& g, int64_t base) {
+    EmptyFilledRows(g);
+    int64_t source = base;
+    for (CellRow& row : g.rows) row.id = VirtualRowId(source++);
+}
+
+// A window of the same size moved by fewer rows than it holds: the rows that leave at one end
+// come in at the other, emptied and renumbered, and the rows that stay do not move in memory.
+void RollWindow(GridRecord& g, int64_t base) {
+    VirtualRows& v = *g.virtualRows;
+    int64_t by = base - v.rowBase;
+    int size = g.rowCount;
+    int leaving = static_cast<int>(by > 0 ? by : -by);
+    int first = by > 0 ? 0 : size - leaving;
+    for (int r = first; r < first + leaving; ++r) EmptyRow(g, r);
+    auto& fetched = v.fetched;
+    for (int i = 0; i < leaving; ++i) {
+        if (by > 0) {
+            g.rows.push_back(std::move(g.rows.front()));
+            g.rows.pop_front();
+            g.rows.back().id = VirtualRowId(base + size - leaving + i);
+        } else {
+            g.rows.push_front(std::move(g.rows.back()));
+            g.rows.pop_back();
+            g.rows.front().id = VirtualRowId(base + leaving - 1 - i);
+        }
+    }
+    if (by > 0)
+        std::rotate(fetched.begin(), fetched.begin() + leaving, fetched.end());
+    else
+        std::rotate(fetched.begin(), fetched.end() - leaving, fetched.end());
 }
 
 // Rows that stay move along; the others are emptied and come in under their new number.
@@ -245,6 +279,8 @@ void PlaceWindow(GridRecord& g, int64_t base, int size) {
     int64_t first = v.rowBase + g.firstVisibleRow;
     if (size == g.rowCount && (base >= v.rowBase + size || base + size <= v.rowBase)) {
         RenumberWindow(g, base);
+    } else if (size == g.rowCount) {
+        RollWindow(g, base);
     } else {
         ShiftWindow(g, base, size);
     }

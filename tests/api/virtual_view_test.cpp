@@ -113,6 +113,66 @@ TEST_F(VirtualGrid, StepsAcrossTheWindowsEdgeShowEachRowsCells) {
     EXPECT_EQ(Grid_GetCursorRow64(grid), start);
 }
 
+// Every cell of the window marked fetched holds its own source row's text: rows that stay in
+// a moved window keep their cells, and rows that come in are asked again.
+std::string FetchedCellsMismatch(GridRecord& g) {
+    const VirtualRows& v = *g.virtualRows;
+    for (int r = 0; r < g.rowCount; ++r)
+        for (int c = 0; c < g.columnCount; ++c) {
+            if (!((v.fetched[static_cast<size_t>(r)][c >> 6] >> (c & 63)) & 1)) continue;
+            int64_t row = SourceRowOf(g, r);
+            if (g.CellIn(c, r).text.View() != CountingSource::Computed(c, row))
+                return "cell " + std::to_string(c) + "/" + std::to_string(row) + " holds " +
+                       std::string(g.CellIn(c, r).text.View());
+        }
+    return "";
+}
+
+// Moves of the window by a few rows either way, by half of it and past all of it, each
+// after every row of the view had been fetched.
+TEST_F(VirtualGrid, AMovedWindowKeepsEachFetchedCellWithItsRow) {
+    constexpr int64_t kMiddle = 500000;
+    constexpr int kMargin = kWindowRows / kWindowMarginShare;
+    struct Move {
+        const char* name;
+        int menu;  // 0: the bar to row
+        int presses;
+        int64_t fromEdge;  // the cursor's start, rows inside the margin's edge it crosses
+        int64_t barRow;
+    };
+    const Move moves[] = {
+        {"Down across the bottom margin", GRID_MENU_DOWN, 40, 15, 0},
+        {"Up across the top margin", GRID_MENU_UP, 40, 15, 0},
+        {"PageDowns across the bottom margin", GRID_MENU_PAGE_DOWN, 4, 15, 0},
+        {"the bar half a window on", 0, 0, 0, kMiddle + kWindowRows / 2},
+        {"the bar past the window", 0, 0, 0, kMiddle + 3 * kWindowRows},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        Open(1000000);
+        Grid_SetCursor64(grid, 0, kMiddle);
+        GridRecord& g = Record(grid);
+        int64_t base = g.virtualRows->rowBase;
+        int64_t bottomEdge = base + kWindowRows - kMargin;
+        if (move.menu == GRID_MENU_UP)
+            Grid_SetCursor64(grid, 0, base + kMargin + move.fromEdge);
+        else if (move.menu != 0)
+            Grid_SetCursor64(grid, 0, bottomEdge - move.fromEdge);
+        ASSERT_EQ(Record(grid).virtualRows->rowBase, base);
+        for (int k = 0; k < move.presses; ++k) Menu(move.menu);
+        if (move.menu == 0) Bar(move.barRow);
+        GridRecord& moved = Record(grid);
+        EXPECT_NE(moved.virtualRows->rowBase, base) << "the window stayed";
+        EXPECT_EQ(FetchedCellsMismatch(moved), "");
+        for (int r = moved.firstVisibleRow; r <= moved.lastVisibleRow; ++r)
+            EXPECT_EQ(moved.CellIn(2, r).text.View(),
+                      CountingSource::Computed(2, SourceRowOf(moved, r)));
+        EXPECT_EQ(CheckVirtualWindow(), "");
+        Grid_Free(grid);
+        grid = 0;
+    }
+}
+
 // A cursor the bar left far behind comes back with the next key.
 TEST_F(VirtualGrid, AKeyBringsBackACursorTheViewLeft) {
     Open(1000000000);
