@@ -2,16 +2,22 @@
 // scripts/make-sample-db makes it; GRID_BENCH_DB names another): the first screen from opening
 // the file, a PageDown step from a warm cache, the last screen from opening, a sort by an
 // indexed column to its first screen, and, once each, the middle of that sorted order and a
-// sort by a column without an index.
+// sort by a column without an index. The Browser lines put the source behind a grid set up as
+// examples/sqlite_browser sets it (900 x 600, named headers, columns of 120), on the headless
+// host: the first frame from opening the file, a PageDown key, and a sort by the indexed column
+// with its frame.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "bench/fixture.h"
 #include "gridgadget/grid_constants.h"
 #include "gridgadget/sqlite_source.h"
+#include "interact/shortcuts.h"
 
 using namespace gridgadget;
 
@@ -120,6 +126,82 @@ void BM_SortUnindexedToFirstScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortUnindexedToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+constexpr int kBrowserWidth = 900, kBrowserHeight = 600;
+constexpr int kBrowserColumnWidth = 120, kBrowserRowHeaderWidth = 80;
+
+// A grid over the source, as the browser makes it, with its first frame drawn.
+int OpenBrowser(SqliteSource& source) {
+    const std::vector<std::string>& names = source.ColumnNames();
+    int columns = static_cast<int>(names.size());
+    int grid = Grid_Create(-1, 0, 0, kBrowserWidth, kBrowserHeight, columns, 0);
+    Grid_SetColumnHeaderVisible(grid, 1);
+    Grid_SetRowHeaderVisible(grid, 1);
+    Grid_SetRowHeaderWidth(grid, kBrowserRowHeaderWidth);
+    Grid_SetHeaderSort(grid, 1);
+    for (int c = 0; c < columns; ++c) {
+        Grid_SetColumnHeader(grid, c, names[static_cast<size_t>(c)]);
+        Grid_SetColumnWidth(grid, c, kBrowserColumnWidth);
+    }
+    Grid_SetDataSource(grid, &source);
+    Grid_SetActiveGrid(grid, -1);
+    return grid;
+}
+
+void CloseBrowser(int grid) {
+    Grid_SetDataSource(grid, nullptr);
+    Grid_Free(grid);
+}
+
+int BrowserKey(int menu) {
+    HeadlessPostEvent(HOST_EVENT_MENU, menu);
+    int event = HostWaitEvent();
+    return Grid_HandleEvent(event, HostEventMenu());
+}
+
+void BM_BrowserFirstFrameFromOpen(benchmark::State& state) {
+    OpenBenchHost();
+    const std::string& path = SamplePath();
+    for (auto _ : state) {
+        SqliteSource source(path, "items");
+        int grid = OpenBrowser(source);
+        state.PauseTiming();
+        CloseBrowser(grid);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BrowserFirstFrameFromOpen)->Unit(benchmark::kMillisecond);
+
+// PageDowns from the top, each to rows not shown before; back to the top untimed at the end.
+void BM_BrowserPageDown(benchmark::State& state) {
+    OpenBenchHost();
+    SqliteSource source(SamplePath(), "items");
+    int grid = OpenBrowser(source);
+    int64_t last = source.RowCount() - 1;
+    for (auto _ : state) {
+        BrowserKey(GRID_MENU_PAGE_DOWN);
+        if (Grid_GetCursorRow64(grid) >= last) {
+            state.PauseTiming();
+            BrowserKey(GRID_MENU_CTRL_HOME);
+            state.ResumeTiming();
+        }
+    }
+    CloseBrowser(grid);
+}
+BENCHMARK(BM_BrowserPageDown)->Unit(benchmark::kMicrosecond);
+
+void BM_BrowserSortIndexed(benchmark::State& state) {
+    OpenBenchHost();
+    SqliteSource source(SamplePath(), "items");
+    int grid = OpenBrowser(source);
+    int direction = GRID_SORT_ASCENDING;
+    for (auto _ : state) {
+        direction = -direction;
+        Grid_SortColumn(grid, kAmount, direction);
+    }
+    CloseBrowser(grid);
+}
+BENCHMARK(BM_BrowserSortIndexed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
