@@ -4,7 +4,7 @@
 // shows texts of the same six digits, so that the lines differ by the grid's work and not by the
 // glyphs drawn, and every timed key moves the view by a whole row or page (a grid too short for
 // that goes back to the top untimed). The heap_bytes counter is what making the grid took from
-// the heap: it must not grow with rows.
+// the heap: it must not grow with rows; cells_read counts the source's answers per jump.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -147,14 +147,16 @@ void BM_PageDown(benchmark::State& state) {
 }
 
 void BM_ToLastRowAndBack(benchmark::State& state) {
+    bool stored = state.range(0) == 0;
     OpenGrid(state, state.range(0));
-    int64_t before = source ? source->reads : 0;
+    int64_t before = stored ? 0 : source->reads;
     for (auto _ : state) {
         Menu(GRID_MENU_CTRL_END);
         Menu(GRID_MENU_CTRL_HOME);
     }
-    if (state.range(0) > 0)
-        state.counters["reads"] = double(source->reads - before) / state.iterations();
+    int64_t reads = stored ? 0 : source->reads - before;
+    state.counters["cells_read"] =
+        static_cast<double>(reads) / static_cast<double>(state.iterations());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
