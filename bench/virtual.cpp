@@ -1,10 +1,11 @@
 // Virtual grids of 10^2, 10^6 and 10^9 computed rows beside a stored grid of the same view
-// (1,900 x 1,000 drawn, 20 columns): a full frame, a Down that scrolls, a PageDown and a jump to
-// the last row and back, each a user event through the dispatcher and its one paint. Every grid
-// shows texts of the same six digits, so that the lines differ by the grid's work and not by the
-// glyphs drawn, and every timed key moves the view by a whole row or page (a grid too short for
-// that goes back to the top untimed). The heap_bytes counter is what making the grid took from
-// the heap: it must not grow with rows; cells_read counts the source's answers per jump.
+// (1,900 x 1,000 drawn, 20 columns): the grid made with its first frame, a full frame, a Down
+// that scrolls, a PageDown and a jump to the last row and back, each a user event through the
+// dispatcher and its one paint. Every grid shows texts of the same six digits, so that the lines
+// differ by the grid's work and not by the glyphs drawn, and every timed key moves the view by a
+// whole row or page (a grid too short for that goes back to the top untimed). The heap_bytes
+// counter is what making the grid took from the heap: it must not grow with rows; cells_read counts
+// the source's answers per jump.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -107,6 +108,31 @@ int64_t RowsShown(int grid) {
     return g.lastVisibleRow - g.firstVisibleRow;
 }
 
+// The grid made, given its rows (stored: filled with the redraw switch off) and its first frame
+// drawn; freed untimed.
+void BM_FirstFrame(benchmark::State& state) {
+    OpenBenchHost();
+    int64_t rows = state.range(0);
+    for (auto _ : state) {
+        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kColumns, rows == 0 ? kStoredRows : 0);
+        Grid_SetColumnHeaderVisible(grid, 1);
+        Grid_SetRowHeaderVisible(grid, 1);
+        if (rows == 0) {
+            Grid_SetRedraw(grid, -1);
+            for (int r = 0; r < kStoredRows; ++r)
+                for (int c = 0; c < kColumns; ++c) Grid_SetCellText(grid, c, r, TextOf(c, r));
+            Grid_SetRedraw(grid, 1);
+        } else {
+            source = std::make_unique<ComputedSource>(rows);
+            Grid_SetDataSource(grid, source.get());
+        }
+        Grid_Redraw(grid);
+        state.PauseTiming();
+        Grid_Free(grid);
+        state.ResumeTiming();
+    }
+}
+
 // From the top, Downs until one scrolls: the cursor is on the bottom row of the view and the
 // next Down scrolls too.
 void CursorToBottomOfView(int grid) {
@@ -163,6 +189,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(0)->Arg(100)->Arg(1000000)->Arg(1000000000)->Unit(benchmark::kMicrosecond);
 }
 
+BENCHMARK(BM_FirstFrame)->Apply(Sizes);
 BENCHMARK(BM_FullFrame)->Apply(Sizes);
 BENCHMARK(BM_DownThatScrolls)->Apply(Sizes);
 BENCHMARK(BM_PageDown)->Apply(Sizes);
