@@ -108,22 +108,26 @@ void ImageViewWidget::paintEvent(QPaintEvent* event) {
     Picture shown = picture_(handle_);
     const Image32* picture = shown.image;
     QPainter painter(this);
-    QRegion uncovered = event->region();
-    if (picture) {
-        double ratio = shown.ratio;
-        if (ratio != devicePixelRatioF() && ratioDiffers_) ratioDiffers_();
-        QRect logical(0, 0, static_cast<int>(std::floor(picture->width / ratio)),
-                      static_cast<int>(std::floor(picture->height / ratio)));
-        QRegion covered = uncovered & logical;
-        QPoint offset;
-        if (QImage* device = DeviceImage(painter, ratio, offset))
-            CopyInto(*device, offset, painter.paintEngine()->systemClip(), *picture, ratio,
-                     covered);
-        else
-            DrawThrough(painter, *picture, ratio, covered);
-        uncovered -= covered;
+    QRegion region = event->region();
+    if (!picture) {
+        for (const QRect& r : region) painter.fillRect(r, palette().window());
+        return;
     }
-    for (const QRect& r : uncovered) painter.fillRect(r, palette().window());
+    double ratio = shown.ratio;
+    if (ratio != devicePixelRatioF() && ratioDiffers_) ratioDiffers_();
+    // The logical pixels the image covers whole, and those it covers at all: where its last
+    // device column or row covers a logical pixel in part (at 1.25, say), the pixel gets the
+    // window colour and then the image's device pixels over it.
+    double w = picture->width / ratio, h = picture->height / ratio;
+    QRect whole(0, 0, static_cast<int>(std::floor(w)), static_cast<int>(std::floor(h)));
+    QRect touched(0, 0, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    for (const QRect& r : region - whole) painter.fillRect(r, palette().window());
+    QRegion covered = region & touched;
+    QPoint offset;
+    if (QImage* device = DeviceImage(painter, ratio, offset))
+        CopyInto(*device, offset, painter.paintEngine()->systemClip(), *picture, ratio, covered);
+    else
+        DrawThrough(painter, *picture, ratio, covered);
 }
 
 // Each rectangle's device pixels written into the device image, kept inside the image and the
