@@ -6,6 +6,7 @@
 //   DownStep:  a Down key through the whole path: Qt's key event, the event queue (HostWaitEvent
 //              and Grid_HandleEvent for the window; the widget's own queue and its signals for
 //              the widget), the repaint and its showing in the window.
+// QT_SCALE_FACTOR=2 runs the same at twice the device pixels (four times the pixels a frame).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -37,11 +37,16 @@ class ImageViewWidget : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void CopyInto(QImage& device, QPoint offset, const QRegion& painting, const Image32& picture,
+                  double ratio, const QRegion& covered);
+    void DrawThrough(QPainter& painter, const Image32& picture, double ratio,
+                     const QRegion& covered);
+
     std::function<Picture(int64_t)> picture_;
     std::function<void()> ratioDiffers_;
     std::function<void(int, int32_t)> clicked_;  // sub-type, HOST_MOD_... held
     int64_t handle_ = 0;
-    QImage native_;  // the parts being painted, in the window's own pixel format
+    QImage native_;  // for painters that cannot be written into: in the window's pixel format
 };
 
 // A grid's scroll bar. A value that leaves the handle where it was painted changes nothing that
