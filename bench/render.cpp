@@ -15,9 +15,10 @@ using namespace gridgadget;
 namespace {
 
 // With the grid scrolled to its end, the totals row shows below the last row.
-int SummedGrid(int summedColumns, int rows, bool atEnd = false) {
+int SummedGrid(int summedColumns, int rows, bool atEnd = false, int width = 1923,
+               int height = 1023) {
     OpenBenchHost();
-    int grid = Grid_Create(-1, 0, 0, 1923, 1023, kBigColumns, rows);
+    int grid = Grid_Create(-1, 0, 0, width, height, kBigColumns, rows);
     Grid_SetRedraw(grid, -1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kBigColumns; ++c)
@@ -78,6 +79,25 @@ BENCHMARK(BM_FullRepaint_AtDeviceRatio)
     ->Arg(100)
     ->Arg(150)
     ->Arg(200)
+    ->Unit(benchmark::kMillisecond);
+
+// A frame with no row in common with the last (the cursor between the first and the last row)
+// at a device pixel ratio of arg0 / 100 in a view arg1 pixels wide (and about half as high):
+// every band is new, so the frame is drawing and copying. At 1923 the backing image of ratio 1
+// (8 MB) stays in the last-level cache and that of ratio 2 (31 MB) does not; at 961 both do.
+void BM_FullFrame_AtDeviceRatio(benchmark::State& state) {
+    int width = static_cast<int>(state.range(1));
+    int grid = SummedGrid(1, 1000, false, width, width * 1023 / 1923);
+    HeadlessSetDevicePixelRatio(static_cast<double>(state.range(0)) / 100);
+    Grid_Redraw(grid);
+    int row = 0;
+    for (auto _ : state) {
+        row = row == 0 ? 999 : 0;
+        Grid_SetCursor(grid, 0, row);
+    }
+}
+BENCHMARK(BM_FullFrame_AtDeviceRatio)
+    ->ArgsProduct({{100, 150, 200}, {961, 1923}})
     ->Unit(benchmark::kMillisecond);
 
 // Every visible column summed and the totals row in view; the time must not grow with the row

@@ -192,19 +192,34 @@ bool Differ(const uint32_t* p, const uint32_t* q, int n) {
     return difference != 0;
 }
 
-// Which blocks of HOST_CHANGE_BLOCK columns from left to right differ in any of the rows, one
-// flag per block.
-std::vector<bool> ChangedBlocks(const Image32& a, int aTop, const Image32& b, int bTop, int height,
-                                int left, int right) {
+// Copies the blocks of HOST_CHANGE_BLOCK columns from left to right that differ in any of the
+// rows, in one pass down the rows: a block is compared until its first differing row and copied
+// from there on (the rows above are equal already), so each target pixel is read once and each
+// run of changed blocks in a row is one copy while the row is in cache. Answers one flag per
+// block, set where it changed.
+std::vector<uint8_t> CopyChangedBlocks(const Image32& a, int aTop, Image32& b, int bTop, int height,
+                                       int left, int right) {
     int blocks = (right - left + HOST_CHANGE_BLOCK - 1) / HOST_CHANGE_BLOCK;
-    std::vector<bool> changed(static_cast<size_t>(blocks), false);
+    std::vector<uint8_t> changed(static_cast<size_t>(blocks), 0);
+    auto changes = [&](const uint32_t* p, const uint32_t* q, int k) {
+        if (changed[k]) return true;
+        int x = left + k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, right - x);
+        return (changed[k] = Differ(p + x, q + x, n)) != 0;
+    };
     for (int y = 0; y < height; ++y) {
         const uint32_t* p = a.Row(aTop + y);
-        const uint32_t* q = b.Row(bTop + y);
-        for (int k = 0; k < blocks; ++k) {
-            if (changed[k]) continue;
-            int x = left + k * HOST_CHANGE_BLOCK, n = std::min(HOST_CHANGE_BLOCK, right - x);
-            changed[k] = Differ(p + x, q + x, n);
+        uint32_t* q = b.Row(bTop + y);
+        for (int k = 0; k < blocks;) {
+            if (!changes(p, q, k)) {
+                ++k;
+                continue;
+            }
+            int end = k + 1;
+            while (end < blocks && changes(p, q, end)) ++end;
+            int from = left + k * HOST_CHANGE_BLOCK;
+            int to = std::min(left + end * HOST_CHANGE_BLOCK, right);
+            std::memcpy(q + from, p + from, static_cast<size_t>(to - from) * 4);
+            k = end + 1;  // the block that ended the run is equal in this row
         }
     }
     return changed;
@@ -248,23 +263,14 @@ void RasterHost::CopyChangedDeviceRows(Image32& sourceImage, int fromTop, Image3
     height = std::min({height - skip, source->height - fromTop, target->height - toTop});
     int first = std::max(x, 0), last = std::min(x + width, target->width);
     if (height <= 0 || last <= first) return;
-    std::vector<bool> blocks = ChangedBlocks(*source, fromTop, *target, toTop, height, first, last);
+    std::vector<uint8_t> blocks =
+        CopyChangedBlocks(*source, fromTop, *target, toTop, height, first, last);
     int left = last, right = first;
-    for (size_t k = 0; k < blocks.size();) {
-        if (!blocks[k]) {
-            ++k;
-            continue;
-        }
-        size_t end = k;
-        while (end < blocks.size() && blocks[end]) ++end;
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        if (!blocks[k]) continue;
         int at = first + static_cast<int>(k) * HOST_CHANGE_BLOCK;
-        int w = std::min(first + static_cast<int>(end) * HOST_CHANGE_BLOCK, last) - at;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(target->Row(toTop + y) + at, source->Row(fromTop + y) + at,
-                        static_cast<size_t>(w) * 4);
         left = std::min(left, at);
-        right = at + w;
-        k = end;
+        right = std::min(at + HOST_CHANGE_BLOCK, last);
     }
     if (right > left) changed.push_back({left, toTop, right - left, height});
 }
