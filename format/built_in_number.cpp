@@ -1,4 +1,5 @@
 // WriteBuiltInNumber -> (integers: IntegerValueOf, to_chars)
+//                    | (whole numbers as digits alone: IsWholeDigits -> WriteGroupedDigits)
 //                    | ReadPlain -> ExactShown (a plain decimal of up to 15 digits as it stands)
 //                      | ShownByDigitText (NumberValueOf -> WriteDigitText, read back)
 //                      -> RoundKept (the carry of the mask's '~' place) -> WriteGrouped,
@@ -204,6 +205,34 @@ char* WriteDecimals(char* out, uint32_t fraction, int count) {
     return out + count;
 }
 
+// A text of digits alone, with an optional '-', no leading zero (unless it is "0") and at most
+// kWholeDigits digits: its digits as they stand, where its value would be taken apart.
+constexpr size_t kWholeDigits = 13;  // below kFastIntegers
+bool IsWholeDigits(std::string_view text, bool& negative) {
+    negative = !text.empty() && text[0] == '-';
+    std::string_view digits(text.data() + negative, text.size() - negative);
+    if (digits.empty() || digits.size() > kWholeDigits) return false;
+    if (digits[0] == '0' && digits.size() > 1) return false;
+    for (char c : digits)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+// The digits with a separator before each group of three from the right, as WriteGrouped
+// writes the number they stand for.
+char* WriteGroupedDigits(char* out, std::string_view digits, char separator) {
+    constexpr size_t kGroup = 3;
+    size_t lead = (digits.size() - 1) % kGroup + 1;
+    std::memcpy(out, digits.data(), lead);
+    out += lead;
+    for (size_t at = lead; at < digits.size(); at += kGroup) {
+        *out++ = separator;
+        std::memcpy(out, digits.data() + at, kGroup);
+        out += kGroup;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool HasBuiltInNumberText(int8_t type) {
@@ -251,6 +280,18 @@ char* WriteBuiltInNumber(char* out, std::string_view text, const BuiltInNumberSh
     if (text.empty()) return out;
     if (shape.type == GRID_TYPE_LONG)
         return std::to_chars(out, out + kMaxBuiltInNumberBytes, IntegerValueOf(text)).ptr;
+    constexpr char kZeros[kShownDecimals] = {'0', '0', '0', '0', '0', '0'};
+    if (bool negative; shape.shift == 0 && IsWholeDigits(text, negative)) {
+        // The common cell, a whole number: its digits, and zeros for the decimals.
+        *out = '-';
+        std::string_view digits(text.data() + negative, text.size() - negative);
+        out = WriteGroupedDigits(out + negative, digits, shape.grouping);
+        *out++ = shape.decimal;
+        std::memcpy(out, kZeros, kShownDecimals);
+        out += shape.kept;
+        std::memcpy(out, shape.suffix, kSuffixRoom);
+        return out + shape.suffixSize;
+    }
     PlainDecimal plain;
     Shown shown;
     if (!ReadPlain(text, plain) || !ExactShown(plain, shape.shift, shown)) {
