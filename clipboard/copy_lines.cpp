@@ -215,7 +215,8 @@ CopyRoom WriteTextRun(CopyBuffer& out, CopyRoom room, const Cell* cells, const C
     const Cell* last = first + row.columns.size() - 1;
     for (const Cell* cell = first;; ++cell) {
         if (!IsNoAccess(cell->access) && !CopyInPlace(room.at, cell->text))
-            room = WriteSlowField(out, room, *cell, row.columns[size_t(cell - first)], row);
+            room = WriteSlowField(out, room, *cell, row.columns[static_cast<size_t>(cell - first)],
+                                  row);
         if (cell == last) break;
         *room.at++ = kTabChar;
     }
