@@ -1,16 +1,22 @@
 // WriteCopiedLines -> WriteHeaderLine, CopiedColumns (how each shown column writes its cells)
-//                  -> per row: WriteTextRow (every column shows its texts as stored: room made
-//                     once a row) | per column: WriteText (short texts copied whole from their
-//                     cell) | WriteNumber (built-in number types in place) | WriteFormatted.
+//                  -> per row: WriteRow (room for the whole row made once) -> per column:
+//                     CopyInPlace (short texts copied whole from their cell) | WriteBuiltInNumber
+//                     (built-in number types in place, shaped once a column) | WriteSlowField
+//                     (quoted, long or masked fields, which make their own room).
 //                  -> a virtual grid: WriteSourceRows (each row's cells read from the source).
 // One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
 // each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
 #include "clipboard/copy_lines.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "format/built_in_number.h"
 #include "format/display_text.h"
@@ -32,9 +38,11 @@ struct CopiedColumn {
     int8_t type;
     bool tabAfter;  // every column but the selection's last is followed by a TAB
     std::string format;
+    BuiltInNumberShape number;  // how a kNumber column shows its cells
 };
 
 std::vector<CopiedColumn> CopiedColumns(const GridRecord& g) {
+    bool point = UsesPointDecimal(g);
     std::vector<CopiedColumn> columns;
     for (int c = g.anchorColumn; c <= g.cursorColumn; ++c) {
         if (ColumnWidthOf(g, c) <= 0) continue;  // hidden columns are left out
@@ -44,7 +52,7 @@ std::vector<CopiedColumn> CopiedColumns(const GridRecord& g) {
                       : HasBuiltInNumberText(type) ? Shown::kNumber
                                                    : Shown::kFormatted;
         columns.push_back({static_cast<int8_t>(c), g.slotOf[c], shown, type, c < g.cursorColumn,
-                           r ? r->format : ""});
+                           r ? r->format : "", BuiltInNumberShapeOf(type, point)});
     }
     return columns;
 }
@@ -61,99 +69,166 @@ CopyRoom WriteHeaderLine(const GridRecord& g, CopyBuffer& out, CopyRoom room) {
 
 constexpr size_t kInPlaceBytes = sizeof(CellText);
 
-// Whether a text held inside its cell needs quotes; the bytes after it count as 0xFF, which
-// needs none (the words are read little-endian, as the cell text reads its own size). A header
-// mark at the start is a byte below 14, which leaves the decision to NeedsQuotes. The word test
-// runs for every field of a copy and is kept small enough to be inlined; a field it suspects is
-// looked at byte by byte.
+// Whether a text held inside its cell needs quotes: one test of its sixteen bytes finds any
+// byte below 14 and a quote at the start, with the bytes past its size left out; a field it
+// suspects is looked at byte by byte. It runs for every field of a copy and is kept small
+// enough to be inlined.
+#if defined(__SSE2__)
+// The bits of the bytes inside a text of each size, as a byte mask numbers them.
+constexpr std::array<uint16_t, kInPlaceBytes + 1> kTextBytes = [] {
+    std::array<uint16_t, kInPlaceBytes + 1> bits{};
+    for (size_t size = 0; size <= kInPlaceBytes; ++size)
+        bits[size] = static_cast<uint16_t>((uint32_t{1} << size) - 1);
+    return bits;
+}();
+
+inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
+    static_assert(kInPlaceBytes == sizeof(__m128i));
+    constexpr char kLastUnquoted = 13;  // TAB, LF, CR and the header mark lie below 14
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(kLastUnquoted)), v);
+    __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8(kQuoteChar));
+    unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(low)) |
+                    (static_cast<unsigned>(_mm_movemask_epi8(quote)) & 1u);
+    return (hits & kTextBytes[size]) != 0 && NeedsQuotes(std::string_view(bytes, size));
+}
+#else
+// For each size, the bits that make every byte past the text 0xFF, which needs no quotes, in
+// the two little-endian words of its sixteen bytes (as the cell text reads its own size).
+struct PastTextBits {
+    uint64_t low[kInPlaceBytes + 1];
+    uint64_t high[kInPlaceBytes + 1];
+};
+constexpr PastTextBits MakePastTextBits() {
+    constexpr size_t kWord = sizeof(uint64_t);
+    PastTextBits bits{};
+    for (size_t size = 0; size <= kInPlaceBytes; ++size) {
+        for (size_t at = size; at < kInPlaceBytes; ++at) {
+            uint64_t byte = uint64_t{0xFF} << (8 * (at % kWord));
+            (at < kWord ? bits.low : bits.high)[size] |= byte;
+        }
+    }
+    return bits;
+}
+constexpr PastTextBits kPastText = MakePastTextBits();
+
 inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
     static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
-    constexpr uint64_t kAll = ~uint64_t{0};
-    constexpr size_t kWord = sizeof(uint64_t);
+    constexpr uint64_t kFirstByte = 0xFF;  // an empty text's counts as 0xFF: no quote
     uint64_t low, high;
     std::memcpy(&low, bytes, sizeof low);
     std::memcpy(&high, bytes + sizeof low, sizeof high);
-    if (size < kWord) low |= kAll << (8 * size);
-    high = size <= kWord ? kAll : high | kAll << (8 * (size - kWord));
-    bool suspect = MayHoldQuotedByte(low) || MayHoldQuotedByte(high);
-    if (size == 0) return false;
-    if (bytes[0] == kQuoteChar) return true;
+    low |= kPastText.low[size];
+    high |= kPastText.high[size];
+    bool suspect = MayHoldQuotedByte(low) || MayHoldQuotedByte(high) ||
+                   (low & kFirstByte) == static_cast<uint64_t>(kQuoteChar);
     return suspect && NeedsQuotes(std::string_view(bytes, size));
 }
+#endif
 
-// A short text lives inside its cell (its view starts at the cell's text): its whole 16 bytes
-// are copied at once and only its length is kept.
-CopyRoom WriteText(CopyBuffer& out, CopyRoom room, const CellText& text) {
+// A short text lives inside its cell (its view starts at the cell's text): when it needs no
+// quotes its whole 16 bytes are copied to at, which has room for them, and only its length is
+// kept. False, with nothing kept, for any other text.
+inline bool CopyInPlace(char*& at, const CellText& text) {
     std::string_view view = text.View();
     bool inPlace = view.data() == reinterpret_cast<const char*>(&text);
-    if (!inPlace || InPlaceNeedsQuotes(view.data(), view.size()))
-        return out.AppendField(room, view);
-    room = out.Ensure(room, kInPlaceBytes);
-    std::memcpy(room.at, view.data(), kInPlaceBytes);
-    room.at += view.size();
-    return room;
+    if (!inPlace || InPlaceNeedsQuotes(view.data(), view.size())) return false;
+    std::memcpy(at, view.data(), kInPlaceBytes);
+    at += view.size();
+    return true;
 }
 
-CopyRoom WriteFormatted(CopyBuffer& out, CopyRoom room, std::string_view text,
-                        const CopiedColumn& c, bool point) {
-    return out.AppendField(room, CellDisplayText(text, c.type, c.format, point));
+// The copied columns and the most one row of them takes with every field written in place: a
+// text's 16 bytes or a number's kMaxBuiltInNumberBytes, a TAB after each, and the line end.
+struct CopiedRow {
+    std::vector<CopiedColumn> columns;
+    size_t room = 0;
+    bool allText = true;  // every column shows its texts as stored
+    bool point = false;   // numbers show '.' as their decimal separator
+    int firstSlot = -1;   // all text, in slots firstSlot... one after another; else -1
+};
+
+CopiedRow CopiedRowOf(const GridRecord& g) {
+    constexpr size_t kLineEnd = 2;
+    CopiedRow row{CopiedColumns(g), kLineEnd, true, UsesPointDecimal(g)};
+    for (const CopiedColumn& c : row.columns) {
+        row.room += (c.shown == Shown::kNumber ? kMaxBuiltInNumberBytes : kInPlaceBytes) + 1;
+        row.allText = row.allText && c.shown == Shown::kText;
+    }
+    bool run = row.allText && !row.columns.empty();
+    for (size_t i = 0; run && i < row.columns.size(); ++i)
+        run = row.columns[i].slot == row.columns[0].slot + static_cast<int>(i);
+    if (run) row.firstSlot = row.columns[0].slot;
+    return row;
 }
 
-// Numbers never need quotes.
-CopyRoom WriteNumber(CopyBuffer& out, CopyRoom room, std::string_view text, const CopiedColumn& c,
-                     bool point) {
-    room = out.Ensure(room, kMaxBuiltInNumberBytes);
-    if (char* end = WriteBuiltInNumber(room.at, text, c.type, point)) return {end, room.end};
-    return out.AppendField(room, GeneralDisplayText(text, c.type, c.format, point));
-}
-
-CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const CopiedColumn& c,
-                   bool point) {
-    if (IsNoAccess(cell.access)) return room;  // left out, its field stays empty
+// A field not written in place (quoted, held on the heap, shown through a mask or by the general
+// formatter) makes its own room; the rest of the row then makes its room again.
+[[gnu::noinline]] CopyRoom WriteSlowField(CopyBuffer& out, CopyRoom room, const Cell& cell,
+                                          const CopiedColumn& c, const CopiedRow& row) {
+    std::string_view text = cell.text.View();
     switch (c.shown) {
         case Shown::kText:
-            return WriteText(out, room, cell.text);
+            room = out.AppendField(room, text);
+            break;
         case Shown::kNumber:
-            return WriteNumber(out, room, cell.text.View(), c, point);
+            room = out.AppendField(room, GeneralDisplayText(text, c.type, c.format, row.point));
+            break;
         case Shown::kFormatted:
-            return WriteFormatted(out, room, cell.text.View(), c, point);
+            room = out.AppendField(room, CellDisplayText(text, c.type, c.format, row.point));
+            break;
     }
-    return room;
+    return out.Ensure(room, row.room);
 }
 
-// A row whose copied columns all show their texts as stored: room for every field held inside
-// its cell is made once for the row, and such a field is written with no test of the room left.
-// A field that is quoted or lives on the heap makes its own room, and the rest of the row then
-// makes its room again.
-CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const Cell* cells,
-                      const std::vector<CopiedColumn>& columns) {
-    constexpr size_t kFieldRoom = kInPlaceBytes + 1;  // its 16 bytes and a TAB
-    constexpr size_t kLineEnd = 2;
-    size_t left = columns.size();
-    room = out.Ensure(room, left * kFieldRoom + kLineEnd);
-    for (const CopiedColumn& c : columns) {
-        --left;
+// One row of cells, room for it made once: fields written in place need no test of the room
+// left. A cell without access is left out, its field empty. The TAB after a field is written
+// after every one and kept where one follows.
+template <bool kAllText>
+CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+    room = out.Ensure(room, row.room);
+    for (const CopiedColumn& c : row.columns) {
         const Cell& cell = cells[c.slot];
         if (!IsNoAccess(cell.access)) {
-            std::string_view view = cell.text.View();
-            bool inPlace = view.data() == reinterpret_cast<const char*>(&cell.text);
-            if (inPlace && !InPlaceNeedsQuotes(view.data(), view.size())) {
-                std::memcpy(room.at, view.data(), kInPlaceBytes);
-                room.at += view.size();
-            } else {
-                room = out.AppendField(room, view);
-                room = out.Ensure(room, left * kFieldRoom + kLineEnd + 1);
+            bool written = false;
+            if (kAllText || c.shown == Shown::kText) {
+                written = CopyInPlace(room.at, cell.text);
+            } else if (c.shown == Shown::kNumber) {
+                char* end = WriteBuiltInNumber(room.at, cell.text.View(), c.number);
+                written = end != nullptr;
+                if (written) room.at = end;
             }
+            if (!written) room = WriteSlowField(out, room, cell, c, row);
         }
-        if (c.tabAfter) *room.at++ = kTabChar;
+        *room.at = kTabChar;
+        room.at += c.tabAfter;
     }
     return room;
 }
 
-bool AllShowText(const std::vector<CopiedColumn>& columns) {
-    for (const CopiedColumn& c : columns)
-        if (c.shown != Shown::kText) return false;
-    return true;
+// The common copy, a row of texts whose columns lie in their slots in order, walks the cells
+// without looking at the columns. A TAB follows every field but the last, and the last too when
+// hidden columns after it end the selection.
+CopyRoom WriteTextRun(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+    room = out.Ensure(room, row.room);
+    const Cell* first = cells + row.firstSlot;
+    const Cell* last = first + row.columns.size() - 1;
+    for (const Cell* cell = first;; ++cell) {
+        if (!IsNoAccess(cell->access) && !CopyInPlace(room.at, cell->text))
+            room = WriteSlowField(out, room, *cell, row.columns[static_cast<size_t>(cell - first)],
+                                  row);
+        if (cell == last) break;
+        *room.at++ = kTabChar;
+    }
+    *room.at = kTabChar;
+    room.at += row.columns.back().tabAfter;
+    return room;
+}
+
+CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+    if (row.firstSlot >= 0) return WriteTextRun(out, room, cells, row);
+    return row.allText ? WriteRow<true>(out, room, cells, row)
+                       : WriteRow<false>(out, room, cells, row);
 }
 
 // Rows lie anywhere in memory once sorted or inserted, so the next row's cells are fetched while
@@ -167,18 +242,13 @@ void FetchCellsAhead(const CellRow& row) {
 
 // A virtual grid's rows stream from its source, one row of cells at a time: the copy holds the
 // output, never the cells, however many rows the selection spans.
-void WriteSourceRows(GridRecord& g, const std::vector<CopiedColumn>& columns, CopyBuffer& out,
-                     CopyRoom room) {
-    bool point = UsesPointDecimal(g);
+void WriteSourceRows(GridRecord& g, const CopiedRow& copied, CopyBuffer& out, CopyRoom room) {
     std::vector<Cell> cells(static_cast<size_t>(g.slotCount));
     int64_t last = CursorSourceRow(g);
     for (int64_t r = AnchorSourceRow(g); r <= last; ++r) {
-        for (const CopiedColumn& c : columns) {
-            Cell& cell = cells[static_cast<size_t>(c.slot)];
-            cell.text.Assign(ReadSourceCell(g, c.column, r));
-            room = WriteCell(out, room, cell, c, point);
-            if (c.tabAfter) room = out.Put(room, kTabChar);
-        }
+        for (const CopiedColumn& c : copied.columns)
+            cells[static_cast<size_t>(c.slot)].text.Assign(ReadSourceCell(g, c.column, r));
+        room = WriteRow(out, room, cells.data(), copied);
         if (r < last) room = out.Append(room, "\r\n");
     }
     out.Finish(room);
@@ -189,21 +259,11 @@ void WriteSourceRows(GridRecord& g, const std::vector<CopiedColumn>& columns, Co
 void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
     CopyRoom room = out.Start();
     if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
-    std::vector<CopiedColumn> columns = CopiedColumns(g);
-    if (IsVirtual(g)) return WriteSourceRows(g, columns, out, room);
-    bool point = UsesPointDecimal(g);
-    bool text = AllShowText(columns);
+    CopiedRow copied = CopiedRowOf(g);
+    if (IsVirtual(g)) return WriteSourceRows(g, copied, out, room);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
         if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
-        const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
-        if (text) {
-            room = WriteTextRow(out, room, cells, columns);
-        } else {
-            for (const CopiedColumn& c : columns) {
-                room = WriteCell(out, room, cells[c.slot], c, point);
-                if (c.tabAfter) room = out.Put(room, kTabChar);
-            }
-        }
+        room = WriteRow(out, room, g.rows[static_cast<size_t>(r)].cells.data(), copied);
         if (r < g.cursorRow) room = out.Append(room, "\r\n");
     }
     out.Finish(room);

@@ -1,4 +1,5 @@
 // WriteBuiltInNumber -> (integers: IntegerValueOf, to_chars)
+//                    | (whole numbers as digits alone: IsWholeDigits -> WriteGroupedDigits)
 //                    | ReadPlain -> ExactShown (a plain decimal of up to 15 digits as it stands)
 //                      | ShownByDigitText (NumberValueOf -> WriteDigitText, read back)
 //                      -> RoundKept (the carry of the mask's '~' place) -> WriteGrouped,
@@ -23,6 +24,7 @@ namespace {
 constexpr int kShownDecimals = 6;    // DigitText shows six decimals
 constexpr int kMaxPlainDigits = 15;  // a double reads back as the decimal of so many digits
 constexpr int kPercentShift = 2;     // a percent shows its value times 100
+constexpr size_t kSuffixRoom = sizeof(BuiltInNumberShape::suffix);
 // Integer parts from here on are left to the general formatter, which needs no 64-bit room.
 constexpr uint64_t kFastIntegers = uint64_t{1} << 44;
 constexpr std::array<uint64_t, kMaxPlainDigits + 1> kPowersOfTen = [] {
@@ -30,29 +32,6 @@ constexpr std::array<uint64_t, kMaxPlainDigits + 1> kPowersOfTen = [] {
     for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
 }();
-
-// What a built-in mask shows right of its integer digits.
-struct Shape {
-    int kept;                 // decimals shown; below six the last one is the rounded '~' place
-    std::string_view suffix;  // its bytes are followed by zeros up to kSuffixRoom
-};
-constexpr size_t kSuffixRoom = 4;
-
-Shape ShapeOf(int8_t type) {
-    switch (type) {
-        case GRID_TYPE_FLOAT:
-            return {kShownDecimals,
-                    {"  \0\0", 2}};  // eight '#' places, the last two without a digit
-        case GRID_TYPE_EUR:
-            return {2, {" EUR", 4}};
-        case GRID_TYPE_USD:
-            return {2, {" USD", 4}};
-        case GRID_TYPE_PERCENT:
-            return {4, {" %\0\0", 2}};
-        default:
-            return {2, {"\0\0\0\0", 0}};
-    }
-}
 
 bool IsDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
@@ -226,6 +205,34 @@ char* WriteDecimals(char* out, uint32_t fraction, int count) {
     return out + count;
 }
 
+// A text of digits alone, with an optional '-', no leading zero (unless it is "0") and at most
+// kWholeDigits digits: its digits as they stand, where its value would be taken apart.
+constexpr size_t kWholeDigits = 13;  // below kFastIntegers
+bool IsWholeDigits(std::string_view text, bool& negative) {
+    negative = !text.empty() && text[0] == '-';
+    std::string_view digits(text.data() + negative, text.size() - negative);
+    if (digits.empty() || digits.size() > kWholeDigits) return false;
+    if (digits[0] == '0' && digits.size() > 1) return false;
+    for (char c : digits)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+// The digits with a separator before each group of three from the right, as WriteGrouped
+// writes the number they stand for.
+char* WriteGroupedDigits(char* out, std::string_view digits, char separator) {
+    constexpr size_t kGroup = 3;
+    size_t lead = (digits.size() - 1) % kGroup + 1;
+    std::memcpy(out, digits.data(), lead);
+    out += lead;
+    for (size_t at = lead; at < digits.size(); at += kGroup) {
+        *out++ = separator;
+        std::memcpy(out, digits.data() + at, kGroup);
+        out += kGroup;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool HasBuiltInNumberText(int8_t type) {
@@ -233,25 +240,73 @@ bool HasBuiltInNumberText(int8_t type) {
            type == GRID_TYPE_EUR || type == GRID_TYPE_USD || type == GRID_TYPE_PERCENT;
 }
 
+BuiltInNumberShape BuiltInNumberShapeOf(int8_t type, bool pointDecimal) {
+    BuiltInNumberShape shape;
+    shape.type = type;
+    shape.kept = 2;
+    shape.decimal = pointDecimal ? '.' : ',';
+    shape.grouping = pointDecimal ? ',' : '.';
+    auto suffix = [&shape](std::string_view bytes) {
+        std::memcpy(shape.suffix, bytes.data(), bytes.size());
+        shape.suffixSize = static_cast<int8_t>(bytes.size());
+    };
+    switch (type) {
+        case GRID_TYPE_FLOAT:
+            shape.kept = kShownDecimals;
+            suffix("  ");  // eight '#' places, the last two without a digit
+            break;
+        case GRID_TYPE_EUR:
+            suffix(" EUR");
+            break;
+        case GRID_TYPE_USD:
+            suffix(" USD");
+            break;
+        case GRID_TYPE_PERCENT:
+            shape.kept = 4;
+            shape.shift = kPercentShift;
+            suffix(" %");
+            break;
+        default:
+            break;
+    }
+    return shape;
+}
+
 char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool pointDecimal) {
+    return WriteBuiltInNumber(out, text, BuiltInNumberShapeOf(type, pointDecimal));
+}
+
+char* WriteBuiltInNumber(char* out, std::string_view text, const BuiltInNumberShape& shape) {
     if (text.empty()) return out;
-    if (type == GRID_TYPE_LONG)
+    if (shape.type == GRID_TYPE_LONG)
         return std::to_chars(out, out + kMaxBuiltInNumberBytes, IntegerValueOf(text)).ptr;
-    int shift = type == GRID_TYPE_PERCENT ? kPercentShift : 0;
+    constexpr char kZeros[kShownDecimals] = {'0', '0', '0', '0', '0', '0'};
+    if (bool negative; shape.shift == 0 && IsWholeDigits(text, negative)) {
+        // The common cell, a whole number: its digits, and zeros for the decimals.
+        *out = '-';
+        std::string_view digits(text.data() + negative, text.size() - negative);
+        out = WriteGroupedDigits(out + negative, digits, shape.grouping);
+        *out++ = shape.decimal;
+        std::memcpy(out, kZeros, kShownDecimals);
+        out += shape.kept;
+        std::memcpy(out, shape.suffix, kSuffixRoom);
+        return out + shape.suffixSize;
+    }
     PlainDecimal plain;
     Shown shown;
-    if (!ReadPlain(text, plain) || !ExactShown(plain, shift, shown)) {
-        if (!ShownByDigitText(NumberValueOf(text), shift, shown)) return nullptr;
+    if (!ReadPlain(text, plain) || !ExactShown(plain, shape.shift, shown)) {
+        if (!ShownByDigitText(NumberValueOf(text), shape.shift, shown)) return nullptr;
     }
     if (shown.integer >= kFastIntegers) return nullptr;
-    Shape shape = ShapeOf(type);
-    RoundKept(shown.integer, shown.fraction, shape.kept);
-    if (shown.negative) *out++ = '-';
-    out = WriteGrouped(out, shown.integer, pointDecimal ? ',' : '.');
-    *out++ = pointDecimal ? '.' : ',';
+    // A whole number shows its kept decimals as zeros and rounds nothing.
+    if (shown.fraction != 0) RoundKept(shown.integer, shown.fraction, shape.kept);
+    *out = '-';
+    out += shown.negative;
+    out = WriteGrouped(out, shown.integer, shape.grouping);
+    *out++ = shape.decimal;
     out = WriteDecimals(out, shown.fraction, shape.kept);
-    std::memcpy(out, shape.suffix.data(), kSuffixRoom);  // one move, whatever its length
-    return out + shape.suffix.size();
+    std::memcpy(out, shape.suffix, kSuffixRoom);  // one move, whatever its length
+    return out + shape.suffixSize;
 }
 
 }  // namespace gridgadget

@@ -24,4 +24,18 @@ bool HasBuiltInNumberText(int8_t type);
 // with nothing written, when the value needs the general formatter.
 char* WriteBuiltInNumber(char* out, std::string_view text, int8_t type, bool pointDecimal);
 
+// What a type HasBuiltInNumberText knows shows right of its integer digits, chosen once for a
+// column whose cells are then written one after another.
+struct BuiltInNumberShape {
+    int8_t type = 0;
+    int8_t kept = 0;        // decimals shown; below six the last is the rounded '~' place
+    int8_t shift = 0;       // the point moved so many places right (a percent: 2)
+    int8_t suffixSize = 0;  // bytes of suffix shown
+    char decimal = ',', grouping = '.';
+    char suffix[4] = {};  // followed by zeros up to its four bytes
+};
+BuiltInNumberShape BuiltInNumberShapeOf(int8_t type, bool pointDecimal);
+// WriteBuiltInNumber with the column's shape.
+char* WriteBuiltInNumber(char* out, std::string_view text, const BuiltInNumberShape& shape);
+
 }  // namespace gridgadget

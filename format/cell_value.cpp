@@ -89,31 +89,6 @@ double NumberValueOf(std::string_view text) {
     return value;
 }
 
-bool ExactMillionths(std::string_view text, int64_t& millionths) {
-    constexpr size_t kMaxIntegerDigits = 12, kDecimals = 6;
-    constexpr uint64_t kMillion = 1000000;
-    millionths = 0;
-    if (text.empty()) return true;
-    bool negative = text[0] == '-';
-    size_t start = negative ? 1 : 0;
-    uint64_t integer = 0, fraction = 0;
-    size_t i = ReadDigits(text, start, integer), decimals = 0;
-    if (i == start || i - start > kMaxIntegerDigits) return false;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
-            if (decimals < kDecimals)
-                fraction = fraction * 10 + static_cast<uint64_t>(text[i] - '0');
-            else if (text[i] != '0')
-                return false;  // a digit past the millionths
-        }
-    }
-    if (i != text.size()) return false;
-    for (; decimals < kDecimals; ++decimals) fraction *= 10;
-    int64_t value = static_cast<int64_t>(integer * kMillion + fraction);
-    millionths = negative ? -value : value;
-    return true;
-}
-
 float FloatValueOf(std::string_view text) {
     return static_cast<float>(NumberValueOf(text));
 }

@@ -238,18 +238,48 @@ char* WriteShifted(char* out, std::string_view text, int shift) {
     return out + (kShownDecimals - rest.size());
 }
 
+// A value below 10^9 / 10^shift whose shortest text has at most 6 + shift decimals is a whole
+// number of millionths once shifted, below 10^15: scaling and rounding find that number, and it
+// reads back as the value exactly when its decimal is the value's shortest text, since no two
+// decimals of up to 15 digits read back as the same double. A value that fails the check has a
+// shortest text of more decimals, which "%f" rounds.
+constexpr double kFewDigits = 1e15;
+constexpr double kMillionthsScale[] = {1e6, 1e7, 1e8, 1e9};
+
+// [-]integer.dddddd of a number of millionths.
+char* WriteMillionths(char* out, bool negative, uint64_t millionths) {
+    constexpr uint64_t kMillion = 1000000;
+    *out = '-';
+    out += negative;
+    out = std::to_chars(out, out + kMaxDigitTextBytes, millionths / kMillion).ptr;
+    *out++ = '.';
+    uint64_t fraction = millionths % kMillion;
+    for (int place = kShownDecimals - 1; place >= 0; --place) {
+        out[place] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return out + kShownDecimals;
+}
+
 }  // namespace
 
 char* WriteDigitText(char* out, double value, int shift) {
-    char shortest[kMaxDigitTextBytes];
-    if (std::isfinite(value)) {
+    double magnitude = std::fabs(value), scale = kMillionthsScale[shift];
+    double scaled = magnitude * scale;
+    if (scaled < kFewDigits) {
+        // Rounding the scaled value finds the only candidate; one division checks it.
+        double whole = std::floor(scaled + 0.5);
+        if (whole / scale == magnitude)
+            return WriteMillionths(out, std::signbit(value), static_cast<uint64_t>(whole));
+    } else if (std::isfinite(value)) {
+        char shortest[kMaxDigitTextBytes];
         std::string_view decimal = WriteShortest(shortest, value);
         if (!decimal.empty())
             if (char* written = WriteShifted(out, decimal, shift)) return written;
     }
-    double scaled = shift == 0 ? value : value * kShiftScale[shift];
+    double shifted = shift == 0 ? value : value * kShiftScale[shift];
     // to_chars gives the same digits as the C library's "%f", without its cost.
-    return std::to_chars(out, out + kMaxDigitTextBytes, scaled, std::chars_format::fixed,
+    return std::to_chars(out, out + kMaxDigitTextBytes, shifted, std::chars_format::fixed,
                          kShownDecimals)
         .ptr;
 }

@@ -12,7 +12,9 @@
 
 namespace gridgadget {
 
-Cell* CellAt(GridRecord& g, int column, int row) {
+// Flattened so that finding the row in the deque is inlined whatever the optimizer decides for
+// the program as a whole: every single cell read and write of the library comes here.
+[[gnu::flatten]] Cell* CellAt(GridRecord& g, int column, int row) {
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
     return &g.CellIn(column, row);
 }
@@ -21,7 +23,7 @@ const Cell* CellAt(const GridRecord& g, int column, int row) {
     return CellAt(const_cast<GridRecord&>(g), column, row);
 }
 
-Cell* CellAtListIndex(int64_t index) {
+[[gnu::noinline]] Cell* CellAtListIndex(int64_t index) {
     if (index < 0) return nullptr;
     Cell* last = nullptr;
     for (GridRecord* grid : GridsInCreationOrder()) {
@@ -35,7 +37,9 @@ Cell* CellAtListIndex(int64_t index) {
     return last;  // past the end: the list's last record
 }
 
-int32_t SelectCell(GridRecord& g, int column, int row) {
+// Flattened as CellAt is: selecting a cell is a few loads. The search of the shared list, for
+// indexes outside the grid, stays a call.
+[[gnu::flatten]] int32_t SelectCell(GridRecord& g, int column, int row) {
     int64_t index = int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
     if (index < 0 || index > INT32_MAX) return -1;
     Cell* cell = CellAt(g, column, row);

@@ -145,6 +145,16 @@ FittedText NumberOverflowFill(int width) {
     return FitPrefixView(std::string_view(kSigns).substr(0, std::min(most, kSigns.size())), width);
 }
 
+// A number shows whole or not at all: a text short enough to fit is measured once, where
+// looking for the longest part that fits would measure it again and again.
+FittedText WholeNumber(std::string_view text, int width) {
+    if (text.empty() || width < 0 || text.size() >= CharacterBudget(width))
+        return FitSuffixView(text, width);
+    int w = HostTextWidth(text);
+    if (w <= width) return {text, w};
+    return {};
+}
+
 void DrawImageCell(std::string_view text, int x, int y, int width, int height, uint32_t color) {
     int32_t image = IntegerValueOf(text);
     if (image == 0) return;
@@ -181,7 +191,7 @@ void DrawCellContent(const GridRecord& g, std::string_view text, int x, int y, i
     FittedText shown;
     if (ShowsNumber(type) && align == -1) {
         // A number is never cut, which would show another number: it fills the cell with '#'.
-        shown = FitSuffixView(source, width);
+        shown = WholeNumber(source, width);
         if (shown.text.size() < source.size()) shown = NumberOverflowFill(width);
         x += width - shown.width - 4;
     } else if (type > 0 || align > 0) {

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -175,16 +176,24 @@ void ReadColumn(GridRecord& g, int column, ColumnValues& cache) {
 
 // The rows are visited in the memory order of the first column's cells, where the other
 // columns' cells of each row lie too; each row's millionths go to one row of a scratch table,
-// which is then dealt out to the columns in row order (a cell of another value is read again
-// there). The walk would wait on memory for every row: the handles of rows further on and the
-// cells of the next few rows are fetched ahead.
+// which is then dealt out to the columns in row order, and are added up on the way, in whatever
+// order, as exact sums are. A cell of another value is read again afterwards, in row order, in
+// the columns that have one. The walk would wait on memory for every row: the handles of rows
+// further on and the cells of the next few rows are fetched ahead.
 void ReadColumnsTogether(GridRecord& g, const std::vector<int>& columns) {
     size_t n = static_cast<size_t>(g.rowCount), k = columns.size();
     std::vector<int> slots;
     for (int c : columns) slots.push_back(g.slotOf[c]);
     auto [low, high] = std::minmax_element(slots.begin(), slots.end());
     size_t first = static_cast<size_t>(*low), last = static_cast<size_t>(*high);
-    std::vector<int64_t> table(n * k);
+    std::vector<int64_t*> into(k);
+    for (size_t i = 0; i < k; ++i) {
+        ColumnValues& cache = CacheOf(g, columns[i]);
+        cache.exact.resize(n);
+        into[i] = cache.exact.data();
+    }
+    std::vector<__int128> sums(k, 0);
+    std::vector<uint8_t> others(k, 0);  // whether the column holds a value not in millionths
     std::vector<std::pair<const Cell*, int>> order = ColumnCellsInMemoryOrder(g, columns[0]);
     for (size_t j = 0; j < n; ++j) {
         if (j + kHandlesAhead < n) __builtin_prefetch(&g.rows[order[j + kHandlesAhead].second]);
@@ -194,33 +203,28 @@ void ReadColumnsTogether(GridRecord& g, const std::vector<int>& columns) {
             for (size_t at = first * sizeof(Cell); at <= (last + 1) * sizeof(Cell); at += 64)
                 __builtin_prefetch(cells + at);
         }
-        int r = order[j].second;
+        size_t r = static_cast<size_t>(order[j].second);
         const CellRow& row = g.rows[r];
-        int64_t* values = &table[static_cast<size_t>(r) * k];
-        for (size_t i = 0; i < k; ++i)
-            if (!ExactMillionths(row.cells[slots[i]].text.View(), values[i])) values[i] = kNotExact;
+        for (size_t i = 0; i < k; ++i) {
+            int64_t millionths = 0;
+            if (ExactMillionths(row.cells[slots[i]].text.View(), millionths)) {
+                sums[i] += millionths;
+            } else {
+                millionths = kNotExact;
+                others[i] = 1;
+            }
+            into[i][r] = millionths;
+        }
     }
-    std::vector<int64_t*> into(k);
-    for (size_t i = 0; i < k; ++i) {
-        ColumnValues& cache = CacheOf(g, columns[i]);
-        cache.exact.resize(n);
-        into[i] = cache.exact.data();
-    }
-    for (size_t r = 0; r < n; ++r)
-        for (size_t i = 0; i < k; ++i) into[i][r] = table[r * k + i];
     for (size_t i = 0; i < k; ++i) {
         ColumnValues& cache = CacheOf(g, columns[i]);
         cache.rest.clear();
-        __int128 sum = 0;
-        for (size_t r = 0; r < n; ++r) {
-            if (cache.exact[r] != kNotExact) {
-                sum += cache.exact[r];
-                continue;
-            }
+        cache.exactSum = sums[i];
+        for (size_t r = 0; others[i] && r < n; ++r) {
+            if (cache.exact[r] != kNotExact) continue;
             cache.exact[r] = 0;
             KeepValue(cache, r, g.rows[r].cells[slots[i]].text.View());  // adds no millionths
         }
-        cache.exactSum = sum;
         SumBlocks(cache);
         cache.stamp = g.ColumnStamp(columns[i]);
     }

@@ -353,6 +353,38 @@ TEST_F(Clipboard, EveryShortAndLongTextCopiesAsItsOwnField) {
     }
 }
 
+// A shorter text written over a short one leaves the old bytes behind it in the cell: only the
+// bytes of the text itself decide its quotes, in a row of texts and beside a number.
+TEST_F(Clipboard, BytesLeftBehindAShorterTextDecideNothing) {
+    struct Case {
+        const char* before;
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"ab\tcd", "ab", "ab"},
+        {"\"quoted", "", ""},
+        {"\"", "x", "x"},
+        {"seven b\n", "seven b", "seven b"},  // a line feed just past the first word
+        {"fourteen byte\r", "fourteen byte", "fourteen byte"},
+        {"x\x07", "x", "x"},
+        {"plain", "\"", "\"\"\"\""},
+        {"a", "a\tb", "\"a\tb\""},
+    };
+    for (int8_t second : {GRID_TYPE_STRING, GRID_TYPE_NUMBER}) {
+        Grid_SetColumnType(grid, 1, second);
+        Grid_SelectRange(grid, 0, 0, 1, 0);
+        for (const Case& c : cases) {
+            Grid_SetCellText(grid, 0, 0, c.before);
+            Grid_SetCellText(grid, 0, 0, c.text);
+            Grid_CopySelection(grid);
+            EXPECT_EQ(HostGetClipboardText(),
+                      std::string(c.field) + (second == GRID_TYPE_STRING ? "\t2,1" : "\t2,00"))
+                << c.before << " then " << c.text;
+        }
+    }
+}
+
 // Each copy writes into memory an earlier copy left: larger, smaller and larger again, every
 // text is exactly its own.
 TEST_F(Clipboard, CopiesOfEverySizeInTurnHoldOnlyTheirOwnText) {

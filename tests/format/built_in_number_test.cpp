@@ -105,6 +105,30 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
     }
 }
 
+// Whole numbers are written from their digits as they stand: leading zeros, signs, every
+// length of the first group and the longest such texts show as their values do.
+TEST(BuiltInNumber, WholeNumbersShowAsTheirValues) {
+    const Case cases[] = {
+        {"007", GRID_TYPE_NUMBER, kComma, "7,00"},
+        {"-007", GRID_TYPE_EUR, kPoint, "-7.00 EUR"},
+        {"00", GRID_TYPE_NUMBER, kComma, "0,00"},
+        {"-0000", GRID_TYPE_FLOAT, kPoint, "-0.000000  "},
+        {"12", GRID_TYPE_USD, kComma, "12,00 USD"},
+        {"1234", GRID_TYPE_NUMBER, kComma, "1.234,00"},
+        {"-123456", GRID_TYPE_NUMBER, kPoint, "-123,456.00"},
+        {"1234567890123", GRID_TYPE_NUMBER, kComma, "1.234.567.890.123,00"},
+        {"12345678901234", GRID_TYPE_NUMBER, kComma, "12.345.678.901.234,00"},
+        {"7", GRID_TYPE_PERCENT, kComma, "700,0000 %"},
+        {"-", GRID_TYPE_NUMBER, kComma, "0,00"},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> written = Written(c.text, c.type, c.pointDecimal);
+        ASSERT_TRUE(written.has_value()) << c.text;
+        EXPECT_EQ(*written, c.expected) << c.text;
+        ExpectSameAsGeneral(c.text);
+    }
+}
+
 // What exact 64-bit arithmetic cannot hold stays with the general formatter.
 TEST(BuiltInNumber, LeavesHugeAndNonFiniteValuesToTheGeneralFormatter) {
     const char* texts[] = {"17592186044416", "-3.4e38", "1e30", "inf", "-inf", "nan", "1e39"};

@@ -86,4 +86,41 @@ TEST(IntegerValueOf, LeadingInteger) {
         EXPECT_EQ(IntegerValueOf(c.text), c.value) << c.text;
 }
 
+// Plain decimals of up to six decimals below 10^12 are exact millionths; every other text is
+// left to NumberValueOf and must not be taken for a wrong number of millionths.
+TEST(ExactMillionths, PlainDecimalsOnly) {
+    struct Case {
+        const char* text;
+        bool exact;
+        int64_t millionths;
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"0", true, 0},
+        {"-0", true, 0},
+        {"12", true, 12000000},
+        {"12.", true, 12000000},
+        {"12.5", true, 12500000},
+        {"-0.000001", true, -1},
+        {"1.1000000", true, 1100000},  // zeros past the millionths
+        {"999999999999.999999", true, 999999999999999999},
+        {"1.0000001", false, 0},
+        {"1000000000000", false, 0},  // 10^12
+        {".5", false, 0},
+        {"-", false, 0},
+        {"1e3", false, 0},
+        {" 1", false, 0},
+        {"+1", false, 0},
+        {"1.2.3", false, 0},
+        {"1-", false, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t millionths = -7;
+        EXPECT_EQ(ExactMillionths(c.text, millionths), c.exact) << c.text;
+        if (c.exact) {
+            EXPECT_EQ(millionths, c.millionths) << c.text;
+        }
+    }
+}
+
 }  // namespace

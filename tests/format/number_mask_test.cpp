@@ -1,6 +1,8 @@
 // Number masks: the worked examples, the edge rules, and the rounding carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -217,6 +219,59 @@ TEST(DigitText, ShowsTheShortestDecimalOfADouble) {
     for (const Case& c : cases) EXPECT_EQ(DigitText(c.value, c.shift), c.expected) << c.value;
     EXPECT_EQ(FormatNumberByMask("###.###.##0,0~ USD", -9999999.99, kComma), "-9.999.999,99 USD");
     EXPECT_LE(DigitText(-1.7976931348623157e308, 3).size(), kMaxDigitTextBytes);
+}
+
+// DigitText as its rule says, from the shortest text in exponent form: the digits with the point
+// moved, when at most six decimals remain; else "%f" of the shifted value.
+std::string ShortestOrPrintf(double value, int shift) {
+    constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3};
+    char printed[400];
+    std::snprintf(printed, sizeof printed, "%f", shift == 0 ? value : value * kScale[shift]);
+    if (!std::isfinite(value)) return printed;
+    char form[64];
+    char* end = std::to_chars(form, form + sizeof form, value, std::chars_format::scientific).ptr;
+    std::string text(form, end);
+    bool negative = text[0] == '-';
+    size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    std::string digits;
+    for (char c : text.substr(negative, e - negative))
+        if (c != '.') digits += c;
+    int decimals = static_cast<int>(digits.size()) - 1 - exponent - shift;
+    if (decimals > 6) return printed;
+    if (decimals <= 0) {
+        digits.append(static_cast<size_t>(-decimals), '0');
+        decimals = 0;
+    }
+    if (digits.size() <= static_cast<size_t>(decimals))
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    std::string integer = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    std::string fraction = digits.substr(digits.size() - static_cast<size_t>(decimals));
+    fraction.append(6 - fraction.size(), '0');
+    return (negative ? "-" : "") + integer + "." + fraction;
+}
+
+// Decimals of every length and place, their neighbouring doubles and any bits at all, under
+// every shift: exactly the shortest text where it has few enough decimals, "%f" elsewhere.
+TEST(DigitText, FollowsItsRuleOnRandomDoubles) {
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<uint64_t> magnitude(0, 999999999999999ull);
+    std::uniform_int_distribution<int> keep(1, 16), places(0, 12), shifts(0, 3), sign(0, 1);
+    for (int i = 0; i < 30000; ++i) {
+        std::string digits = std::to_string(magnitude(random));
+        digits.resize(std::min<size_t>(digits.size(), static_cast<size_t>(keep(random))));
+        double decimal = std::strtod(digits.c_str(), nullptr) / std::pow(10.0, places(random));
+        if (sign(random)) decimal = -decimal;
+        uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        int shift = shifts(random);
+        for (double value :
+             {decimal, std::nextafter(decimal, 1e300), std::nextafter(decimal, -1e300), any})
+            ASSERT_EQ(DigitText(value, shift), ShortestOrPrintf(value, shift))
+                << value << " shift " << shift;
+    }
 }
 
 TEST(DigitText, IsPercentFOfTheWidenedFloat) {
