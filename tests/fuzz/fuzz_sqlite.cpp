@@ -2,10 +2,11 @@
 // columns (declared types, primary keys, WITHOUT ROWID, STRICT, NOT NULL, UNIQUE, CHECK,
 // defaults, collations, odd names with quotes), indexes and rows (integers, reals, texts
 // malformed or with quotes, NULLs, blobs, gaps in the rowids), then grid operations through
-// the SqliteSource among changes by a second connection. After every step the model's
-// invariants hold, the source's row count is the table's, and every cell the grid holds reads
-// as the source gives it; at the end the database passes PRAGMA integrity_check. The database
-// lives in a memory-backed folder (/dev/shm where there is one), made anew for each input.
+// the SqliteSource among changes by a second connection, which now and then holds the write
+// lock. After every step the model's invariants hold, the source's row count is the table's,
+// and every cell the grid holds reads as the source gives it; at the end the database passes
+// PRAGMA integrity_check. The database lives in a memory-backed folder (/dev/shm where there
+// is one), made anew for each input.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -202,6 +203,7 @@ struct World {
     Table table;
     std::unique_ptr<SqliteSource> source;
     int grid = 0;
+    bool locked = false;  // the second connection holds the write lock
 };
 
 void Drain() {
@@ -220,6 +222,13 @@ int64_t SelectedRows(const World& w) {
 // A second connection changes rows; the application polls Refresh and tells the grid.
 std::string OtherConnection(World& w, const ByteSource& next) {
     const Table& t = w.table;
+    // Now and then the second connection holds the write lock over the next steps: the grid's
+    // writes are refused as locked meanwhile.
+    if (w.locked || next(8) == 0) {
+        w.locked = !w.locked;
+        w.raw->Run(w.locked ? "BEGIN IMMEDIATE" : "COMMIT");
+        return w.locked ? "Lock" : "Unlock";
+    }
     switch (next(4)) {
         case 0:
             w.raw->Run(RandomRow(t, next, static_cast<int64_t>(next(1000)) + 100000));
@@ -389,6 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         broken = query ? CheckGridInvariants() : Check(w);
         if (!broken.empty()) Found(step, name, broken);
     }
+    if (w.locked) w.raw->Run("COMMIT");
     Grid_Free(w.grid);
     w.source.reset();
     std::string integrity = w.raw->Text("PRAGMA integrity_check");
