@@ -103,8 +103,14 @@ std::string ScratchFolder() {
     std::filesystem::path base = std::filesystem::exists("/dev/shm")
                                      ? std::filesystem::path("/dev/shm")
                                      : std::filesystem::temp_directory_path();
-    std::filesystem::path folder = base / ("grid-fuzz-sqlite-" + std::to_string(getpid()));
+    static const std::filesystem::path folder =
+        base / ("grid-fuzz-sqlite-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    // libFuzzer ends the process with exit(): the folder goes with it.
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     return folder.string();
 }
 
