@@ -37,9 +37,9 @@ constexpr int kWorldGrids[] = {1001, 1002, 1003, 1004};
 constexpr int kVirtualGrid = 1005;
 constexpr int kVirtualColumns = 4;
 constexpr int64_t kVirtualRows = 1000000;
+constexpr int64_t kMostCopiedRows = 20000;  // rows of a virtual grid's copy at most
 // Row counts a virtual grid's source changes to: none, a few, the window's size and around it,
 // past the stored grids' limit, and the first.
-constexpr int64_t kMostCopiedRows = 20000;
 constexpr int64_t kSourceRowCounts[] = {0, 1, 3, 8191, 8192, 8193, 40000, kVirtualRows};
 constexpr int kGrabZonePixels = 2;  // right of a column's left edge, its border's grab zone
 
