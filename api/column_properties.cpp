@@ -8,6 +8,7 @@
 #include "model/attribute_store.h"
 #include "model/stale.h"
 #include "model/undo_history.h"
+#include "model/virtual_rows.h"
 #include "render/painter.h"
 
 using namespace gridgadget;
@@ -80,7 +81,8 @@ double Grid_GetColumnSumDouble(int grid, int column) {
     ApplyChangesAtExit apply;
     int8_t c;
     GridRecord* g = ColumnTarget(grid, column, c);
-    if (!g || ColumnSumOf(*g, c) != 1) return 0.0;
+    // A virtual grid's totals are off: its cells are the source's, not the window's.
+    if (!g || IsVirtual(*g) || ColumnSumOf(*g, c) != 1) return 0.0;
     // Only what the totals row shows: text columns and check boxes have no totals cell.
     int8_t type = ColumnTypeOf(*g, c);
     if (type <= 0 || type == GRID_TYPE_CHECKBOX) return 0.0;

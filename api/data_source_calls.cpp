@@ -40,7 +40,9 @@ void KeepCornersInside(GridRecord& g) {
     int64_t cursor = CursorSourceRow(g), anchor = AnchorSourceRow(g);
     v.cursorPark = cursor >= 0 ? std::min(cursor, last) : -1;
     v.anchorPark = anchor >= 0 ? std::min(anchor, last) : -1;
-    v.originPark = -1;
+    // A selection extended later starts from the cursor's row as it stands now, not from the
+    // local row it had, which may lie past the rows left.
+    v.originPark = v.cursorPark;
     g.originRow = g.cursorRow;
     if (last < 0) {
         v.cursorPark = v.anchorPark = -1;

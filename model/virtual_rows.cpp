@@ -208,9 +208,12 @@ bool WriteSourceCell(GridRecord& g, int column, int64_t row, std::string_view te
         taken = false;
     }
     if (!taken) return false;
+    // The window holds what the source keeps, which may differ from what it was given (a
+    // database column that stores "007" as 7).
     int r = LocalRowOf(g, row);
     if (r >= 0) {
-        g.rows[static_cast<size_t>(r)].cells[g.slotOf[column]].text.Assign(text);
+        g.rows[static_cast<size_t>(r)].cells[g.slotOf[column]].text.Assign(
+            ReadSourceCell(g, column, row));
         MarkFetched(v, r, column);
     }
     return true;

@@ -64,7 +64,7 @@ int64_t AskRowCount(GridDataSource& source);
 // The cell's text as the source gives it now, in memory kept by the grid until the next read.
 const std::string& ReadSourceCell(GridRecord& g, int column, int64_t row);
 // Writes the text through the source; true when it took it, and then a window row holding the
-// cell holds the text too. No repaint.
+// cell holds the text the source gives back for it. No repaint.
 bool WriteSourceCell(GridRecord& g, int column, int64_t row, std::string_view text);
 bool AskSort(GridRecord& g, const int* columns, const int* directions, int count);
 

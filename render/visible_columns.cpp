@@ -4,6 +4,7 @@
 
 #include "format/number_mask.h"
 #include "model/attribute_store.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -18,7 +19,8 @@ std::vector<ColumnPaint> VisibleColumns(const GridRecord& g, const std::vector<C
             if (r->color != 0) p.color = r->color;
             p.type = r->type;
             p.format = MaskAsRead(r->format);
-            p.showsSum = ShowsSum(r->sum, r->type);
+            // A virtual grid has no totals row: its window holds a few of the source's rows.
+            p.showsSum = !IsVirtual(g) && ShowsSum(r->sum, r->type);
         }
         columns.push_back(std::move(p));
     }

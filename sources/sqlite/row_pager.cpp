@@ -37,7 +37,9 @@ void RowPager::Prepare() {
             const std::string& rowid = relation_.identity[0].expression;
             firstRowid_ = db_.Integer("SELECT min(" + rowid + ") FROM " + relation_.from, 0);
             int64_t last = db_.Integer("SELECT max(" + rowid + ") FROM " + relation_.from, 0);
-            gapless_ = last - firstRowid_ == count_ - 1;
+            // Rowids may lie anywhere in 64 bits: a span past them has gaps.
+            int64_t span = 0;
+            gapless_ = !__builtin_sub_overflow(last, firstRowid_, &span) && span == count_ - 1;
         }
     }
     if (!order_.terms.empty()) return;

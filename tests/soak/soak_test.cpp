@@ -1,8 +1,9 @@
-// A long seeded random run of grid calls and user events over four grids, one a child grid,
-// with every check of support/oracles.h after every step and, now and then, every grid's frame
-// compared with a repaint from scratch; each world, torn down, must leave no picture or gadget
-// and only a bounded heap behind. GRID_SOAK_SEED replays a run, GRID_SOAK_STEPS changes its length.
-// Steps have no CPU time bound here, as no test times what it tests; the operation fuzzer has one.
+// A long seeded random run of grid calls and user events over four stored grids, one a child
+// grid, and a virtual grid over a source the checks know, with every check of support/oracles.h
+// after every step and, now and then, every grid's frame compared with a repaint from scratch;
+// each world, torn down, must leave no picture or gadget and only a bounded heap behind.
+// GRID_SOAK_SEED replays a run, GRID_SOAK_STEPS changes its length. Steps have no CPU time bound
+// here, as no test times what it tests; the operation fuzzer has one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,7 +41,7 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
     };
     WarmUpWorlds();
     WorldMark mark = MarkWorld();
-    OperationWorld world = SetUpWorld();
+    OperationWorld world = SetUpWorld(true);
     auto run = std::make_unique<CheckedRun>(world, 0);
     for (uint64_t step = 0; step < steps; ++step) {
         std::string broken = run->Step(next);
@@ -51,7 +52,7 @@ TEST(Soak, RandomOperationsKeepTheModelConsistent) {
             world = OperationWorld{};
             broken = CheckWorldLeftovers(mark);
             mark = MarkWorld();
-            world = SetUpWorld();
+            world = SetUpWorld(true);
             run = std::make_unique<CheckedRun>(world, 0);
         }
         ASSERT_TRUE(broken.empty()) << "seed " << seed << ", run step " << step << " ("

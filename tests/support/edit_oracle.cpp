@@ -10,6 +10,7 @@
 #include "gridgadget/grid.h"
 #include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -185,6 +186,9 @@ void EditOracle::NoticeEditors() {
         const GridRecord& g = *each;
         if (g.gadget == 0 || !HasOpenEditor(g) || edits_.count(g.gadget)) continue;
         if (PeekGrid(g.gadget) != &g) continue;
+        // A virtual grid's window gives its rows to other source rows as it moves; what its
+        // edits write is checked against its source instead.
+        if (IsVirtual(g)) continue;
         bool onCell = g.cursorColumn >= 0 && g.cursorColumn < g.columnCount && g.cursorRow >= 0 &&
                       g.cursorRow < g.rowCount;
         Edit edit;

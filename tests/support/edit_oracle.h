@@ -2,7 +2,8 @@
 // and column changes, and judges each commit the grid reports (Grid_HandleEvent answering 33,
 // Grid_PerformEvent(grid, 33) answering 1): the editor's value lands in the cell it was opened
 // on and no other cell of that grid changes; once that cell's row or column is gone, no commit
-// may be reported and closing the editor stores nothing in any grid.
+// may be reported and closing the editor stores nothing in any grid. Editors of virtual grids are
+// left to the check of their cells against their source.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -29,10 +30,17 @@ class Fold {
     uint64_t state_ = 0xCBF29CE484222325ull;
 };
 
+// A virtual grid's cells are its source's: the texts its window holds are what it fetched to
+// draw, and any frame fetches more, so only the number of the source's rows counts here (the
+// soak run checks the texts against the source).
 uint64_t CellsOf(const GridRecord& g) {
     Fold fold;
     fold.Add(static_cast<uint64_t>(g.columnCount));
     fold.Add(static_cast<uint64_t>(g.rowCount));
+    if (IsVirtual(g)) {
+        fold.Add(static_cast<uint64_t>(g.virtualRows->sourceRows));
+        return fold.Value();
+    }
     for (const CellRow& row : g.rows)
         for (int8_t slot : g.slotOf) {
             const Cell& cell = row.cells[slot];

@@ -15,6 +15,7 @@
 #include "layout/grid_hits.h"
 #include "layout/grid_layout.h"
 #include "model/grid_registry.h"
+#include "model/virtual_rows.h"
 #include "support/grid_snapshot.h"
 #include "support/hostile_files.h"
 #include "support/screen_reader.h"
@@ -33,6 +34,13 @@ constexpr uint32_t kFreeAndRecreate = 24;  // the call that frees a grid and mak
 // The world's grids by number, the child last. Their numbers are the application's, so that a
 // grid freed can be made anew under its number.
 constexpr int kWorldGrids[] = {1001, 1002, 1003, 1004};
+constexpr int kVirtualGrid = 1005;
+constexpr int kVirtualColumns = 4;
+constexpr int64_t kVirtualRows = 1000000;
+constexpr int64_t kMostCopiedRows = 20000;  // rows of a virtual grid's copy at most
+// Row counts a virtual grid's source changes to: none, a few, the window's size and around it,
+// past the stored grids' limit, and the first.
+constexpr int64_t kSourceRowCounts[] = {0, 1, 3, 8191, 8192, 8193, 40000, kVirtualRows};
 constexpr int kGrabZonePixels = 2;  // right of a column's left edge, its border's grab zone
 
 constexpr int kIndexes[] = {-1,  0,   1,   2,     3,     5,     126,   127,
@@ -295,6 +303,16 @@ std::string Edit(OperationWorld& w, OperationStep& step, const ByteSource& next)
     return "Edit";
 }
 
+// The virtual grid beside the others, over the world's source as it stands.
+void MakeVirtualGrid(OperationWorld& w) {
+    w.virtualGrid = Grid_Create(kVirtualGrid, 90, 75, 145, 44, kVirtualColumns, 0);
+    Grid_SetColumnHeaderVisible(w.virtualGrid, 1);
+    Grid_SetRowHeaderVisible(w.virtualGrid, 1);
+    Grid_SetHeaderSort(w.virtualGrid, 1);
+    Grid_SetDataSource(w.virtualGrid, w.source.get());
+    w.grids.push_back(w.virtualGrid);
+}
+
 // The world's four grids, the child grid attached under a row of the first and the detail field
 // (made once per world) under a row of the second. Small grids, a header and a row or two tall,
 // created empty (a grid paints when it is created) and filled and switched to show their
@@ -331,6 +349,7 @@ void MakeGrids(OperationWorld& w) {
     Grid_SetRowGadget(w.grids[1], 1, w.detailField, 25, 0);
     Grid_SetRowGadgetMode(w.grids[1], 1);
     for (int g : w.grids) Grid_SetRedraw(g, 1);
+    if (w.source) MakeVirtualGrid(w);
     // No repaint here: the first operation that changes a grid paints it, and the others
     // need no picture until then.
     Grid_SetActiveGrid(w.grids[0], 1);
@@ -380,6 +399,13 @@ std::string DoubleClickBorder(OperationWorld& w, OperationStep& step, int g,
         Drain(w, step);
     }
     return "DoubleClickBorder";
+}
+
+// A copy of a whole column of a virtual grid's million rows writes tens of megabytes, past the
+// clipboard room a world's memory check allows for.
+bool CopiesTooManyRows(int grid) {
+    GridRecord* g = PeekGrid(grid);
+    return g && IsVirtual(*g) && CursorSourceRow(*g) - AnchorSourceRow(*g) >= kMostCopiedRows;
 }
 
 // The public calls that name one grid.
@@ -497,6 +523,7 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
             Grid_SetRowGadget(g, Index(next), next(2) ? w.child : w.grids[next(3)], 40, 1);
             return "SetRowGadget";
         case 26:
+            if (CopiesTooManyRows(g)) return "CopySelection(skipped)";
             Grid_CopySelection(g);
             return "CopySelection";
         case 27:
@@ -577,6 +604,43 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
     }
 }
 
+// The virtual grid's source changes and the grid is told: rows come or go, cells change, reads
+// or writes start or stop failing; or the grid is handed the source again (a freed and made
+// anew grid holds stored cells).
+std::string ChangeSource(OperationWorld& w, OperationStep& step, const ByteSource& next) {
+    OracleSource& s = *w.source;
+    int g = w.virtualGrid;
+    AddGridsACallMayChange(step.grids, g);
+    switch (next(5)) {
+        case 0:
+            s.SetRows(Pick(kSourceRowCounts, next));
+            Grid_DataChanged(g, 0, -1);
+            return "SourceRows";
+        case 1: {
+            int64_t first = s.rows() > 0 ? static_cast<int64_t>(next(64)) % s.rows() : 0;
+            for (int64_t r = first; r < first + 4; ++r)
+                s.Overwrite(static_cast<int>(next(kVirtualColumns)), r, Text(next));
+            Grid_DataChanged(g, first, 4);
+            return "SourceCells";
+        }
+        case 2:
+            s.SetTexts(static_cast<OracleSource::Texts>(
+                next(static_cast<uint32_t>(OracleSource::Texts::kCount))));
+            s.throwOnRead = next(8) == 0;
+            Grid_DataChanged(g, 0, -1);
+            return "SourceTexts";
+        case 3:
+            s.throwOnWrite = next(8) == 0;
+            s.sorts = next(4) != 0;
+            s.refusedColumns.clear();
+            if (next(2)) s.refusedColumns.insert(static_cast<int>(next(kVirtualColumns)));
+            return "SourceRefusals";
+        default:
+            Grid_SetDataSource(g, next(4) ? w.source.get() : nullptr);
+            return "SetDataSource";
+    }
+}
+
 bool IsEvent(uint32_t choice) {
     return choice == 22 || (choice >= 28 && choice <= 35) || choice == 38 || choice == 45;
 }
@@ -591,7 +655,7 @@ void AddGridsACallMayChange(std::vector<int>& grids, int grid) {
     AddChangeableGrids(RowLinks(), grids, grid);
 }
 
-OperationWorld SetUpWorld() {
+OperationWorld SetUpWorld(bool withVirtualGrid) {
     if (!HostInstalled()) UseHeadlessHost();
     Grid_Init();
     GridWindow = 0;
@@ -599,6 +663,7 @@ OperationWorld SetUpWorld() {
     HostOpenWindow(GridWindow, 0, 0, kWindowWidth, kWindowHeight, "soak");
     HostCreateGadgetList(GridWindow);
     OperationWorld w;
+    if (withVirtualGrid) w.source = std::make_unique<OracleSource>(kVirtualRows);
     MakeGrids(w);
     return w;
 }
@@ -632,6 +697,10 @@ void DrawEveryText() {
 
 void RunOneOperation(OperationWorld& w, const ByteSource& next, OperationStep& step) {
     step.grids.clear();
+    if (w.source && next(32) == 0) {
+        step.name = ChangeSource(w, step, next);
+        return;
+    }
     int g = Grid(w, next);
     uint32_t choice = next(kChoices);
     if (IsEvent(choice)) {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "support/oracle_source.h"
 
 namespace gridgadget {
 
@@ -39,6 +42,10 @@ struct OperationWorld {
     int32_t detailField = 0;      // a text field attached as row gadget of the second grid
     std::vector<int32_t> images;  // pictures the operations loaded; the application frees them
     EventHooks hooks;
+    // A world with a virtual grid among its grids: the grid and the source its cells come from
+    // (the world's own, so that it outlives the grid).
+    int virtualGrid = 0;
+    std::unique_ptr<OracleSource> source;
 };
 
 // What one operation did: its name for the log, and the grids it addressed. A public call
@@ -58,8 +65,10 @@ struct OperationStep {
 // is an entered child grid, its parent, whose row collapses when the keyboard leaves the child.
 void AddGridsACallMayChange(std::vector<int>& grids, int grid);
 
-// The headless host (installed once per process) with the grids' window and four grids.
-OperationWorld SetUpWorld();
+// The headless host (installed once per process) with the grids' window and four grids, and
+// with withVirtualGrid a fifth, virtual, over a source of a million rows that the operations
+// change now and then (telling the grid, as an application does).
+OperationWorld SetUpWorld(bool withVirtualGrid = false);
 // Frees everything the world made: its grids, the detail field, loaded pictures, the clipboard
 // text and the model's lists, so that what is left over is what the library kept.
 void TearDownWorld(OperationWorld& world);

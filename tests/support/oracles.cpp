@@ -1,11 +1,12 @@
 // CheckedRun::Step -> StepWatchdog::Begin (hang, burst of heap, CPU time) -> RunOneOperation
-// (EditOracle hooked into every event) -> StepWatchdog::End -> Check: invariants, unaddressed
-// grids, edits.
+// (EditOracle hooked into every event) -> StepWatchdog::End -> Check: invariants, the virtual
+// grid's cells against its source, unaddressed grids, edits.
 #include "support/oracles.h"
 
 #include <utility>
 
 #include "model/invariants.h"
+#include "model/virtual_rows.h"
 #include "support/step_budget.h"
 
 namespace gridgadget {
@@ -34,6 +35,9 @@ std::string CheckedRun::Step(const ByteSource& next) {
 
 std::string CheckedRun::Check(const OperationStep& step) {
     std::string broken = CheckGridInvariants();
+    if (broken.empty() && world_.source)
+        if (GridRecord* g = PeekGrid(world_.virtualGrid); g && IsVirtual(*g))
+            broken = CheckVirtualGrid(*g, *world_.source);
     FingerprintGrids(after_);
     if (broken.empty()) broken = CompareUnaddressed(prints_, after_, step.grids);
     std::swap(prints_, after_);

@@ -1,8 +1,9 @@
 // Every check the soak run and the operation fuzzer make around each operation: the model's
-// invariants, the grids the operation did not address (cells, access levels, column and row
-// records, settings unchanged), where edits land, and, through the watchdog, steps that never
-// end, swallow the memory or, optionally, use more than a bound of CPU time. support/world_memory.h
-// checks what a whole world leaves behind.
+// invariants, a virtual grid's cells against its source (support/oracle_source.h), the grids the
+// operation did not address (cells, access levels, column and row records, settings unchanged),
+// where edits land, and, through the watchdog, steps that never end, swallow the memory or,
+// optionally, use more than a bound of CPU time. support/world_memory.h checks what a whole world
+// leaves behind.
 #pragma once
 
 #include <string>
