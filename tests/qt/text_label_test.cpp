@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -20,13 +19,13 @@
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
+#include "qt/label_like_grid.h"
 #include "support/script_rows.h"
 
 using namespace gridgadget;
 
 namespace {
 
-constexpr int kPixelSize = 12;  // the Qt host's font
 constexpr int kRowHeight = 22, kHeaderHeight = 22;
 constexpr int kGridX = 10, kGridY = 10, kTextColumnWidth = 420;
 // A pixel is ink when it is this much darker than white (0..255).
@@ -116,21 +115,7 @@ std::string CompareInk(const Ink& drawn, const Ink& label) {
 
 Ink LabelInk(const std::string& text) {
     QLabel label;
-    QFont font("DejaVu Sans");
-    font.setPixelSize(kPixelSize);
-    label.setFont(font);
-    label.setTextFormat(Qt::PlainText);
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    label.setText(shown);
-    label.setLayoutDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-    label.setContentsMargins(4, 4, 4, 4);
-    label.resize(label.sizeHint());
+    ShowLikeGridText(label, text);
     return InkOf(label.grab().toImage());
 }
 
