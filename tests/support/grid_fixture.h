@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "api/public_entry.h"
@@ -13,6 +12,7 @@
 #include "host/raster.h"
 #include "model/grid_registry.h"
 #include "model/invariants.h"
+#include "support/ratio_name.h"
 
 namespace gridgadget {
 
@@ -58,16 +58,6 @@ class RatioGridTest : public GridTest, public testing::WithParamInterface<double
                file.substr(dot);
     }
 };
-
-// "x1", "x2", "x1_5".
-inline std::string RatioName(const testing::TestParamInfo<double>& info) {
-    char name[16];
-    std::snprintf(name, sizeof name, "x%g", info.param);
-    std::string text = name;
-    for (char& c : text)
-        if (c == '.') c = '_';
-    return text;
-}
 
 #define INSTANTIATE_AT_BOTH_RATIOS(suite) \
     INSTANTIATE_TEST_SUITE_P(AtRatio, suite, testing::Values(1.0, 2.0), RatioName)
