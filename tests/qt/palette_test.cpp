@@ -198,4 +198,23 @@ TEST_F(QtPalette, APaletteSetLaterReachesTheGridAndTheWindow) {
               Bgr(QApplication::palette().color(QPalette::Base)));
 }
 
+// One palette change of the application paints a grid that follows it once, though Qt tells the
+// application and every widget; the same palette again paints nothing. Frames are counted as
+// the painter lays them out.
+TEST_F(QtPalette, APaletteChangePaintsTheGridOnce) {
+    Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
+    QtPendingEvents();
+    auto frames = [&] {
+        EXPECT_EQ(FindGrid(grid), 1);
+        return CurrentGrid().keyedFrames;
+    };
+    uint64_t before = frames();
+    QApplication::setPalette(DarkFusion(QColor(20, 30, 45)));
+    QtPendingEvents();
+    EXPECT_EQ(frames(), before + 1);
+    QApplication::setPalette(DarkFusion(QColor(20, 30, 45)));
+    QtPendingEvents();
+    EXPECT_EQ(frames(), before + 1) << "the same palette again";
+}
+
 }  // namespace
