@@ -147,7 +147,8 @@ TEST_F(QtTextLikeLabel, HostDrawsEveryScriptAsALabelDoes) {
         int end = HostDrawText(4, 4, row.text, 0x000000);
         HostStopDrawing();
         EXPECT_EQ(end - 4, HostTextWidth(row.text)) << row.script;
-        EXPECT_EQ(CompareInk(InkOf(Picture(image), 0, 0, 600, 30), LabelInk(row.text)), "")
+        const Image32& drawn = Picture(image);  // in device pixels
+        EXPECT_EQ(CompareInk(InkOf(drawn, 0, 0, drawn.width, drawn.height), LabelInk(row.text)), "")
             << row.script;
     }
 }
@@ -182,8 +183,13 @@ TEST_F(QtTextLikeLabel, CellsHeadersTotalsAndTooltipsAsALabelShowsThem) {
     const Image32& picture = Picture(CurrentGrid().backingImage);
 
     // Inside the grid lines around the cell: accents above capitals reach its top.
+    // In device pixels at the window's ratio, as the label is grabbed.
+    double ratio = static_cast<RasterHost&>(HostCurrentBackend()).DevicePixelRatio();
+    auto device = [ratio](int v) { return static_cast<int>(ToDevice(v, ratio)); };
     auto cellInk = [&](int x, int y, int width) {
-        return InkOf(picture, x + 1, y + 1, width - 3, kRowHeight - 3);
+        int left = device(x) + 1, top = device(y) + 1;
+        return InkOf(picture, left, top, device(x + width - 2) - left,
+                     device(y + kRowHeight - 2) - top);
     };
     EXPECT_EQ(CompareInk(cellInk(0, 0, kTextColumnWidth), LabelInk(header)), "") << "header";
     for (int r = 0; r < rows; ++r)

@@ -15,4 +15,6 @@ for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || { echo "under_xvfb: SKIPPED: Xvfb did not start"; exit $skipped; }
 export DISPLAY=":$(head -n1 "$display_file")"
 export QT_QPA_PLATFORM=xcb
+# No session bus: Qt on X would start one through libdbus, which keeps a buffer it never frees.
+export DBUS_SESSION_BUS_ADDRESS="disabled:"
 "$@"
