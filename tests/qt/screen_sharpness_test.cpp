@@ -30,7 +30,8 @@ constexpr int kLabelX = 10, kLabelY = 130;
 constexpr uint32_t kLine = 0xBBBBBB, kPaper = 0xFFFFFF;
 constexpr const char* kText = "Hamburgefonstiv 0123456789";
 // The grid's share of grey ink may differ this much from the label's: both blend the edges of
-// glyphs a little differently, while a 1x picture scaled to 2x differs by 0.2.
+// glyphs a little differently, while a 1x picture scaled up smoothly differs by 0.2 at 1.5 and
+// by 0.3 at 2.
 constexpr double kGreyShareMargin = 0.08;
 
 class QtScreenSharpness : public testing::Test {
