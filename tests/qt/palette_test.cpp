@@ -20,6 +20,7 @@
 #include "host/raster_host.h"
 #include "model/contrast.h"
 #include "model/grid_registry.h"
+#include "support/output.h"
 
 using namespace gridgadget;
 
@@ -169,6 +170,10 @@ TEST_F(QtPalette, SelectionsPlainHeadersAndLinesTakeTheDarkPalette) {
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     Grid_SetColumnHeader(grid, 3, kInk);
     Grid_SelectRange(grid, 0, 1, 1, 2);
+    QtPendingEvents();
+    QtWindowWidget(GridWindow)
+        ->grab()
+        .save(QString::fromStdString(TestOutputPath("qt_palette_dark.png")));
     const uint32_t mid = Bgr(QApplication::palette().color(QPalette::Mid));
     EXPECT_EQ(Pixel(kHeader + kColumn * 3 - 1, kRow * 4 + 5), mid) << "line right of column 2";
     EXPECT_EQ(Pixel(kHeader + kColumn * 2 + 30, kRow * 4 - 1), mid) << "line under row 2";
