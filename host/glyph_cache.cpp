@@ -2,11 +2,19 @@
 // glyphs and blended-glyph tints.
 #include "host/glyph_cache.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "host/utf8.h"
 
 namespace gridgadget {
 
 namespace {
+
+// x plus a pen of logical pixels at ratio, in device pixels an image can be drawn at.
+int ScaledPen(int x, int64_t pen, double ratio) {
+    return static_cast<int>(std::clamp<int64_t>(x + ToDevice(pen, ratio), INT_MIN, INT_MAX));
+}
 
 // The pixel that text most likely lies on, taken at (x, y) when that is inside the drawable part
 // of the image.
@@ -97,6 +105,19 @@ inline void GlyphCache::DrawGlyph(Image32& image, Entry& entry, int pen, int bas
         x += entry.bitmap.advance;
     }
     return x;
+}
+
+int GlyphCache::DrawScaled(Image32& image, int x, int baseline, std::string_view text,
+                           uint32_t color, GlyphCache& layout, double ratio) {
+    uint32_t pixel = OpaquePixel(color);
+    Under under;
+    int64_t pen = 0;  // logical
+    for (size_t i = 0; i < text.size();) {
+        char32_t code = StepAt(text, i);
+        DrawGlyph(image, EntryOf(code), ScaledPen(x, pen, ratio), baseline, pixel, under);
+        pen += layout.EntryOf(code).bitmap.advance;
+    }
+    return ScaledPen(x, pen, ratio);
 }
 
 void GlyphCache::DrawPlaced(Image32& image, int x, int baseline, const Placed* glyphs, size_t count,

@@ -58,6 +58,12 @@ class GlyphCache {
     }
     // Draws UTF-8 text with the pen at x on the baseline; returns the pen after the text.
     int Draw(Image32& image, int x, int baseline, std::string_view text, uint32_t color);
+    // Draws as Draw does with the glyphs of this cache (the font at a device size), each at the
+    // pen the glyphs of layout (the same font at the logical size) put it, times ratio: text
+    // drawn at a device pixel ratio keeps the places and the width its logical measure gives it.
+    // Returns the pen after the text, in device pixels.
+    int DrawScaled(Image32& image, int x, int baseline, std::string_view text, uint32_t color,
+                   GlyphCache& layout, double ratio);
     int Measure(std::string_view text);
     // Measures text as Measure does when plain(code) holds for each of its characters past
     // ASCII; false (width untouched) at the first for which it does not.

@@ -181,7 +181,12 @@ int FontEngine::LongText(std::string_view text, Image32* image, int x, int basel
 }
 
 int FontEngine::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
-    if (!Loaded() || TakesFastPath(text)) return glyphs_.Draw(image, x, y + ascender_, text, color);
+    if (!Loaded() || TakesFastPath(text)) {
+        if (logical_ && logical_->Loaded())
+            return glyphs_.DrawScaled(image, x, y + ascender_, text, color, logical_->glyphs_,
+                                      ratio_);
+        return glyphs_.Draw(image, x, y + ascender_, text, color);
+    }
     if (text.size() > kMostShapedBytes) return x + LongText(text, &image, x, y + ascender_, color);
     const Line& line = LineOf(text);
     glyphs_.DrawPlaced(image, x, y + ascender_, line.placed.data(), line.placed.size(), color);

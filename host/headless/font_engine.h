@@ -26,6 +26,13 @@ class FontEngine {
     FontEngine& operator=(const FontEngine&) = delete;
 
     bool Loaded() const { return loaded_; }
+    // This engine (the font at a device size) places the glyphs of text drawn glyph by glyph
+    // where logical (the font at the logical size) puts them, times ratio, so that such text
+    // keeps the width logical measures. logical outlives this engine.
+    void PlaceAs(FontEngine& logical, double ratio) {
+        logical_ = &logical;
+        ratio_ = ratio;
+    }
     // Draws with the top-left of the line box at (x, y); returns the x after the text.
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
@@ -62,7 +69,9 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
-    ShapedText shaped_;  // the last text shaped, its room kept
+    ShapedText shaped_;              // the last text shaped, its room kept
+    FontEngine* logical_ = nullptr;  // whose pens text drawn glyph by glyph takes, if any
+    double ratio_ = 1.0;             // device pixels per logical pixel of those pens
 };
 
 }  // namespace gridgadget

@@ -18,6 +18,7 @@ FontEngine& HeadlessHost::FontAt(double ratio) {
     if (!device_font_ || device_font_ratio_ != ratio) {
         int pixels = static_cast<int>(ToDevice(kFontPixels, ratio));
         device_font_ = std::make_unique<FontEngine>(kFontFamily, pixels);
+        device_font_->PlaceAs(font_, ratio);
         device_font_ratio_ = ratio;
     }
     return *device_font_;

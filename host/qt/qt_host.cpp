@@ -887,6 +887,7 @@ class QtHost : public RasterHost {
             QFont font = font_;
             font.setPixelSize(static_cast<int>(ToDevice(font_.pixelSize(), ratio)));
             deviceText_ = std::make_unique<QtText>(font);
+            deviceText_->PlaceAs(*text_, ratio);
             deviceTextRatio_ = ratio;
         }
         return *deviceText_;

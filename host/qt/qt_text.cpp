@@ -146,8 +146,12 @@ void QtText::LayOut(std::string_view text, Line& line) {
 
 // Text longer than kMostShapedBytes is drawn from the main font glyph by glyph.
 int QtText::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
-    if (text.size() > kMostShapedBytes || plain_.Takes(text))
+    if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
+        if (logical_)
+            return glyphs_.DrawScaled(image, x, y + metrics_.ascent(), text, color,
+                                      logical_->glyphs_, ratio_);
         return glyphs_.Draw(image, x, y + metrics_.ascent(), text, color);
+    }
     const Line& line = lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
     glyphs_.DrawPlaced(image, x, y + metrics_.ascent(), line.placed.data(), line.placed.size(),
                        color);

@@ -27,6 +27,13 @@ class QtText {
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
     int LineHeight() const { return metrics_.height(); }
+    // This text (the font at a device size) places the glyphs of text drawn glyph by glyph
+    // where logical (the font at the logical size) puts them, times ratio, so that such text
+    // keeps the width logical measures. logical outlives this one.
+    void PlaceAs(QtText& logical, double ratio) {
+        logical_ = &logical;
+        ratio_ = ratio;
+    }
 
   private:
     struct Line {
@@ -46,6 +53,8 @@ class QtText {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    QtText* logical_ = nullptr;  // whose pens text drawn glyph by glyph takes, if any
+    double ratio_ = 1.0;         // device pixels per logical pixel of those pens
 };
 
 }  // namespace gridgadget

@@ -8,6 +8,7 @@
 #include "host/headless/headless_backend.h"
 #include "host/image_codec.h"
 #include "support/output.h"
+#include "support/ratio_name.h"
 
 using namespace gridgadget;
 
@@ -19,6 +20,15 @@ class HeadlessTest : public testing::Test {
         UseHeadlessHost();
         ASSERT_NE(HostOpenWindow(0, 0, 0, 300, 200, "test"), 0);
         HostCreateGadgetList(0);
+    }
+};
+
+// The drawing and window composition checks, at 1 and at 2 device pixels per logical pixel.
+class HeadlessPixels : public HeadlessTest, public testing::WithParamInterface<double> {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        ASSERT_TRUE(HeadlessSetDevicePixelRatio(GetParam()));
     }
 };
 
@@ -143,7 +153,7 @@ TEST_F(HeadlessTest, ResizeKeepsMarkedCoordinates) {
     EXPECT_EQ(HostGadgetHeight(g), 44);
 }
 
-TEST_F(HeadlessTest, ImagesAndWindowComposition) {
+TEST_P(HeadlessPixels, ImagesAndWindowComposition) {
     int32_t image = HostCreateImage(HOST_ANY, 30, 20);
     ASSERT_TRUE(HostStartDrawing(image));
     HostBox(0, 0, 30, 20, 0x0000FF);
@@ -200,7 +210,7 @@ TEST_F(HeadlessTest, BadImageFilesAreRefused) {
     EXPECT_FALSE(DecodeImage(header, sizeof header).has_value());
 }
 
-TEST_F(HeadlessTest, TextIsDrawnAndMeasured) {
+TEST_P(HeadlessPixels, TextIsDrawnAndMeasured) {
     int32_t image = HostCreateImage(HOST_ANY, 80, 20);
     HostStartDrawing(image);
     HostBox(0, 0, 80, 20, 0xFFFFFF);
@@ -218,3 +228,5 @@ TEST_F(HeadlessTest, TextIsDrawnAndMeasured) {
 }
 
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(AtRatio, HeadlessPixels, testing::Values(1.0, 2.0), RatioName);

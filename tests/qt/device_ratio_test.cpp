@@ -16,6 +16,7 @@
 #include "gridgadget/qt_host.h"
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
+#include "support/text_extent.h"
 
 using namespace gridgadget;
 
@@ -86,6 +87,14 @@ TEST_F(QtDeviceRatio, TheImageIsMadeAtTheWindowsRatioAndShownOneForOne) {
         x1 = static_cast<int>(ToDevice(line + 1, ratio));
     for (int x = x0 - 1; x <= x1; ++x)
         EXPECT_EQ(Picture().Row(y)[x] & 0xFFFFFFu, x >= x0 && x < x1 ? kLine : 0xFFFFFFu) << x;
+}
+
+// Latin drawn glyph by glyph ends where its logical width does at the window's ratio.
+TEST_F(QtDeviceRatio, TextDrawnGlyphByGlyphEndsWhereItsWidthDoes) {
+    EXPECT_EQ(GlyphByGlyphTextEndFault(
+                  Host().DevicePixelRatio(),
+                  [this](int32_t image) -> const Image32& { return *Host().FindImage(image); }),
+              "");
 }
 
 TEST_F(QtDeviceRatio, ARatioChangePaintsTheGridAnew) {

@@ -20,6 +20,7 @@
 #include "host/raster_host.h"
 #include "model/contrast.h"
 #include "model/grid_registry.h"
+#include "support/output.h"
 
 using namespace gridgadget;
 
@@ -162,6 +163,33 @@ TEST_F(QtPalette, AGridThatFollowsThePaletteTakesFusionsDarkOne) {
                 ASSERT_NE(Pixel(x, y), light) << x << "," << y;
 }
 
+// The places the test above leaves out: a selection over cells, a number and a read-only cell,
+// the same selection while no grid has the keyboard, a header outside the selection, and the
+// grid lines, which take the palette's mid colour.
+TEST_F(QtPalette, SelectionsPlainHeadersAndLinesTakeTheDarkPalette) {
+    Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
+    Grid_SetColumnHeader(grid, 3, kInk);
+    Grid_SelectRange(grid, 0, 1, 1, 2);
+    QtPendingEvents();
+    QtWindowWidget(GridWindow)
+        ->grab()
+        .save(QString::fromStdString(TestOutputPath("qt_palette_dark.png")));
+    const uint32_t mid = Bgr(QApplication::palette().color(QPalette::Mid));
+    EXPECT_EQ(Pixel(kHeader + kColumn * 3 - 1, kRow * 4 + 5), mid) << "line right of column 2";
+    EXPECT_EQ(Pixel(kHeader + kColumn * 2 + 30, kRow * 4 - 1), mid) << "line under row 2";
+    const Place places[] = {Cell("selected cell", 0, 1),
+                            Cell("selected number", 1, 1),
+                            Cell("selected read-only cell", 0, 2),
+                            {"column header", kHeader + kColumn * 3, 0, kColumn - 1, kRow - 1}};
+    for (const Place& p : places) EXPECT_EQ(PlaceFault(p), "") << "with the keyboard";
+    Grid_SetActiveGrid(0, -1);
+    for (const Place& p : places) EXPECT_EQ(PlaceFault(p), "") << "without the keyboard";
+    for (uint32_t light : {0xBBFFFFu, 0xFFFF00u, 0xA0FFFFu, 0xDFDF80u, 0xFFFFDDu})
+        for (int y = 0; y < kRow * (kRows + 2); ++y)
+            for (int x = 0; x < kHeader + kColumn * 4; ++x)
+                ASSERT_NE(Pixel(x, y), light) << x << "," << y;
+}
+
 TEST_F(QtPalette, APaletteSetLaterReachesTheGridAndTheWindow) {
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     const int x = kHeader + 60, y = kRow * 2 + 3;  // a cell away from the selection
@@ -173,6 +201,25 @@ TEST_F(QtPalette, APaletteSetLaterReachesTheGridAndTheWindow) {
     QApplication::setPalette(saved);
     EXPECT_EQ(static_cast<uint32_t>(Grid_GetCellColor(grid)),
               Bgr(QApplication::palette().color(QPalette::Base)));
+}
+
+// One palette change of the application paints a grid that follows it once, though Qt tells the
+// application and every widget; the same palette again paints nothing. Frames are counted as
+// the painter lays them out.
+TEST_F(QtPalette, APaletteChangePaintsTheGridOnce) {
+    Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
+    QtPendingEvents();
+    auto frames = [&] {
+        EXPECT_EQ(FindGrid(grid), 1);
+        return CurrentGrid().keyedFrames;
+    };
+    uint64_t before = frames();
+    QApplication::setPalette(DarkFusion(QColor(20, 30, 45)));
+    QtPendingEvents();
+    EXPECT_EQ(frames(), before + 1);
+    QApplication::setPalette(DarkFusion(QColor(20, 30, 45)));
+    QtPendingEvents();
+    EXPECT_EQ(frames(), before + 1) << "the same palette again";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -20,13 +19,13 @@
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
+#include "qt/label_like_grid.h"
 #include "support/script_rows.h"
 
 using namespace gridgadget;
 
 namespace {
 
-constexpr int kPixelSize = 12;  // the Qt host's font
 constexpr int kRowHeight = 22, kHeaderHeight = 22;
 constexpr int kGridX = 10, kGridY = 10, kTextColumnWidth = 420;
 // A pixel is ink when it is this much darker than white (0..255).
@@ -116,21 +115,7 @@ std::string CompareInk(const Ink& drawn, const Ink& label) {
 
 Ink LabelInk(const std::string& text) {
     QLabel label;
-    QFont font("DejaVu Sans");
-    font.setPixelSize(kPixelSize);
-    label.setFont(font);
-    label.setTextFormat(Qt::PlainText);
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    label.setText(shown);
-    label.setLayoutDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-    label.setContentsMargins(4, 4, 4, 4);
-    label.resize(label.sizeHint());
+    ShowLikeGridText(label, text);
     return InkOf(label.grab().toImage());
 }
 
@@ -162,7 +147,8 @@ TEST_F(QtTextLikeLabel, HostDrawsEveryScriptAsALabelDoes) {
         int end = HostDrawText(4, 4, row.text, 0x000000);
         HostStopDrawing();
         EXPECT_EQ(end - 4, HostTextWidth(row.text)) << row.script;
-        EXPECT_EQ(CompareInk(InkOf(Picture(image), 0, 0, 600, 30), LabelInk(row.text)), "")
+        const Image32& drawn = Picture(image);  // in device pixels
+        EXPECT_EQ(CompareInk(InkOf(drawn, 0, 0, drawn.width, drawn.height), LabelInk(row.text)), "")
             << row.script;
     }
 }
@@ -197,8 +183,13 @@ TEST_F(QtTextLikeLabel, CellsHeadersTotalsAndTooltipsAsALabelShowsThem) {
     const Image32& picture = Picture(CurrentGrid().backingImage);
 
     // Inside the grid lines around the cell: accents above capitals reach its top.
+    // In device pixels at the window's ratio, as the label is grabbed.
+    double ratio = static_cast<RasterHost&>(HostCurrentBackend()).DevicePixelRatio();
+    auto device = [ratio](int v) { return static_cast<int>(ToDevice(v, ratio)); };
     auto cellInk = [&](int x, int y, int width) {
-        return InkOf(picture, x + 1, y + 1, width - 3, kRowHeight - 3);
+        int left = device(x) + 1, top = device(y) + 1;
+        return InkOf(picture, left, top, device(x + width - 2) - left,
+                     device(y + kRowHeight - 2) - top);
     };
     EXPECT_EQ(CompareInk(cellInk(0, 0, kTextColumnWidth), LabelInk(header)), "") << "header";
     for (int r = 0; r < rows; ++r)

@@ -18,10 +18,10 @@ namespace {
 
 constexpr int kRowHeight = 22;
 
-class ChangedRows : public GridTest {
+class ChangedRows : public RatioGridTest {
   public:
     void SetUp() override {
-        GridTest::SetUp();
+        RatioGridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 500, 300, 5, 40);
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < 5; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
@@ -45,9 +45,13 @@ class ChangedRows : public GridTest {
     int grid = 0;
 };
 
-bool Inside(const std::vector<HostRect>& rects, int x, int y) {
+// Whether device pixel (x, y) lies under one of the logical rectangles at ratio.
+bool Inside(const std::vector<HostRect>& rects, int x, int y, double ratio) {
+    auto device = [ratio](int v) { return ToDevice(v, ratio); };
     for (const HostRect& r : rects)
-        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+        if (x >= device(r.x) && x < device(r.x + r.width) && y >= device(r.y) &&
+            y < device(r.y + r.height))
+            return true;
     return false;
 }
 
@@ -57,7 +61,7 @@ int CoveredArea(const std::vector<HostRect>& rects) {
     return area;
 }
 
-TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
+TEST_P(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
     struct Case {
         const char* name;
         std::function<void(ChangedRows&)> prepare, step;
@@ -109,9 +113,10 @@ TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
         std::vector<HostRect> changed = HeadlessTakeChangedRects(View());
         std::vector<uint32_t> after = Picture();
         ASSERT_EQ(before.size(), after.size());
+        const int width = Device(Width());  // of the picture, in device pixels
         for (size_t i = 0; i < after.size(); ++i) {
-            int x = static_cast<int>(i % Width()), y = static_cast<int>(i / Width());
-            if (before[i] != after[i] && !Inside(changed, x, y))
+            int x = static_cast<int>(i % width), y = static_cast<int>(i / width);
+            if (before[i] != after[i] && !Inside(changed, x, y, Ratio()))
                 FAIL() << "pixel " << x << "," << y << " changed outside the rectangles";
         }
         EXPECT_LE(CoveredArea(changed), c.mostArea);
@@ -121,7 +126,7 @@ TEST_F(ChangedRows, EveryChangedPixelLiesInsideWhatTheViewIsShown) {
 
 // A right-aligned number that fills its cell begins a little left of the cell: when only that
 // cell changes, the pixels it reaches in the cell before it change too.
-TEST_F(ChangedRows, ANumberThatFillsItsCellRedrawsWhereItBegins) {
+TEST_P(ChangedRows, ANumberThatFillsItsCellRedrawsWhereItBegins) {
     Grid_SetColumnType(grid, 2, GRID_TYPE_LONG);
     Grid_SetColumnWidth(grid, 2, 40);
     std::string digits;
@@ -136,7 +141,7 @@ TEST_F(ChangedRows, ANumberThatFillsItsCellRedrawsWhereItBegins) {
 // The rows a scroll keeps in view are moved, not drawn again: a mark that only the
 // backing image holds moves up with its row, and the view gets the moved rows as one rectangle.
 // Frozen rows stay where they are, and so does a mark on them.
-TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
+TEST_P(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
     struct Case {
         const char* name;
         int frozenRows;
@@ -178,3 +183,5 @@ TEST_F(ChangedRows, AScrollMovesTheRowsBothFramesShow) {
 }
 
 }  // namespace
+
+INSTANTIATE_AT_BOTH_RATIOS(ChangedRows);

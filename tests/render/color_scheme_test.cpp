@@ -64,10 +64,10 @@ struct Place {
 // A grid with a piece of every kind of place the painter draws: text cells editable, selected,
 // read-only and inaccessible, a check box column, a summed column with its totals row, a sort
 // marker, a row expander, the frozen column's line and headers selected and not.
-class ColorScheme : public GridTest {
+class ColorScheme : public RatioGridTest {
   protected:
     void SetUp() override {
-        GridTest::SetUp();
+        RatioGridTest::SetUp();
         child = Grid_Create(-1, 0, 0, 200, 60, 2, 2);
         grid = Grid_Create(-1, 0, 0, 620, 260, 6, kRows);
         Grid_SetColumnHeaderVisible(grid, 1);
@@ -150,10 +150,10 @@ class ColorScheme : public GridTest {
     int grid = 0, child = 0;
 };
 
-TEST_F(ColorScheme, DarkPaletteLeavesNoLightDefaultAndEveryInkReads) {
+TEST_P(ColorScheme, DarkPaletteLeavesNoLightDefaultAndEveryInkReads) {
     HeadlessSetPalette(DarkPalette());
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
-    HeadlessSaveWindowPng(GridWindow, TestOutputPath("color_scheme_dark.png"));
+    HeadlessSaveWindowPng(GridWindow, TestOutputPath(AtThisRatio("color_scheme_dark.png")));
     EXPECT_EQ(FirstLightDefaultPixel(), "") << "with the keyboard";
     for (const Place& p : Places()) EXPECT_EQ(InkShortOfContrast(p), "");
     EXPECT_EQ(Pixel(kHeader + kColumn - 1, kRow * 4 + 5), DarkPalette().mid) << "freeze line";
@@ -163,7 +163,7 @@ TEST_F(ColorScheme, DarkPaletteLeavesNoLightDefaultAndEveryInkReads) {
     EXPECT_EQ(InkShortOfContrast(Cell("inactive selected cell", 0, 0)), "");
 }
 
-TEST_F(ColorScheme, SlotsTakeThePalettesRoles) {
+TEST_P(ColorScheme, SlotsTakeThePalettesRoles) {
     HostPalette p = DarkPalette();
     p.disabledBase = Rgb(36, 30, 30);  // a disabled base of its own: read-only cells show it
     HeadlessSetPalette(p);
@@ -193,7 +193,7 @@ TEST_F(ColorScheme, SlotsTakeThePalettesRoles) {
     EXPECT_EQ(static_cast<uint32_t>(Grid_GetLockedColor(grid)), DarkPalette().alternateBase);
 }
 
-TEST_F(ColorScheme, SlotsTheApplicationSetKeepTheirColours) {
+TEST_P(ColorScheme, SlotsTheApplicationSetKeepTheirColours) {
     struct Slot {
         const char* name;
         int (*set)(int, int);
@@ -237,7 +237,7 @@ TEST_F(ColorScheme, SlotsTheApplicationSetKeepTheirColours) {
     }
 }
 
-TEST_F(ColorScheme, OwnTextAndHeaderColoursReachEveryPlaceTheyPaint) {
+TEST_P(ColorScheme, OwnTextAndHeaderColoursReachEveryPlaceTheyPaint) {
     constexpr uint32_t kOwnHeader = Rgb(90, 40, 110), kOwnText = Rgb(250, 200, 60);
     Grid_SetHeaderColor(grid, static_cast<int>(kOwnHeader));
     Grid_SetTextColor(grid, static_cast<int>(kOwnText));
@@ -254,7 +254,7 @@ TEST_F(ColorScheme, OwnTextAndHeaderColoursReachEveryPlaceTheyPaint) {
 
 // Backgrounds the application chose under the palette's texts: a column's, a row's, and the
 // selection slot in a light yellow that the palette's light highlighted text cannot read on.
-TEST_F(ColorScheme, TextOnTheApplicationsBackgroundsReads) {
+TEST_P(ColorScheme, TextOnTheApplicationsBackgroundsReads) {
     HeadlessSetPalette(DarkPalette());
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     Grid_SetColumnColor(grid, 3, static_cast<int>(Rgb(250, 240, 160)));  // light: dark text
@@ -267,7 +267,7 @@ TEST_F(ColorScheme, TextOnTheApplicationsBackgroundsReads) {
     EXPECT_EQ(InkShortOfContrast(Cell("light selection", 0, 0)), "");
 }
 
-TEST_F(ColorScheme, TheDefaultSchemeComesBackAsItWas) {
+TEST_P(ColorScheme, TheDefaultSchemeComesBackAsItWas) {
     struct Spot {
         const char* name;
         int x, y;
@@ -298,7 +298,7 @@ TEST_F(ColorScheme, TheDefaultSchemeComesBackAsItWas) {
 }
 
 // A palette that changes only its texts changes no slot: the frame must still draw them anew.
-TEST_F(ColorScheme, APaletteChangeOfTextsAloneRedrawsThem) {
+TEST_P(ColorScheme, APaletteChangeOfTextsAloneRedrawsThem) {
     HeadlessSetPalette(DarkPalette());
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     HostPalette p = DarkPalette();
@@ -311,7 +311,7 @@ TEST_F(ColorScheme, APaletteChangeOfTextsAloneRedrawsThem) {
     EXPECT_EQ(CheckBandsOfGrid(Record(grid)), "");
 }
 
-TEST_F(ColorScheme, AHostWithoutAPaletteLeavesTheDefaultsUntilItHasOne) {
+TEST_P(ColorScheme, AHostWithoutAPaletteLeavesTheDefaultsUntilItHasOne) {
     Grid_SetColorScheme(grid, GRID_COLOR_SCHEME_SYSTEM);
     EXPECT_EQ(Grid_GetColorScheme(grid), GRID_COLOR_SCHEME_SYSTEM);
     EXPECT_EQ(static_cast<uint32_t>(Grid_GetCellColor(grid)), kDefaultColors[GRID_COLOR_CELL]);
@@ -321,7 +321,7 @@ TEST_F(ColorScheme, AHostWithoutAPaletteLeavesTheDefaultsUntilItHasOne) {
     EXPECT_EQ(FirstLightDefaultPixel(), "");
 }
 
-TEST_F(ColorScheme, WrongCallsChangeNothing) {
+TEST_P(ColorScheme, WrongCallsChangeNothing) {
     HeadlessSetPalette(DarkPalette());
     for (int scheme : {-1, 2, 256 + GRID_COLOR_SCHEME_SYSTEM}) {
         EXPECT_EQ(Grid_SetColorScheme(grid, scheme), 0) << scheme;
@@ -336,3 +336,5 @@ TEST_F(ColorScheme, WrongCallsChangeNothing) {
 }
 
 }  // namespace
+
+INSTANTIATE_AT_BOTH_RATIOS(ColorScheme);

@@ -13,6 +13,7 @@
 #include "support/grid_fixture.h"
 #include "support/output.h"
 #include "support/paint_check.h"
+#include "support/text_extent.h"
 
 using namespace gridgadget;
 
@@ -90,6 +91,16 @@ TEST_P(DeviceRatio, TextIsDrawnAtDeviceSize) {
     // Glyph height in device rows: about the logical cap height times the ratio.
     EXPECT_GE(bottom - top + 1, static_cast<int>(9 * ratio()));
     EXPECT_LE(bottom - top + 1, static_cast<int>(16 * ratio()));
+}
+
+// Latin drawn glyph by glyph with the glyphs of the device size keeps the pens of the logical
+// size, so it ends where its measured width does: a right-aligned number ends at its cell's
+// edge and a text that fits is not cut by the cell.
+TEST_P(DeviceRatio, TextDrawnGlyphByGlyphEndsWhereItsWidthDoes) {
+    EXPECT_EQ(
+        GlyphByGlyphTextEndFault(
+            ratio(), [](int32_t image) -> const Image32& { return *Headless().FindImage(image); }),
+        "");
 }
 
 // Scrolls by rows of odd heights, which at fractional ratios land between device pixels and are

@@ -16,10 +16,10 @@ using namespace gridgadget;
 
 namespace {
 
-class Bands : public GridTest {
+class Bands : public RatioGridTest {
   protected:
     void SetUp() override {
-        GridTest::SetUp();
+        RatioGridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 500, 300, 5, 30);
         for (int r = 0; r < 30; ++r)
             for (int c = 0; c < 5; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
@@ -33,7 +33,7 @@ class Bands : public GridTest {
     int grid = 0;
 };
 
-TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
+TEST_P(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
     struct Case {
         const char* name;
         std::function<void(int)> change;
@@ -114,7 +114,7 @@ TEST_F(Bands, EveryChangeShowsAsAFullRepaintWouldShowIt) {
 
 // A cursor step redraws the two rows it concerns; the others keep their pixels even when
 // something outside the painter's view has drawn over them.
-TEST_F(Bands, CursorStepRedrawsOnlyItsRows) {
+TEST_P(Bands, CursorStepRedrawsOnlyItsRows) {
     Grid_SetCursor(grid, 1, 3);
     GridRecord& g = Record(grid);
     HostStartDrawing(g.backingImage);
@@ -131,7 +131,7 @@ TEST_F(Bands, CursorStepRedrawsOnlyItsRows) {
 
 // An edit of a summed cell redraws its row and the totals cell of its column; the other totals
 // cells keep their pixels even when something outside the painter's view has drawn over them.
-TEST_F(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
+TEST_P(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
     Grid_SetColumnType(grid, 4, GRID_TYPE_NUMBER);
     Grid_SetColumnSum(grid, 4, 1);
     Grid_SetCursor(grid, 0, 29);
@@ -162,7 +162,7 @@ TEST_F(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
 
 // A summed image column's totals cell shows the picture its sum names, or "no img": making or
 // freeing a picture under that number changes the cell while nothing in the grid changes.
-TEST_F(Bands, TotalsFollowThePictureTheirSumNames) {
+TEST_P(Bands, TotalsFollowThePictureTheirSumNames) {
     static constexpr int32_t kPicture = 4470;  // the sum of column 4: 4 + 14 + ... + 294
     Grid_SetColumnType(grid, 4, GRID_TYPE_IMAGE);
     Grid_SetColumnSum(grid, 4, 1);
@@ -185,3 +185,5 @@ TEST_F(Bands, TotalsFollowThePictureTheirSumNames) {
 }
 
 }  // namespace
+
+INSTANTIATE_AT_BOTH_RATIOS(Bands);

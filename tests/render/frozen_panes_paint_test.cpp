@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kHeader = 50, kRow = 22, kColumn = 72;
 
-class FrozenPaint : public GridTest {
+class FrozenPaint : public RatioGridTest {
   protected:
     int Filled(int x, int y) {
         int g = Grid_Create(-1, x, y, 500, 300, 10, 40);
@@ -46,7 +46,7 @@ class FrozenPaint : public GridTest {
     }
 };
 
-TEST_F(FrozenPaint, ScrolledFrozenGrid) {
+TEST_P(FrozenPaint, ScrolledFrozenGrid) {
     int frozen = Filled(0, 0);
     Grid_SetFrozenColumns(frozen, 1);
     Grid_SetFrozenRows(frozen, 2);
@@ -81,12 +81,13 @@ TEST_F(FrozenPaint, ScrolledFrozenGrid) {
     EXPECT_FALSE(SameBlock(frozen, kHeader, edgeY, plain, kHeader, kRow, kColumn - 3, kRow - 1));
     // Row headers name the rows shown: row 10's header right under the frozen rows.
     EXPECT_TRUE(SameBlock(frozen, 0, edgeY, plain, 0, kRow, kHeader - 1, kRow - 1));
-    ASSERT_TRUE(HeadlessSavePng(Record(frozen).backingImage, TestOutputPath("frozen_grid.png")));
+    ASSERT_TRUE(HeadlessSavePng(Record(frozen).backingImage,
+                                TestOutputPath(AtThisRatio("frozen_grid.png"))));
 }
 
 // An open detail area under the last frozen row stays in the frozen part: the line runs under
 // it, and the scrolling rows start below it.
-TEST_F(FrozenPaint, FreezeLineUnderAFrozenRowsDetailArea) {
+TEST_P(FrozenPaint, FreezeLineUnderAFrozenRowsDetailArea) {
     int g = Filled(0, 0);
     int field = HostCreateTextField(HOST_ANY, 0, 0, 100, 40, "detail");
     Grid_SetRowGadgetMode(g, 1);
@@ -111,7 +112,7 @@ TEST_F(FrozenPaint, FreezeLineUnderAFrozenRowsDetailArea) {
 }
 
 // Two sort keys show their ranks left of their direction marks; a single key shows none.
-TEST_F(FrozenPaint, SortKeyRanksInTheHeader) {
+TEST_P(FrozenPaint, SortKeyRanksInTheHeader) {
     int g = Filled(0, 0);
     auto inked = [&](int column) {
         int markerLeft = kHeader + kColumn * column + kColumn - kRow / 2 - 4;
@@ -133,7 +134,7 @@ TEST_F(FrozenPaint, SortKeyRanksInTheHeader) {
 
 // The picture for the README: two frozen key columns and a frozen row, scrolled both ways to
 // the totals row, sorted by two keys.
-TEST_F(FrozenPaint, ReadmeSnapshot) {
+TEST_P(FrozenPaint, ReadmeSnapshot) {
     int g = Grid_Create(-1, 0, 0, 560, 230, 9, 60);
     Grid_SetColumnHeaderVisible(g, 1);
     Grid_SetRowHeaderVisible(g, 1);
@@ -165,7 +166,10 @@ TEST_F(FrozenPaint, ReadmeSnapshot) {
     Grid_SetActiveGrid(g, -1);
     Grid_SetCursor(g, 6, 57);
     ScrollTo(g, 4, 54);  // the last rows and the totals row under them
-    ASSERT_TRUE(HeadlessSavePng(Record(g).backingImage, TestOutputPath("frozen_sorted_grid.png")));
+    ASSERT_TRUE(HeadlessSavePng(Record(g).backingImage,
+                                TestOutputPath(AtThisRatio("frozen_sorted_grid.png"))));
 }
 
 }  // namespace
+
+INSTANTIATE_AT_BOTH_RATIOS(FrozenPaint);

@@ -23,10 +23,10 @@ constexpr int kHeader = 50;  // row header width
 constexpr int kRow = 22;     // default row height
 constexpr int kColumn = 72;  // default column width
 
-class Painter : public GridTest {
+class Painter : public RatioGridTest {
   protected:
     void SetUp() override {
-        GridTest::SetUp();
+        RatioGridTest::SetUp();
         grid = Grid_Create(-1, 0, 0, 500, 300, 5, 6);
         Grid_SetColumnHeaderVisible(grid, 1);
         Grid_SetRowHeaderVisible(grid, 1);
@@ -38,7 +38,7 @@ class Painter : public GridTest {
     int grid = 0;
 };
 
-TEST_F(Painter, PaintedBackgroundsFollowTheSelectionAndFocus) {
+TEST_P(Painter, PaintedBackgroundsFollowTheSelectionAndFocus) {
     Grid_SetCellAccess(grid, 1, 0, GRID_ACCESS_READONLY);
     Grid_SetCellAccess(grid, 2, 0, GRID_ACCESS_NONE);
     Grid_SelectRange(grid, 0, 0, 3, 0);
@@ -54,7 +54,7 @@ TEST_F(Painter, PaintedBackgroundsFollowTheSelectionAndFocus) {
     EXPECT_EQ(Pixel(CellX(4) + 30, CellY(0) + 15), 0xE0E0E0u);
 }
 
-TEST_F(Painter, HeadersOfTheSelectionAreMarked) {
+TEST_P(Painter, HeadersOfTheSelectionAreMarked) {
     Grid_SelectRange(grid, 1, 1, 2, 3);
     EXPECT_EQ(Pixel(CellX(1) + 60, 3), 0xA0FFFFu);
     EXPECT_EQ(Pixel(CellX(0) + 60, 3), 0xBBFFFFu);
@@ -63,7 +63,7 @@ TEST_F(Painter, HeadersOfTheSelectionAreMarked) {
     EXPECT_EQ(Pixel(3, 3), 0xBBFFFFu);  // corner
 }
 
-TEST_F(Painter, GridLinesOnAndOff) {
+TEST_P(Painter, GridLinesOnAndOff) {
     int right = CellX(1) - 1, bottom = CellY(1) - 1;
     EXPECT_EQ(Pixel(right, CellY(0) + 10), 0xBBBBBBu);
     EXPECT_EQ(Pixel(CellX(0) + 10, bottom), 0xBBBBBBu);
@@ -73,7 +73,7 @@ TEST_F(Painter, GridLinesOnAndOff) {
     EXPECT_NE(Pixel(kHeader - 1, 5), 0x999999u);
 }
 
-TEST_F(Painter, ColumnAndRowColours) {
+TEST_P(Painter, ColumnAndRowColours) {
     Grid_SetRowColor(grid, 1, 0xDCFFDC);
     Grid_SetColumnColor(grid, 3, 0xDCDCFF);
     Grid_SetCursor(grid, 3, 5);  // away from the cells looked at, without scrolling
@@ -82,7 +82,7 @@ TEST_F(Painter, ColumnAndRowColours) {
     EXPECT_EQ(Pixel(CellX(3) + 30, CellY(4) + 12), 0xDCDCFFu);
 }
 
-TEST_F(Painter, SigmaSortMarkerAndExpander) {
+TEST_P(Painter, SigmaSortMarkerAndExpander) {
     Grid_SetColumnType(grid, 0, GRID_TYPE_NUMBER);
     Grid_SetColumnSum(grid, 0, 1);
     Grid_SetColumnSum(grid, 1, 1);  // a text column: no totals cell
@@ -114,7 +114,7 @@ TEST_F(Painter, SigmaSortMarkerAndExpander) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixel(p + i, q), symbol) << i;
 }
 
-TEST_F(Painter, CheckBoxWithItsX) {
+TEST_P(Painter, CheckBoxWithItsX) {
     Grid_SetColumnType(grid, 0, GRID_TYPE_CHECKBOX);
     Grid_SetCellText(grid, 0, 0, "1");
     Grid_SetCellText(grid, 0, 1, "2");
@@ -130,7 +130,7 @@ TEST_F(Painter, CheckBoxWithItsX) {
     EXPECT_EQ(Pixel(bx + 5, by1 + 5), 0xFFFFFFu);  // but no X
 }
 
-TEST_F(Painter, ImageShrinksToTheCell) {
+TEST_P(Painter, ImageShrinksToTheCell) {
     int image = HostCreateImage(HOST_ANY, 100, 50);
     HostStartDrawing(image);
     HostBox(0, 0, 100, 50, 0x0000FF);
@@ -158,7 +158,7 @@ std::pair<int, int> InkColumns(int image, int x0, int x1, int y0, int y1, uint32
     return {first, last};
 }
 
-TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
+TEST_P(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
     Grid_SetColumnType(grid, 0, GRID_TYPE_NUMBER);
     Grid_SetCellText(grid, 0, 0, "12");
     Grid_SetCellText(grid, 0, 1, "123456789012");
@@ -187,7 +187,7 @@ TEST_F(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
 
 // A text cut to its cell's width may still reach past the cell's right line; the next cell is
 // drawn over that, whatever the width.
-TEST_F(Painter, TextPastItsCellIsCoveredByTheNextCell) {
+TEST_P(Painter, TextPastItsCellIsCoveredByTheNextCell) {
     Grid_SetCursor(grid, 3, 5);  // away from the cells looked at, without scrolling
     Grid_SetCellText(grid, 0, 0, "WWWWWWWWWWWWWWWWWWWWWWWW");
     for (int width = 8; width <= 40; ++width) {
@@ -247,7 +247,7 @@ TEST(FitText, KeepsTheLongestPartThatFits) {
     HostStopDrawing();
 }
 
-TEST_F(Painter, RecordsTheCursorCellAndTheLastVisible) {
+TEST_P(Painter, RecordsTheCursorCellAndTheLastVisible) {
     Grid_SetCursor(grid, 2, 3);
     GridRecord& g = Record(grid);
     EXPECT_EQ(g.cursorCellX, CellX(2));
@@ -256,7 +256,7 @@ TEST_F(Painter, RecordsTheCursorCellAndTheLastVisible) {
     EXPECT_EQ(g.lastVisibleRow, 5);
 }
 
-TEST_F(Painter, RedrawOffKeepsTheOldPicture) {
+TEST_P(Painter, RedrawOffKeepsTheOldPicture) {
     Grid_SetRedraw(grid, -1);
     Grid_SetCellColor(grid, 0x0000FF);
     EXPECT_EQ(Pixel(CellX(3) + 30, CellY(3) + 10), 0xFFFFFFu);
@@ -264,14 +264,14 @@ TEST_F(Painter, RedrawOffKeepsTheOldPicture) {
     EXPECT_EQ(Pixel(CellX(3) + 30, CellY(3) + 10), 0x0000FFu);
 }
 
-TEST_F(Painter, EmptyGridShowsOnlyTheBackColour) {
+TEST_P(Painter, EmptyGridShowsOnlyTheBackColour) {
     int empty = Grid_Create(-1, 0, 0, 200, 100, 0, 5);
     GridRecord& g = Record(empty);
     EXPECT_EQ(HeadlessPixel(g.backingImage, 10, 10), 0x999999u);
     EXPECT_EQ(HeadlessPixel(g.backingImage, g.imageWidth - 1, g.imageHeight - 1), 0x999999u);
 }
 
-TEST_F(Painter, SumsFollowTheirCells) {
+TEST_P(Painter, SumsFollowTheirCells) {
     Grid_SetColumnType(grid, 0, GRID_TYPE_FLOAT);
     Grid_SetColumnSum(grid, 0, 1);
     for (int r = 0; r < 6; ++r) Grid_SetCellText(grid, 0, r, "0.1");
@@ -287,7 +287,7 @@ TEST_F(Painter, SumsFollowTheirCells) {
     EXPECT_EQ(Grid_GetColumnSumValue(grid, 0), 0.0f);
 }
 
-TEST_F(Painter, RichGridSnapshot) {
+TEST_P(Painter, RichGridSnapshot) {
     int image = HostCreateImage(HOST_ANY, 100, 50);
     HostStartDrawing(image);
     HostBox(0, 0, 100, 50, 0x30A030);
@@ -338,15 +338,16 @@ TEST_F(Painter, RichGridSnapshot) {
     Grid_Redraw(rich);
     GridRecord& g = Record(rich);
     EXPECT_EQ(g.vScrollHidden, 0);  // 20 rows do not fit
-    ASSERT_TRUE(HeadlessSavePng(g.backingImage, TestOutputPath("rich_grid.png")));
-    ASSERT_TRUE(HeadlessSaveWindowPng(GridWindow, TestOutputPath("rich_grid_window.png")));
+    ASSERT_TRUE(HeadlessSavePng(g.backingImage, TestOutputPath(AtThisRatio("rich_grid.png"))));
+    ASSERT_TRUE(
+        HeadlessSaveWindowPng(GridWindow, TestOutputPath(AtThisRatio("rich_grid_window.png"))));
 }
 
 }  // namespace
 
 // The cached sum must equal a fresh row-order sum of the cells after any change, whether the
 // cache reads one written cell again or the whole column.
-TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
+TEST_P(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
     Grid_SetColumnType(grid, 1, GRID_TYPE_FLOAT);
     Grid_SetColumnSum(grid, 1, 1);
     for (int r = 0; r < 6; ++r) Grid_SetCellText(grid, 1, r, std::to_string(r) + ".3");
@@ -395,3 +396,5 @@ TEST_F(Painter, CachedSumsEqualAFreshSumAfterEveryChange) {
         EXPECT_EQ(CheckColumnSum(grid, 1), "");
     }
 }
+
+INSTANTIATE_AT_BOTH_RATIOS(Painter);
