@@ -120,7 +120,8 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
         RowGadgetOf(g, hit.row) == 0)
         return 0;
     RowRecord* record = RowRecordOf(g, hit.row);
-    int result = record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1);
+    int result =
+        record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1, record);
     return result;
 }
 

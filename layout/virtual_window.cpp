@@ -25,13 +25,12 @@ void RecentreWindow(GridRecord& g) {
     if (IsVirtual(g)) MoveWindowTo(g, SourceRowOf(g, g.firstVisibleRow));
 }
 
-// Rows are as tall as each other in a virtual grid, so the rows that show with the last one
-// are as many wherever the window stands.
+// The rows that show with the last one follow from the source rows' detail areas, wherever the
+// window stands.
 int64_t VirtualScrollMaximum(GridRecord& g) {
     const VirtualRows& v = *g.virtualRows;
     if (g.rowCount <= 0) return 0;
-    int above = g.rowCount - 1 - FirstRowShowing(g, g.rowCount - 1);
-    int64_t showingLast = std::max<int64_t>(v.sourceRows - 1 - above, 0);
+    int64_t showingLast = FirstSourceRowShowing(g, v.sourceRows - 1);
     int64_t maximum = std::min(showingLast + std::max(ExtraRows(g), 1), v.sourceRows - 2);
     return std::max({maximum, showingLast, v.rowBase + g.firstVisibleRow});
 }

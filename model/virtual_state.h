@@ -7,13 +7,18 @@
 // moved the view far from them): their local fields then stand clamped to the window's edge,
 // where no view shows them, and the source row they name waits here until a move of the window
 // brings it back.
+//
+// Row attributes (headers, colours, row gadgets and their detail areas) are kept by source row,
+// for the rows that have any: a window's move leaves them where they are.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "gridgadget/data_source.h"
+#include "model/row_record.h"
 
 namespace gridgadget {
 
@@ -27,6 +32,7 @@ struct VirtualRows {
     // The source rows of corners outside the window; -1 while they lie inside.
     int64_t cursorPark = -1, anchorPark = -1, originPark = -1;
     std::string scratch;  // the text of the cell read last
+    std::map<int64_t, RowRecord> rowRecords;  // by source row, only rows given an attribute
 };
 
 }  // namespace gridgadget
