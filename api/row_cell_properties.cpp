@@ -152,7 +152,7 @@ int Grid_GetRowColor(int grid, int row) {
     if (!call.IsVirtualRow()) return static_cast<int>(RowColorOf(*call.g, call.index));
     RowRecord* record = ReadRecord(call);
     return static_cast<int>(record && record->color != 0 ? record->color
-                                                          : call.g->colors[GRID_COLOR_CELL]);
+                                                         : call.g->colors[GRID_COLOR_CELL]);
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {

@@ -17,7 +17,7 @@ struct RowRecord {
     int16_t gadgetHeight = 0;
     int8_t gadgetState = 0;  // 1 expanded, -1 collapsed
     int8_t gadgetIsGrid = 0;
-    uint32_t color = 0;  // 0 = none
+    uint32_t color = 0;      // 0 = none
     int64_t sourceRow = -1;  // the source row of a virtual grid's record; -1 in a stored grid
 
     int32_t Index() const { return row; }

@@ -31,7 +31,7 @@ struct VirtualRows {
     std::vector<int64_t> filledRows;  // source rows with fetched cells, to let go of later
     // The source rows of corners outside the window; -1 while they lie inside.
     int64_t cursorPark = -1, anchorPark = -1, originPark = -1;
-    std::string scratch;  // the text of the cell read last
+    std::string scratch;                      // the text of the cell read last
     std::map<int64_t, RowRecord> rowRecords;  // by source row, only rows given an attribute
 };
 
