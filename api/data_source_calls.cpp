@@ -66,10 +66,11 @@ void DropRowRecordsFrom(GridRecord& g, int64_t first) {
 void PlaceWindowForRows(GridRecord& g) {
     VirtualRows& v = *g.virtualRows;
     int size = WantedWindowRows(g);
-    int64_t first = v.rowBase + g.firstVisibleRow;
+    int64_t first = SourceRowOf(g, g.firstVisibleRow);
     int64_t base = std::clamp<int64_t>(first - size / 2, 0, v.sourceRows - size);
     PlaceWindow(g, base, size);
     g.pressRow = -1;
+    KeepFrozenPanesInside(g);  // a source of fewer rows than were frozen
     RecomputeRuns();
     ComputeLastVisible(g);
     int most = std::max(VerticalScrollMaximum(g), 0);

@@ -32,11 +32,13 @@ int64_t VirtualScrollMaximum(GridRecord& g) {
     if (g.rowCount <= 0) return 0;
     int64_t showingLast = FirstSourceRowShowing(g, v.sourceRows - 1);
     int64_t maximum = std::min(showingLast + std::max(ExtraRows(g), 1), v.sourceRows - 2);
-    return std::max({maximum, showingLast, v.rowBase + g.firstVisibleRow});
+    return std::max({maximum, showingLast, SourceRowOf(g, g.firstVisibleRow)});
 }
 
 void ScrollToSourceRow(GridRecord& g, int64_t row) {
-    row = std::clamp<int64_t>(row, 0, VirtualScrollMaximum(g));
+    // The scrolling part starts past the frozen rows, which are the source's first.
+    int64_t most = VirtualScrollMaximum(g);
+    row = std::clamp<int64_t>(row, std::min<int64_t>(g.frozenRows, most), most);
     MoveWindowTo(g, row);
     ScrollGridTo(g, LocalRowOf(g, row), 1);
 }

@@ -17,9 +17,10 @@ bool Fetched(const VirtualRows& v, int r, int column) {
     return (v.fetched[static_cast<size_t>(r)][column >> 6] >> (column & 63)) & 1;
 }
 
-void MarkFetched(VirtualRows& v, int r, int column) {
+void MarkFetched(GridRecord& g, int r, int column) {
+    VirtualRows& v = *g.virtualRows;
     auto& mask = v.fetched[static_cast<size_t>(r)];
-    if (mask[0] == 0 && mask[1] == 0) v.filledRows.push_back(v.rowBase + r);
+    if (mask[0] == 0 && mask[1] == 0) v.filledRows.push_back(SourceRowOf(g, r));
     mask[column >> 6] |= uint64_t{1} << (column & 63);
 }
 
@@ -31,21 +32,25 @@ void EmptyRow(GridRecord& g, int r) {
     mask = {0, 0};
 }
 
-// A corner's source row from its local field, and the field and park for a new window.
-int64_t CornerSource(const VirtualRows& v, int16_t local, int64_t park) {
+// A corner's source row from its local field, and the field and park for the window as it
+// stands. A corner parked between the frozen rows and the window's rows stands on the first of
+// these, one parked below the window on its last.
+int64_t CornerSource(const GridRecord& g, int16_t local, int64_t park) {
     if (park >= 0) return park;
-    return local >= 0 ? v.rowBase + local : -1;
+    return local >= 0 ? SourceRowOf(g, local) : -1;
 }
-void PlaceCorner(int64_t source, int64_t base, int size, int16_t& local, int64_t& park) {
+void PlaceCorner(const GridRecord& g, int64_t source, int16_t& local, int64_t& park) {
     park = -1;
     if (source < 0) return;
-    int64_t at = source - base;
-    if (at >= 0 && at < size) {
+    int at = LocalRowOf(g, source);
+    if (at >= 0) {
         local = static_cast<int16_t>(at);
         return;
     }
     park = source;
-    local = static_cast<int16_t>(at < 0 ? 0 : std::max(size - 1, 0));
+    int last = std::max(g.rowCount - 1, 0);
+    bool above = source < SourceRowOf(g, std::min<int>(g.frozenRows, last));
+    local = static_cast<int16_t>(above ? std::min<int>(g.frozenRows, last) : last);
 }
 
 // What the painter keeps between frames names local rows: after a move it names others.
@@ -59,14 +64,20 @@ void ForgetFrameCaches(GridRecord& g) {
     TouchColumns(g);
 }
 
-// A window that moves past all its rows keeps them where they are, emptied and renumbered.
+// A window that moves past all its rows keeps them where they are, emptied and renumbered; the
+// frozen rows stay the source's first.
 void RenumberWindow(GridRecord& g, int64_t base) {
     VirtualRows& v = *g.virtualRows;
-    for (int r = 0; r < g.rowCount; ++r) {
+    for (int r = g.frozenRows; r < g.rowCount; ++r) {
         EmptyRow(g, r);
         g.rows[static_cast<size_t>(r)].id = VirtualRowId(base + r);
     }
-    v.filledRows.clear();
+    std::erase_if(v.filledRows, [&](int64_t row) { return row >= g.frozenRows; });
+}
+
+// The source row of local row r of a window at base.
+int64_t SourceRowAt(const GridRecord& g, int64_t base, int r) {
+    return r < g.frozenRows ? r : base + r;
 }
 
 // Rows that stay move along; the others are emptied and come in under their new number.
@@ -75,16 +86,16 @@ void ShiftWindow(GridRecord& g, int64_t base, int size) {
     std::deque<CellRow> rows;
     std::vector<std::array<uint64_t, 2>> fetched(static_cast<size_t>(size), {0, 0});
     std::vector<CellRow> spare;
-    for (int r = 0; r < g.rowCount; ++r) {
+    for (int r = g.frozenRows; r < g.rowCount; ++r) {
         int64_t source = v.rowBase + r;
-        if (source >= base && source < base + size) continue;
+        if (source >= base + g.frozenRows && source < base + size) continue;
         EmptyRow(g, r);
         spare.push_back(std::move(g.rows[static_cast<size_t>(r)]));
     }
     for (int r = 0; r < size; ++r) {
-        int64_t source = base + r;
-        int64_t old = source - v.rowBase;
-        if (old >= 0 && old < g.rowCount) {
+        int64_t source = SourceRowAt(g, base, r);
+        int old = LocalRowOf(g, source);
+        if (old >= 0) {
             rows.push_back(std::move(g.rows[static_cast<size_t>(old)]));
             fetched[static_cast<size_t>(r)] = v.fetched[static_cast<size_t>(old)];
             continue;
@@ -105,18 +116,20 @@ void ShiftWindow(GridRecord& g, int64_t base, int size) {
 }  // namespace
 
 int LocalRowOf(const GridRecord& g, int64_t sourceRow) {
-    int64_t at = sourceRow - SourceRowOf(g, 0);
-    return at >= 0 && at < g.rowCount ? static_cast<int>(at) : -1;
+    if (sourceRow >= 0 && sourceRow < g.frozenRows && sourceRow < g.rowCount)
+        return static_cast<int>(sourceRow);
+    int64_t at = sourceRow - (g.virtualRows ? g.virtualRows->rowBase : 0);
+    return at >= g.frozenRows && at >= 0 && at < g.rowCount ? static_cast<int>(at) : -1;
 }
 
 int64_t CursorSourceRow(const GridRecord& g) {
     if (!g.virtualRows) return g.cursorRow;
-    return CornerSource(*g.virtualRows, g.cursorRow, g.virtualRows->cursorPark);
+    return CornerSource(g, g.cursorRow, g.virtualRows->cursorPark);
 }
 
 int64_t AnchorSourceRow(const GridRecord& g) {
     if (!g.virtualRows) return g.anchorRow;
-    return CornerSource(*g.virtualRows, g.anchorRow, g.virtualRows->anchorPark);
+    return CornerSource(g, g.anchorRow, g.virtualRows->anchorPark);
 }
 
 void SettleCorners(GridRecord& g, int row, bool single) {
@@ -129,21 +142,20 @@ void SettleCorners(GridRecord& g, int row, bool single) {
         if (single) anchor = 0;
     }
     if (cursor < anchor) std::swap(cursor, anchor);
-    PlaceCorner(anchor, v.rowBase, g.rowCount, g.anchorRow, v.anchorPark);
-    PlaceCorner(cursor, v.rowBase, g.rowCount, g.cursorRow, v.cursorPark);
+    PlaceCorner(g, anchor, g.anchorRow, v.anchorPark);
+    PlaceCorner(g, cursor, g.cursorRow, v.cursorPark);
 }
 
 void SetCursorSourceRow(GridRecord& g, int64_t row) {
-    VirtualRows& v = *g.virtualRows;
-    PlaceCorner(row, v.rowBase, g.rowCount, g.cursorRow, v.cursorPark);
+    PlaceCorner(g, row, g.cursorRow, g.virtualRows->cursorPark);
 }
 
 void CornersAtOrigin(GridRecord& g, int originRow) {
     VirtualRows& v = *g.virtualRows;
-    int64_t origin = originRow >= 0 ? CornerSource(v, g.originRow, v.originPark) : 0;
+    int64_t origin = originRow >= 0 ? CornerSource(g, g.originRow, v.originPark) : 0;
     int64_t end = originRow >= 0 ? origin : v.sourceRows - 1;
-    PlaceCorner(origin, v.rowBase, g.rowCount, g.anchorRow, v.anchorPark);
-    PlaceCorner(end, v.rowBase, g.rowCount, g.cursorRow, v.cursorPark);
+    PlaceCorner(g, origin, g.anchorRow, v.anchorPark);
+    PlaceCorner(g, end, g.cursorRow, v.cursorPark);
 }
 
 int64_t AskRowCount(GridDataSource& source) {
@@ -177,7 +189,7 @@ bool WriteSourceCell(GridRecord& g, int column, int64_t row, std::string_view te
     int r = LocalRowOf(g, row);
     if (r >= 0) {
         g.rows[static_cast<size_t>(r)].cells[g.slotOf[column]].text.Assign(text);
-        MarkFetched(v, r, column);
+        MarkFetched(g, r, column);
     }
     return true;
 }
@@ -194,9 +206,9 @@ void FetchCell(GridRecord& g, int column, int r) {
     VirtualRows& v = *g.virtualRows;
     if (r < 0 || r >= g.rowCount || column < 0 || column >= g.columnCount) return;
     if (Fetched(v, r, column)) return;
-    const std::string& text = ReadSourceCell(g, column, v.rowBase + r);
+    const std::string& text = ReadSourceCell(g, column, SourceRowOf(g, r));
     g.rows[static_cast<size_t>(r)].cells[g.slotOf[column]].text.Assign(text);
-    MarkFetched(v, r, column);
+    MarkFetched(g, r, column);
 }
 
 void ForgetFetched(GridRecord& g, int64_t first, int64_t count) {
@@ -221,7 +233,7 @@ void LetGoOfRowsOutside(GridRecord& g, int first, int last) {
     std::vector<int64_t> kept;
     for (int64_t row : v.filledRows) {
         int r = LocalRowOf(g, row);
-        if (r >= first && r <= last)
+        if ((r >= first && r <= last) || (r >= 0 && r < g.frozenRows))
             kept.push_back(row);
         else if (r >= 0)
             EmptyRow(g, r);
@@ -238,11 +250,12 @@ int WantedWindowRows(const GridRecord& g) {
 
 void PlaceWindow(GridRecord& g, int64_t base, int size) {
     VirtualRows& v = *g.virtualRows;
-    int64_t cursor = CornerSource(v, g.cursorRow, v.cursorPark);
-    int64_t anchor = CornerSource(v, g.anchorRow, v.anchorPark);
-    int64_t origin = CornerSource(v, g.originRow, v.originPark);
-    int64_t press = g.pressRow >= 0 ? v.rowBase + g.pressRow : -1;
-    int64_t first = v.rowBase + g.firstVisibleRow;
+    GRID_ASSERT(g.frozenRows <= size || base == 0, "the frozen rows stay in the window");
+    int64_t cursor = CornerSource(g, g.cursorRow, v.cursorPark);
+    int64_t anchor = CornerSource(g, g.anchorRow, v.anchorPark);
+    int64_t origin = CornerSource(g, g.originRow, v.originPark);
+    int64_t press = g.pressRow >= 0 ? SourceRowOf(g, g.pressRow) : -1;
+    int64_t first = SourceRowOf(g, g.firstVisibleRow);
     if (size == g.rowCount && (base >= v.rowBase + size || base + size <= v.rowBase)) {
         RenumberWindow(g, base);
     } else {
@@ -251,21 +264,42 @@ void PlaceWindow(GridRecord& g, int64_t base, int size) {
     v.rowBase = base;
     g.rowCount = static_cast<int16_t>(size);
     g.cellCount = g.rowCount * g.columnCount;
-    std::erase_if(v.filledRows, [&](int64_t row) { return row < base || row >= base + size; });
-    PlaceCorner(cursor, base, size, g.cursorRow, v.cursorPark);
-    PlaceCorner(anchor, base, size, g.anchorRow, v.anchorPark);
-    PlaceCorner(origin, base, size, g.originRow, v.originPark);
-    int64_t pressAt = press - base;
-    g.pressRow = static_cast<int16_t>(press >= 0 && pressAt >= 0 && pressAt < size ? pressAt : -1);
+    std::erase_if(v.filledRows, [&](int64_t row) { return LocalRowOf(g, row) < 0; });
+    PlaceCorner(g, cursor, g.cursorRow, v.cursorPark);
+    PlaceCorner(g, anchor, g.anchorRow, v.anchorPark);
+    PlaceCorner(g, origin, g.originRow, v.originPark);
+    g.pressRow = static_cast<int16_t>(press >= 0 ? LocalRowOf(g, press) : -1);
+    int least = std::min<int>(g.frozenRows, std::max(size - 1, 0));
     g.firstVisibleRow =
-        static_cast<int16_t>(std::clamp<int64_t>(first - base, 0, std::max(size - 1, 0)));
+        static_cast<int16_t>(std::clamp<int64_t>(first - base, least, std::max(size - 1, 0)));
     g.lastVisibleRow = std::min<int16_t>(g.lastVisibleRow, g.rowCount);
+    ForgetFrameCaches(g);
+}
+
+void FreezeSourceRows(GridRecord& g, int frozen) {
+    VirtualRows& v = *g.virtualRows;
+    int64_t cursor = CursorSourceRow(g), anchor = AnchorSourceRow(g);
+    int64_t origin = CornerSource(g, g.originRow, v.originPark);
+    int64_t first = SourceRowOf(g, g.firstVisibleRow);
+    for (int r = 0; r < g.rowCount; ++r) EmptyRow(g, r);
+    v.filledRows.clear();
+    g.frozenRows = static_cast<int16_t>(std::clamp<int>(frozen, 0, g.rowCount));
+    first = std::max<int64_t>(first, g.frozenRows);
+    v.rowBase = std::clamp<int64_t>(first - g.rowCount / 2, 0, v.sourceRows - g.rowCount);
+    for (int r = 0; r < g.rowCount; ++r)
+        g.rows[static_cast<size_t>(r)].id = VirtualRowId(SourceRowAt(g, v.rowBase, r));
+    PlaceCorner(g, cursor, g.cursorRow, v.cursorPark);
+    PlaceCorner(g, anchor, g.anchorRow, v.anchorPark);
+    PlaceCorner(g, origin, g.originRow, v.originPark);
+    g.pressRow = -1;
+    g.firstVisibleRow = static_cast<int16_t>(std::max(LocalRowOf(g, first), 0));
     ForgetFrameCaches(g);
 }
 
 bool HoldInWindow(GridRecord& g, int64_t sourceRow) {
     VirtualRows& v = *g.virtualRows;
     int size = WantedWindowRows(g);
+    if (sourceRow < g.frozenRows && size == g.rowCount) return false;  // frozen rows stay
     int64_t margin = size / kWindowMarginShare;
     int64_t end = v.rowBase + size;
     bool held = size == g.rowCount && sourceRow >= v.rowBase && sourceRow < end &&

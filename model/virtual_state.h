@@ -1,5 +1,6 @@
 // What a virtual grid keeps beside its record: its source, and the window of local rows it holds
-// onto the source's rows. Local row r is source row rowBase + r; the window's rows hold cells as
+// onto the source's rows. Local row r is source row rowBase + r, except the frozen rows, which
+// are the source's first wherever the rest of the window stands; the window's rows hold cells as
 // a stored grid's do, but a cell's text is only what the source gave the last time it was asked
 // (fetched), so memory follows the window, never the source's row count.
 //
@@ -25,7 +26,7 @@ namespace gridgadget {
 struct VirtualRows {
     GridDataSource* source = nullptr;
     int64_t sourceRows = 0;  // what RowCount() answered last
-    int64_t rowBase = 0;     // the source row of local row 0
+    int64_t rowBase = 0;     // local row r past the frozen rows is source row rowBase + r
     // Which columns of each local row were fetched since the row entered the window, by column.
     std::vector<std::array<uint64_t, 2>> fetched;
     std::vector<int64_t> filledRows;  // source rows with fetched cells, to let go of later

@@ -1,0 +1,101 @@
+// Frozen rows of a virtual grid: the source's first rows stay on top wherever the view stands,
+// drawn from their own cells, and keys, clicks and the bar cross between them and the rows far
+// below as in a stored grid.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "interact/key_moves.h"
+#include "interact/shortcuts.h"
+#include "support/virtual_fixture.h"
+
+namespace gridgadget {
+namespace {
+
+constexpr int64_t kRows = 1000000000;
+constexpr int kFrozen = 2;
+constexpr int64_t kMiddle = 500000000;
+
+class VirtualFrozen : public VirtualGrid {
+  protected:
+    void SetUp() override {
+        VirtualGrid::SetUp();
+        Open(kRows);
+        Grid_SetFrozenRows(grid, kFrozen);
+    }
+    // The source row drawn at view row k (0 the top one), as the hit test finds it.
+    int RowShownAt(int k) { return Grid_RowAt(grid, X(1), Y(k)); }
+};
+
+TEST_F(VirtualFrozen, TheSourcesFirstRowsStayOnTopFarDown) {
+    EXPECT_EQ(Grid_GetFrozenRows(grid), kFrozen);
+    source->ResetCounts();
+    Bar(kMiddle);
+    EXPECT_EQ(FirstShown(), kMiddle);
+    EXPECT_EQ(RowShownAt(0), 0);
+    EXPECT_EQ(RowShownAt(1), 1);
+    EXPECT_EQ(RowShownAt(2), kMiddle);
+    GridRecord& g = Record(grid);
+    EXPECT_EQ(g.CellIn(3, 1).text.View(), CountingSource::Computed(3, 1));
+    EXPECT_EQ(g.CellIn(3, g.firstVisibleRow).text.View(), CountingSource::Computed(3, kMiddle));
+    for (auto [column, row] : source->asked)
+        EXPECT_TRUE(row < kFrozen || (row >= kMiddle && row <= LastShown())) << row;
+    Bar(0);
+    EXPECT_EQ(FirstShown(), kFrozen) << "the bar starts past the frozen rows";
+    Bar(INT_MAX);
+    EXPECT_EQ(LastShown(), kRows - 1);
+    EXPECT_EQ(RowShownAt(0), 0);
+}
+
+// Each step starts with the view at kMiddle and the cursor clicked onto a view row.
+TEST_F(VirtualFrozen, KeysCrossBetweenTheFrozenRowsAndTheRowsFarBelow) {
+    struct Case {
+        const char* name;
+        int clicked;  // view row
+        int menu;
+        int64_t cursor, first;  // after the key: the cursor and the first row shown past the frozen
+    };
+    constexpr int64_t kAPageBelow = -2;  // the cursor a page below the clicked row
+    const Case cases[] = {
+        {"down out of the frozen rows", 1, GRID_MENU_DOWN, kFrozen, kFrozen},
+        {"up into the rows above the view", 2, GRID_MENU_UP, kMiddle - 1, kMiddle - 1},
+        {"within the frozen rows", 1, GRID_MENU_UP, 0, kMiddle},
+        {"a page down out of the frozen rows", 1, GRID_MENU_PAGE_DOWN, kAPageBelow, -1},
+        {"to the end", 0, GRID_MENU_CTRL_END, kRows - 1, -1},
+        {"to the start", 3, GRID_MENU_CTRL_HOME, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar(kMiddle);
+        Click(Record(grid).imageView, X(1), Y(c.clicked));
+        ASSERT_EQ(Grid_GetCursorRow64(grid), RowShownAt(c.clicked));
+        ASSERT_EQ(FirstShown(), kMiddle) << "a click keeps the view";
+        int64_t cursor =
+            c.cursor == kAPageBelow ? c.clicked + FullyVisibleRows(Record(grid)) : c.cursor;
+        Menu(c.menu);
+        EXPECT_EQ(Grid_GetCursorRow64(grid), cursor);
+        EXPECT_GE(LastShown(), Grid_GetCursorRow64(grid));
+        if (c.first >= 0) {
+            EXPECT_EQ(FirstShown(), c.first);
+        }
+        EXPECT_EQ(RowShownAt(0), 0);
+    }
+}
+
+// A source that shrinks below the frozen count leaves as many frozen rows as it has.
+TEST_F(VirtualFrozen, ASourceOfFewerRowsFreezesWhatItHas) {
+    Bar(kMiddle);
+    source->SetRows(1);
+    Grid_DataChanged(grid, -1, -1);
+    EXPECT_EQ(Grid_GetFrozenRows(grid), 1);
+    source->SetRows(kRows);
+    Grid_DataChanged(grid, -1, -1);
+    Bar(kMiddle);
+    EXPECT_EQ(RowShownAt(0), 0);
+    EXPECT_EQ(RowShownAt(1), kMiddle);
+    Grid_SetFrozenRows(grid, 0);
+    EXPECT_EQ(RowShownAt(0), kMiddle);
+}
+
+}  // namespace
+}  // namespace gridgadget
