@@ -4,9 +4,11 @@
 //                   -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      MarkViewResized
 // CollapseOpenRowGadget -> CollapseGadgetsInside -> leave the child grid -> hide
-// PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row.
+// PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row; the
+//                       gadgets placed before and not drawn now are hidden.
 #include "interact/row_gadgets.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gridgadget/grid_constants.h"
@@ -222,10 +224,21 @@ void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int
 }
 
 void PlaceDetailGadgets(GridRecord& g) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return;  // no detail areas are drawn
-    for (const RowSpan& span : LayOutGrid(g).rows)
-        if (span.detail > 0)
-            PlaceRowGadget(g, 0, span.y + span.height, span.detail, 1, RowGadgetOf(g, span.row));
+    std::vector<int32_t> placed;
+    if (g.rowGadgetMode == 1 && g.rowHeaderVisible == 1) {  // else no detail areas are drawn
+        for (const RowSpan& span : LayOutGrid(g).rows) {
+            if (span.detail <= 0) continue;
+            int32_t gadget = RowGadgetOf(g, span.row);
+            PlaceRowGadget(g, 0, span.y + span.height, span.detail, 1, gadget);
+            placed.push_back(gadget);
+        }
+    }
+    // A detail area the view scrolled away from takes its gadget out of sight with it; the row
+    // stays expanded and shows it again once drawn.
+    for (int32_t gadget : g.shownDetailGadgets)
+        if (std::find(placed.begin(), placed.end(), gadget) == placed.end() && HostIsGadget(gadget))
+            HostHide(gadget, true);
+    g.shownDetailGadgets.swap(placed);
 }
 
 }  // namespace gridgadget

@@ -85,6 +85,18 @@ TEST_P(DetailFarDown, HitsBelowAnOpenDetailAreaFindTheirRows) {
     EXPECT_EQ(Grid_GetCursorRow64(grid), row + 1);
 }
 
+// The child grid goes out of sight with its row when the view leaves it, and comes back with it.
+TEST_P(DetailFarDown, TheChildGridLeavesTheViewWithItsRow) {
+    int64_t row = std::min(GetParam(), kRows - 2);
+    ASSERT_EQ(ExpandAt(row), GRID_EVENT_ROW_EXPANDED);
+    int64_t away = row > kRows / 2 ? row - 5000 : row + 5000;
+    Bar(away);
+    EXPECT_TRUE(ChildGadget().hidden);
+    Bar(row);
+    EXPECT_FALSE(ChildGadget().hidden);
+    EXPECT_EQ(ChildGadget().y, RowTop(static_cast<int>(row - FirstShown()) + 1) + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, DetailFarDown,
                          testing::Values(int64_t{3}, int64_t{100000000}, kRows - 5, kRows - 1));
 
