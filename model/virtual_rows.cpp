@@ -283,7 +283,9 @@ void FreezeSourceRows(GridRecord& g, int frozen) {
     int64_t first = SourceRowOf(g, g.firstVisibleRow);
     for (int r = 0; r < g.rowCount; ++r) EmptyRow(g, r);
     v.filledRows.clear();
-    g.frozenRows = static_cast<int16_t>(std::clamp<int>(frozen, 0, g.rowCount));
+    // Every window holds kWindowRows rows at least, or all the source's.
+    g.frozenRows =
+        static_cast<int16_t>(std::clamp<int>(frozen, 0, std::min<int>(g.rowCount, kWindowRows)));
     first = std::max<int64_t>(first, g.frozenRows);
     v.rowBase = std::clamp<int64_t>(first - g.rowCount / 2, 0, v.sourceRows - g.rowCount);
     for (int r = 0; r < g.rowCount; ++r)

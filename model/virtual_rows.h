@@ -83,7 +83,7 @@ int WantedWindowRows(const GridRecord& g);
 // every local row index of the grid shifts by the same amount (corners outside are parked),
 // and the view is clamped inside. No fetch, no repaint.
 void PlaceWindow(GridRecord& g, int64_t base, int size);
-// Makes the source's first `frozen` rows (at most the window's) the window's first rows, which
+// Makes the source's first `frozen` rows (at most kWindowRows) the window's first rows, which
 // stay whatever part of the source the rest of the window holds: local row r is then source row
 // r below the count and rowBase + r from it on. The window's cells are emptied; corners and the
 // view keep their source rows.

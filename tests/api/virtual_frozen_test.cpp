@@ -97,5 +97,19 @@ TEST_F(VirtualFrozen, ASourceOfFewerRowsFreezesWhatItHas) {
     EXPECT_EQ(RowShownAt(0), kMiddle);
 }
 
+// A freeze takes no more rows than the smallest window holds, so that a view made smaller, and
+// its window with it, keeps every frozen row.
+TEST_F(VirtualFrozen, AFreezeFitsTheSmallestWindow) {
+    Grid_Resize(grid, kLeft, kTop, 700, 30000, 0);
+    ASSERT_GT(Record(grid).rowCount, kWindowRows);
+    Grid_SetFrozenRows(grid, kWindowRows + 100);
+    EXPECT_EQ(Grid_GetFrozenRows(grid), kWindowRows);
+    Grid_Resize(grid, kLeft, kTop, 700, 300, 0);
+    Bar(kMiddle);
+    EXPECT_EQ(Record(grid).rowCount, kWindowRows);
+    EXPECT_EQ(Grid_GetFrozenRows(grid), kWindowRows);
+    EXPECT_EQ(RowShownAt(0), 0);
+}
+
 }  // namespace
 }  // namespace gridgadget
