@@ -82,6 +82,43 @@ TEST_F(VirtualFrozen, KeysCrossBetweenTheFrozenRowsAndTheRowsFarBelow) {
     }
 }
 
+// Steps and jumps that move the window by a few rows, by half of it and past all of it leave the
+// frozen rows with their own cells, and every row in view with its source row's.
+TEST_F(VirtualFrozen, MovesOfTheWindowKeepTheFrozenRowsCells) {
+    constexpr int kMargin = kWindowRows / kWindowMarginShare;
+    struct Move {
+        const char* name;
+        int menu;  // 0: the bar to barRow
+        int presses;
+        int64_t barRow;
+    };
+    const Move moves[] = {
+        {"Down across the bottom margin", GRID_MENU_DOWN, 40, 0},
+        {"Up across the top margin", GRID_MENU_UP, 40, 0},
+        {"the bar half a window on", 0, 0, kMiddle + kWindowRows / 2},
+        {"the bar past the window", 0, 0, kMiddle + 3 * kWindowRows},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        Bar(kMiddle);
+        Grid_SetCursor64(grid, 0, kMiddle);
+        GridRecord& g = Record(grid);
+        int64_t base = g.virtualRows->rowBase;
+        if (move.menu == GRID_MENU_DOWN)
+            Grid_SetCursor64(grid, 0, base + kWindowRows - kMargin - 15);
+        if (move.menu == GRID_MENU_UP) Grid_SetCursor64(grid, 0, base + kMargin + 15);
+        ASSERT_EQ(g.virtualRows->rowBase, base);
+        for (int k = 0; k < move.presses; ++k) Menu(move.menu);
+        if (move.menu == 0) Bar(move.barRow);
+        EXPECT_NE(g.virtualRows->rowBase, base) << "the window stayed";
+        for (int r = 0; r < kFrozen; ++r)
+            EXPECT_EQ(g.CellIn(2, r).text.View(), CountingSource::Computed(2, r));
+        for (int r = g.firstVisibleRow; r <= g.lastVisibleRow; ++r)
+            EXPECT_EQ(g.CellIn(2, r).text.View(), CountingSource::Computed(2, SourceRowOf(g, r)));
+        EXPECT_EQ(CheckVirtualWindow(), "");
+    }
+}
+
 // A source that shrinks below the frozen count leaves as many frozen rows as it has.
 TEST_F(VirtualFrozen, ASourceOfFewerRowsFreezesWhatItHas) {
     Bar(kMiddle);
