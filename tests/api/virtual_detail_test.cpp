@@ -126,6 +126,9 @@ TEST_F(VirtualDetail, TheEndMakesRoomForADetailAreaOpenNearIt) {
         for (int k = 0; k < 8; ++k) Menu(GRID_MENU_PAGE_DOWN);
         EXPECT_EQ(Grid_GetCursorRow64(grid), last);
         EXPECT_TRUE(ShowsRowWhole(LayOutGrid(g), g, g.cursorRow));
+        Menu(GRID_MENU_PAGE_UP);
+        EXPECT_LT(Grid_GetCursorRow64(grid), last);
+        EXPECT_TRUE(ShowsRowWhole(LayOutGrid(g), g, g.cursorRow));
         Grid_SetRowGadget(grid, static_cast<int>(open), 0, 0, 0);
     }
 }
