@@ -169,7 +169,11 @@ class CoreGridReader final : public HostGridReader {
     std::string RowHeader(int32_t grid, int row) const override {
         ReadingGrid g(grid);
         if (!g || row < 0 || row >= ReaderRowCount(*g)) return "";
-        if (IsVirtual(*g)) return std::to_string(int64_t{row} + 1);
+        if (IsVirtual(*g)) {
+            const RowRecord* record = SourceRowRecord(*g, row);
+            return record && !record->header.empty() ? record->header
+                                                     : std::to_string(int64_t{row} + 1);
+        }
         std::string number;
         return std::string(RowHeaderView(*g, row, number));
     }
@@ -227,8 +231,9 @@ class CoreGridReader final : public HostGridReader {
     }
     int32_t ExpandedDetailGadget(int32_t grid, int row) const override {
         ReadingGrid g(grid);
-        if (!g || IsVirtual(*g) || row < 0 || row >= g->rowCount || DetailHeightOf(*g, row) == 0)
-            return 0;
+        if (!g || row < 0 || row >= ReaderRowCount(*g)) return 0;
+        row = LocalReaderRow(*g, row);  // a virtual grid lays out only the window's rows
+        if (row < 0 || DetailHeightOf(*g, row) == 0) return 0;
         return RowGadgetOf(*g, row);
     }
 };

@@ -2,12 +2,14 @@
 // Each call opens ApplyChangesAtExit (api/public_entry.h): on return, what it marked stale is
 // fitted and painted once.
 //   Grid_SetDataSource -> (the old window goes) Grid_ClearRows -> (source: PlaceWindow at row 0)
-//   Grid_DataChanged -> ForgetFetched | (row count: corners clamped, PlaceWindow)
+//   Grid_DataChanged -> ForgetFetched | (row count: row attributes past the end dropped, corners
+//                       clamped, PlaceWindow)
 #include <algorithm>
 
 #include "api/lookup.h"
 #include "api/public_entry.h"
 #include "gridgadget/grid.h"
+#include "gridgadget/host.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
 #include "layout/frozen_panes.h"
@@ -50,13 +52,27 @@ void KeepCornersInside(GridRecord& g) {
     }
 }
 
+// The attributes of source rows from first on go: an open detail area among them closes, its
+// gadget hidden, and a child grid in it hands the keyboard back at the apply point.
+void DropRowRecordsFrom(GridRecord& g, int64_t first) {
+    auto& records = g.virtualRows->rowRecords;
+    for (auto it = records.lower_bound(first); it != records.end(); it = records.erase(it)) {
+        const RowRecord& record = it->second;
+        if (record.gadget != 0 && record.gadgetState == 1 && HostIsGadget(record.gadget))
+            HostHide(record.gadget, true);
+    }
+    Model().linksStale = true;
+    MarkViewResized(g);
+}
+
 void PlaceWindowForRows(GridRecord& g) {
     VirtualRows& v = *g.virtualRows;
     int size = WantedWindowRows(g);
-    int64_t first = v.rowBase + g.firstVisibleRow;
+    int64_t first = SourceRowOf(g, g.firstVisibleRow);
     int64_t base = std::clamp<int64_t>(first - size / 2, 0, v.sourceRows - size);
     PlaceWindow(g, base, size);
     g.pressRow = -1;
+    KeepFrozenPanesInside(g);  // a source of fewer rows than were frozen
     RecomputeRuns();
     ComputeLastVisible(g);
     int most = std::max(VerticalScrollMaximum(g), 0);
@@ -71,6 +87,7 @@ int Grid_SetDataSource(int grid, GridDataSource* source) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
     if (g->editing > 0) EditCursorCell(*g, -1);
+    if (g->virtualRows) DropRowRecordsFrom(*g, 0);
     g->virtualRows.reset();
     Grid_ClearRows(grid);
     g->frozenRows = 0;
@@ -103,6 +120,8 @@ int Grid_DataChanged(int grid, int64_t firstRow, int64_t rowCount) {
     ClearUndoHistory(*g);
     ForgetFetched(*g, 0, -1);
     g->virtualRows->sourceRows = AskRowCount(*g->virtualRows->source);
+    // Row attributes stay on their source rows; those of rows past the new end go.
+    DropRowRecordsFrom(*g, g->virtualRows->sourceRows);
     KeepCornersInside(*g);
     PlaceWindowForRows(*g);
     MarkPictureStale(*g);

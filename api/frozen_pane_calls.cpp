@@ -10,6 +10,7 @@
 #include "gridgadget/grid.h"
 #include "layout/frozen_panes.h"
 #include "layout/view_position.h"
+#include "model/virtual_rows.h"
 
 using namespace gridgadget;
 
@@ -38,10 +39,10 @@ int Grid_GetFrozenColumns(int grid) {
 }
 int Grid_SetFrozenRows(int grid, int n) {
     ApplyChangesAtExit apply;
-    // A virtual grid's window moves over its rows: no local row stays the source's first.
+    // A virtual grid's window keeps the source's first rows as its own first rows.
     GridRecord* g = LookUpLiveGrid(grid);
-    if (g && g->virtualRows) return 0;
-    return SetFrozen(grid, &GridRecord::frozenRows, n);
+    if (g && g->virtualRows) FreezeSourceRows(*g, std::clamp(n, 0, 32767));
+    return SetFrozen(grid, &GridRecord::frozenRows, g && g->virtualRows ? g->frozenRows : n);
 }
 int Grid_GetFrozenRows(int grid) {
     ApplyChangesAtExit apply;

@@ -13,6 +13,7 @@
 #include "gridgadget/host.h"
 #include "interact/shortcuts.h"
 #include "layout/view_position.h"
+#include "model/attribute_store.h"
 #include "model/grid_registry.h"
 
 using namespace gridgadget;
@@ -23,7 +24,7 @@ namespace {
 // again without the area.
 void DetachFromHolders(int32_t number) {
     std::vector<int32_t> holders;
-    Model().rows.ForEach([&](RowRecord& r) {
+    ForEachRowRecord([&](RowRecord& r) {
         if (r.gadget != number || r.grid == number) return;
         r.gadget = 0;
         r.gadgetIsGrid = 0;
@@ -37,7 +38,7 @@ void DetachFromHolders(int32_t number) {
 
 // Grids held by this grid's rows become ordinary grids again, which a click can activate.
 void ReleaseHeldGrids(int32_t number) {
-    Model().rows.ForEach([&](RowRecord& r) {
+    ForEachRowRecord([&](RowRecord& r) {
         if (r.grid != number || r.gadgetIsGrid != 1) return;
         GridRecord* held = LiveGridOf(r.gadget);
         if (!held) return;
@@ -56,7 +57,7 @@ void ReleaseGadgets(GridRecord& g) {
 // An expanded row gadget that is not a grid takes the arrow keys from the grids.
 bool HasOpenDetailGadget(int32_t number) {
     bool open = false;
-    Model().rows.ForEach([&](const RowRecord& r) {
+    ForEachRowRecord([&](const RowRecord& r) {
         if (r.grid == number && r.gadget != 0 && r.gadgetIsGrid != 1 && r.gadgetState == 1)
             open = true;
     });

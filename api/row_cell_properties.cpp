@@ -22,12 +22,36 @@ using namespace gridgadget;
 
 namespace {
 
-// A virtual grid keeps no row attributes: its rows are the source's, and its rows are as tall
-// as each other.
-GridRecord* RowTarget(int grid, int row, int16_t& index) {
+// The grid and row a row call names: a stored grid's row index, or a virtual grid's source row
+// (any row the source has), whose attributes are kept by source row wherever the window stands.
+struct RowCall {
+    GridRecord* g = nullptr;
+    int16_t index = -1;   // a stored grid's row
+    int64_t source = -1;  // a virtual grid's row
+    bool IsVirtualRow() const { return source >= 0; }
+};
+
+RowCall RowTarget(int grid, int row) {
+    RowCall call;
     GridRecord* g = LookUpLiveGrid(grid);
-    index = RowIndex(row);
-    return g && !IsVirtual(*g) && RowInside(*g, index) ? g : nullptr;
+    if (!g) return call;
+    if (IsVirtual(*g)) {
+        if (row >= 0 && row < g->virtualRows->sourceRows) call = {g, -1, row};
+        return call;
+    }
+    call.index = RowIndex(row);
+    if (RowInside(*g, call.index)) call.g = g;
+    return call;
+}
+
+// The call's row record: nullptr when the row has none.
+RowRecord* ReadRecord(const RowCall& call) {
+    return call.IsVirtualRow() ? SourceRowRecord(*call.g, call.source)
+                               : RowRecordOf(*call.g, call.index);
+}
+RowRecord& WriteRecord(const RowCall& call) {
+    return call.IsVirtualRow() ? EnsureSourceRowRecord(*call.g, call.source)
+                               : EnsureRowRecord(*call.g, call.index);
 }
 
 // A virtual grid's cell is named by its source row, which the cursor calls bring into the
@@ -57,11 +81,10 @@ std::string SourceCellText(GridRecord& g, int column, int row) {
 
 template <class Write>
 int SetRowField(int grid, int row, Write write) {
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    if (!g) return 0;
-    write(EnsureRowRecord(*g, r));
-    MarkPictureStale(*g);
+    RowCall call = RowTarget(grid, row);
+    if (!call.g) return 0;
+    write(WriteRecord(call));
+    MarkPictureStale(*call.g);
     return 0;
 }
 
@@ -70,7 +93,7 @@ int SetRowField(int grid, int row, Write write) {
 // grid is visited once.
 bool WouldContainItself(int32_t grid, int32_t gadget) {
     std::unordered_multimap<int32_t, int32_t> holdersOf;  // held grid -> grids whose rows hold it
-    Model().rows.ForEach([&](const RowRecord& r) {
+    ForEachRowRecord([&](const RowRecord& r) {
         if (r.gadget != 0 && r.gadgetIsGrid == 1) holdersOf.emplace(r.gadget, r.grid);
     });
     std::unordered_set<int32_t> seen{grid};
@@ -94,26 +117,28 @@ int Grid_SetRowHeader(int grid, int row, const std::string& text) {
 }
 std::string Grid_GetRowHeader(int grid, int row) {
     ApplyChangesAtExit apply;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    return g ? RowHeaderOf(*g, r) : "";
+    RowCall call = RowTarget(grid, row);
+    if (!call.g) return "";
+    if (!call.IsVirtualRow()) return RowHeaderOf(*call.g, call.index);
+    RowRecord* record = ReadRecord(call);
+    return record && !record->header.empty() ? record->header : std::to_string(call.source + 1);
 }
 
+// A virtual grid's rows are all of the default height: a height is refused.
 int Grid_SetRowHeight(int grid, int row, int height) {
     ApplyChangesAtExit apply;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    if (!g) return 0;
-    EnsureRowRecord(*g, r).height = static_cast<int8_t>(height);
-    MarkPictureStale(*g);
-    MarkViewStale(*g);  // the rows' heights decide the vertical bar
+    RowCall call = RowTarget(grid, row);
+    if (!call.g || call.IsVirtualRow()) return 0;
+    EnsureRowRecord(*call.g, call.index).height = static_cast<int8_t>(height);
+    MarkPictureStale(*call.g);
+    MarkViewStale(*call.g);  // the rows' heights decide the vertical bar
     return 0;
 }
 int Grid_GetRowHeight(int grid, int row) {
     ApplyChangesAtExit apply;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    return g ? RowHeightOf(*g, r) : 0;
+    RowCall call = RowTarget(grid, row);
+    if (!call.g) return 0;
+    return call.IsVirtualRow() ? call.g->defaultRowHeight : RowHeightOf(*call.g, call.index);
 }
 
 int Grid_SetRowColor(int grid, int row, int color) {
@@ -122,18 +147,21 @@ int Grid_SetRowColor(int grid, int row, int color) {
 }
 int Grid_GetRowColor(int grid, int row) {
     ApplyChangesAtExit apply;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    return g ? static_cast<int>(RowColorOf(*g, r)) : 0;
+    RowCall call = RowTarget(grid, row);
+    if (!call.g) return 0;
+    if (!call.IsVirtualRow()) return static_cast<int>(RowColorOf(*call.g, call.index));
+    RowRecord* record = ReadRecord(call);
+    return static_cast<int>(record && record->color != 0 ? record->color
+                                                         : call.g->colors[GRID_COLOR_CELL]);
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     ApplyChangesAtExit apply;
     if (gadget != 0 && !HostIsGadget(gadget)) return 0;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
+    RowCall call = RowTarget(grid, row);
+    GridRecord* g = call.g;
     if (!g || (gadget != 0 && WouldContainItself(g->gadget, gadget))) return 0;
-    RowRecord& record = EnsureRowRecord(*g, r);
+    RowRecord& record = WriteRecord(call);
     record.gadget = gadget;
     record.gadgetIsGrid = static_cast<int8_t>(isGrid);
     if (gadget > 0) {
@@ -152,9 +180,9 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
 }
 int Grid_GetRowGadget(int grid, int row) {
     ApplyChangesAtExit apply;
-    int16_t r;
-    GridRecord* g = RowTarget(grid, row, r);
-    return g ? RowGadgetOf(*g, r) : 0;
+    RowCall call = RowTarget(grid, row);
+    RowRecord* record = call.g ? ReadRecord(call) : nullptr;
+    return record ? record->gadget : 0;
 }
 
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {

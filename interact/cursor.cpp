@@ -3,7 +3,7 @@
 //               | row-header toggle | SetCursorCell -> (press: remember whether it scrolled)
 //               | (a release: SpanFromOrigin)
 // EndDoubleClick -> HitTest (the release after a double click changes nothing)
-// MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCellByKey
+// MoveCursorByKey -> (skip hidden columns, no-access cells) -> SetCursorCellByStep
 // SetCursorCell, SetCursorCellByKey -> PlaceCursor -> CollapseOpenRowGadget, EditCursorCell(-1),
 //               scroll into view -> (scrolled: MarkViewMoved) MarkPictureStale(g)
 #include "interact/cursor.h"
@@ -21,6 +21,7 @@
 #include "layout/frozen_panes.h"
 #include "layout/grid_hits.h"
 #include "layout/view_position.h"
+#include "layout/virtual_window.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
 #include "model/cell_store.h"
@@ -120,7 +121,8 @@ int ToggleRowGadgetAt(GridRecord& g, const GridHit& hit, int mx) {
         RowGadgetOf(g, hit.row) == 0)
         return 0;
     RowRecord* record = RowRecordOf(g, hit.row);
-    int result = record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1);
+    int result =
+        record->gadgetState == -1 ? ExpandRowGadget(g, -1) : CollapseRowGadget(g, -1, 1, record);
     return result;
 }
 
@@ -167,8 +169,32 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row) {
     PlaceCursor(g, mode, column, row, false);
 }
 
+namespace {
+
+// A key move across a virtual grid's frozen rows lands on the source row it would in a stored
+// grid: the window's other rows may start far below the frozen ones. Moving down out of them
+// reaches the rows right below them; moving up into them from rows far below reaches the rows
+// right above where it started. The local row of that source row, for a step from local row from.
+int KeyStepRow(GridRecord& g, int from, int row) {
+    int frozen = g.frozenRows;
+    if (!IsVirtual(g) || frozen <= 0 || from < 0 || row < 0) return row;
+    bool down = from < frozen && row >= frozen, up = from >= frozen && row < frozen;
+    if (!down && !up) return row;
+    int64_t target = down ? row : SourceRowOf(g, from) - (from - row);
+    if (target < frozen) return static_cast<int>(target);
+    MoveWindowTo(g, target);
+    return LocalRowOf(g, target);
+}
+
+}  // namespace
+
 void SetCursorCellByKey(GridRecord& g, int mode, int column, int row) {
     PlaceCursor(g, mode, column, row, true);
+}
+
+void SetCursorCellByStep(GridRecord& g, int mode, int column, int row) {
+    int from = mode == 2 ? g.cursorRow : g.anchorRow;
+    PlaceCursor(g, mode, column, KeyStepRow(g, from, row), true);
 }
 
 GridHit ClickHit(GridRecord& g, const GridLayout& layout, int mx, int my) {
@@ -193,7 +219,7 @@ void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy) {
             row += dy;
         }
     }
-    if (Inside(g, column, row)) SetCursorCellByKey(g, mode, column, row);
+    if (Inside(g, column, row)) SetCursorCellByStep(g, mode, column, row);
 }
 
 int SelectByMouse(GridRecord& g, int kind, int mx, int my) {

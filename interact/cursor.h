@@ -16,6 +16,10 @@ void SetCursorCell(GridRecord& g, int mode, int column, int row);
 // The same for a key's target, which scrolls into view even where the cursor already is (the
 // view may have been scrolled away from it).
 void SetCursorCellByKey(GridRecord& g, int mode, int column, int row);
+// The same for a step from the cursor (mode 2) or the anchor (mode 0) to a row near it: a step
+// between a virtual grid's frozen rows and the rows of its window lands on the source row next
+// to where it started.
+void SetCursorCellByStep(GridRecord& g, int mode, int column, int row);
 void MoveCursorByKey(GridRecord& g, int mode, int dx, int dy);
 // The selection spans from its origin (the cell the last single selection started from) to
 // (column, row); a whole-line origin keeps whole lines. scroll: SetCursorCell brings the cell

@@ -1,6 +1,6 @@
-// MoveToRowEdge, MoveToGridEdge, MoveByTab -> (first reachable cell in the walk)
-//                                          -> SetCursorCellByKey
-// MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCellByKey
+// MoveToRowEdge, MoveToGridEdge -> (first reachable cell in the walk) -> SetCursorCellByKey
+// MoveByTab -> (first reachable cell in the walk) -> SetCursorCellByStep
+// MoveByPage -> FullyVisibleRows -> first visible row moved by a page -> SetCursorCellByStep
 //            -> MarkViewMoved
 #include "interact/key_moves.h"
 
@@ -97,7 +97,7 @@ void MoveByPage(GridRecord& g, int mode, int direction) {
         g.firstVisibleRow = static_cast<int16_t>(first);
         ComputeLastVisible(g);
     }
-    SetCursorCellByKey(g, mode, c, row);
+    SetCursorCellByStep(g, mode, c, row);
     if (scrolled) MarkViewMoved(g);
 }
 
@@ -110,7 +110,7 @@ void MoveByTab(GridRecord& g, bool backward) {
         r += step;
     }
     if (ReachableCell(g, c, r, backward))
-        SetCursorCellByKey(g, 0, c, r);
+        SetCursorCellByStep(g, 0, c, r);
     else
         SetCursorCellByKey(g, 0, g.cursorColumn, g.cursorRow);  // the last cell: Tab stays
 }

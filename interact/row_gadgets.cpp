@@ -4,9 +4,11 @@
 //                   -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      MarkViewResized
 // CollapseOpenRowGadget -> CollapseGadgetsInside -> leave the child grid -> hide
-// PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row.
+// PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row; the
+//                       gadgets placed before and not drawn now are hidden.
 #include "interact/row_gadgets.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gridgadget/grid_constants.h"
@@ -18,6 +20,7 @@
 #include "model/event_cell.h"
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 #include "render/painter.h"
 
 namespace gridgadget {
@@ -25,12 +28,22 @@ namespace gridgadget {
 namespace {
 
 // The anchor row's record when row gadgets are shown and that row exists and has one (the
-// records of cleared rows stay behind for the rows that come next).
+// records of cleared rows stay behind for the rows that come next). A virtual grid's anchor is
+// its source row, wherever the window stands.
 RowRecord* AnchorRowGadget(GridRecord& g) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || !RowInside(g, g.anchorRow))
-        return nullptr;
-    if (RowGadgetOf(g, g.anchorRow) == 0) return nullptr;
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return nullptr;
+    if (IsVirtual(g)) {
+        int64_t anchor = AnchorSourceRow(g);
+        RowRecord* record = anchor >= 0 ? SourceRowRecord(g, anchor) : nullptr;
+        return record && record->gadget != 0 && RowOfRecordExists(g, *record) ? record : nullptr;
+    }
+    if (!RowInside(g, g.anchorRow) || RowGadgetOf(g, g.anchorRow) == 0) return nullptr;
     return RowRecordOf(g, g.anchorRow);
+}
+
+// The anchor row as the event cell names it: a virtual grid's source row.
+int AnchorEventRow(const GridRecord& g) {
+    return IntRow(AnchorSourceRow(g));
 }
 
 GridRecord* GridOfGadget(int32_t gadget) {
@@ -53,9 +66,9 @@ void LeaveChildGrid(GridRecord& child, int redraw) {
 // Whether the parent has an existing, expanded row whose gadget is this child grid.
 bool ParentShows(const GridRecord& parent, const GridRecord& child) {
     bool shown = false;
-    Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.grid == parent.gadget && r.row < parent.rowCount && r.gadget == child.gadget &&
-            r.gadgetIsGrid == 1 && r.gadgetState == 1)
+    ForEachRowRecordOf(parent, [&](const RowRecord& r) {
+        if (RowOfRecordExists(parent, r) && r.gadget == child.gadget && r.gadgetIsGrid == 1 &&
+            r.gadgetState == 1)
             shown = true;
     });
     return shown;
@@ -70,8 +83,8 @@ constexpr int kDeepestNesting = 32;
 void CollapseGadgetsInside(GridRecord& g, int depth = 0) {
     if (depth > kDeepestNesting) return;
     std::vector<RowRecord*> open;
-    Model().rows.ForEach([&](RowRecord& r) {
-        if (r.grid == g.gadget && r.gadgetState == 1) open.push_back(&r);
+    ForEachRowRecordOf(g, [&](RowRecord& r) {
+        if (r.gadgetState == 1) open.push_back(&r);
     });
     if (open.empty()) return;
     for (RowRecord* row : open) {
@@ -112,7 +125,7 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
         // nothing here asks for one.
         HostHide(gadget, true);
         AddGridShortcuts(g.window);
-        NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
+        NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, AnchorEventRow(g));
         return GRID_EVENT_ROW_EXPANDED;
     }
     record->gadgetState = 1;
@@ -129,15 +142,15 @@ int ExpandRowGadget(GridRecord& g, int redraw) {
     } else if (!isGrid) {
         RemoveGridShortcuts(g.window, 1);
     }
-    NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, g.anchorRow);
+    NoteEventCell(g, GRID_EVENT_ROW_EXPANDED, -1, AnchorEventRow(g));
     return GRID_EVENT_ROW_EXPANDED;
 }
 
-int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
+int CollapseRowGadget(GridRecord& g, int redraw, int fromRow, const RowRecord* looked) {
     GridRecord* current = &g;
     if (fromRow == 1) {
         // The row's own child grid, when it still is one; else this grid stays the one acted on.
-        RowRecord* looked = Model().rows.Current();
+        if (!looked) looked = Model().rows.Current();
         GridRecord* child =
             looked && looked->gadgetIsGrid == 1 ? LiveGridOf(looked->gadget) : nullptr;
         if (child) current = child;
@@ -155,14 +168,14 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow) {
     AddGridShortcuts(current->window);
     MarkViewResized(*current);
     if (redraw < 1) MarkPictureStale(*current);
-    NoteEventCell(*current, GRID_EVENT_ROW_COLLAPSED, -1, current->anchorRow);
+    NoteEventCell(*current, GRID_EVENT_ROW_COLLAPSED, -1, AnchorEventRow(*current));
     return GRID_EVENT_ROW_COLLAPSED;
 }
 
 void CollapseOpenRowGadget(GridRecord& g) {
     RowRecord* open = nullptr;
-    Model().rows.ForEach([&](RowRecord& r) {
-        if (!open && r.grid == g.gadget && r.gadgetState == 1) open = &r;
+    ForEachRowRecordOf(g, [&](RowRecord& r) {
+        if (!open && r.gadgetState == 1) open = &r;
     });
     if (!open) return;
     if (open->gadgetIsGrid != 1) {
@@ -211,10 +224,21 @@ void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int
 }
 
 void PlaceDetailGadgets(GridRecord& g) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1) return;  // no detail areas are drawn
-    for (const RowSpan& span : LayOutGrid(g).rows)
-        if (span.detail > 0)
-            PlaceRowGadget(g, 0, span.y + span.height, span.detail, 1, RowGadgetOf(g, span.row));
+    std::vector<int32_t> placed;
+    if (g.rowGadgetMode == 1 && g.rowHeaderVisible == 1) {  // else no detail areas are drawn
+        for (const RowSpan& span : LayOutGrid(g).rows) {
+            if (span.detail <= 0) continue;
+            int32_t gadget = RowGadgetOf(g, span.row);
+            PlaceRowGadget(g, 0, span.y + span.height, span.detail, 1, gadget);
+            placed.push_back(gadget);
+        }
+    }
+    // A detail area the view scrolled away from takes its gadget out of sight with it; the row
+    // stays expanded and shows it again once drawn.
+    for (int32_t gadget : g.shownDetailGadgets)
+        if (std::find(placed.begin(), placed.end(), gadget) == placed.end() && HostIsGadget(gadget))
+            HostHide(gadget, true);
+    g.shownDetailGadgets.swap(placed);
 }
 
 }  // namespace gridgadget

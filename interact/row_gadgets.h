@@ -10,9 +10,9 @@ namespace gridgadget {
 
 // Expands the row gadget of the anchor row: GRID_EVENT_ROW_EXPANDED, or 0 when there is none.
 int ExpandRowGadget(GridRecord& g, int redraw);
-// fromRow 1: the row record looked up last; -1: g is the grid the keyboard is in.
-// GRID_EVENT_ROW_COLLAPSED when a row gadget collapsed, else 0.
-int CollapseRowGadget(GridRecord& g, int redraw, int fromRow);
+// fromRow 1: the row record looked (the one looked up last when none is given); -1: g is the
+// grid the keyboard is in. GRID_EVENT_ROW_COLLAPSED when a row gadget collapsed, else 0.
+int CollapseRowGadget(GridRecord& g, int redraw, int fromRow, const RowRecord* looked = nullptr);
 // Collapses the first expanded row gadget of g.
 void CollapseOpenRowGadget(GridRecord& g);
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it.

@@ -5,14 +5,21 @@
 
 #include "model/attribute_store.h"
 #include "model/grid_assert.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
+namespace {
+
+int DetailHeightOfRecord(const GridRecord& g, const RowRecord* record) {
+    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || !record || record->gadget == 0) return 0;
+    return record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight : 0;
+}
+
+}  // namespace
+
 int DetailHeightOf(const GridRecord& g, int row) {
-    if (g.rowGadgetMode != 1 || g.rowHeaderVisible != 1 || RowGadgetOf(g, row) == 0) return 0;
-    RowRecord* record = RowRecordOf(g, row);
-    return record && record->gadgetState == 1 && record->gadgetHeight > 0 ? record->gadgetHeight
-                                                                          : 0;
+    return DetailHeightOfRecord(g, RowRecordOf(g, row));
 }
 
 GridLayout LayOutGrid(const GridRecord& g) {
@@ -104,6 +111,32 @@ int FirstColumnShowing(const GridRecord& g, int column) {
     int first = column, least = std::max<int>(g.frozenColumns, 0);
     while (first > least && used + ColumnWidthOf(g, first - 1) <= room)
         used += ColumnWidthOf(g, --first);
+    return first;
+}
+
+int64_t FirstSourceRowShowing(const GridRecord& g, int64_t row) {
+    const auto& records = g.virtualRows->rowRecords;
+    int rowHeight = std::max<int>(g.defaultRowHeight, 1);
+    int room =
+        g.imageHeight - (g.columnHeaderVisible == 1 ? g.defaultRowHeight : 0) - FrozenHeight(g);
+    int64_t used = rowHeight;  // the row's own detail area may be cut at the bottom
+    int64_t first = row, least = std::max<int>(g.frozenRows, 0);
+    auto next = records.lower_bound(first);
+    while (first > least) {
+        // Rows without a record above first are plain rows: as many as fit go at once.
+        int64_t plainFrom = least;
+        if (next != records.begin()) plainFrom = std::max(least, std::prev(next)->first + 1);
+        int64_t fit = std::max<int64_t>((room - used) / rowHeight, 0);
+        int64_t plain = std::min(first - plainFrom, fit);
+        first -= plain;
+        used += plain * rowHeight;
+        if (first > plainFrom || first == least) break;
+        --next;  // the record of row first - 1
+        int64_t above = rowHeight + DetailHeightOfRecord(g, &next->second);
+        if (used + above > room) break;
+        used += above;
+        --first;
+    }
     return first;
 }
 

@@ -10,6 +10,7 @@
 //                                           beside the frozen part)
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/records.h"
@@ -57,5 +58,8 @@ bool ShowsRowWhole(const GridLayout& layout, const GridRecord& g, int row);
 int FirstColumnShowing(const GridRecord& g, int column);
 // The same for rows against the bottom edge; the rows above take their detail areas along.
 int FirstRowShowing(const GridRecord& g, int row);
+// The same for a virtual grid's source row, wherever its window stands: rows are of the default
+// height, with the detail areas of the source rows that have them.
+int64_t FirstSourceRowShowing(const GridRecord& g, int64_t row);
 
 }  // namespace gridgadget

@@ -10,6 +10,7 @@
 #include "layout/grid_layout.h"
 #include "model/attribute_store.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -31,9 +32,11 @@ int ExtraRows(const GridRecord& g) {
 int64_t ContentHeight(const GridRecord& g) {
     int64_t height = int64_t{g.rowCount + 1} * g.defaultRowHeight;
     std::unordered_set<int> seen;
-    Model().rows.ForEach([&](const RowRecord& record) {
-        if (record.grid != g.gadget || record.row < 0 || record.row > g.rowCount) return;
-        if (!seen.insert(record.row).second) return;
+    ForEachRowRecordOf(g, [&](const RowRecord& record) {
+        // A virtual grid's records are by source row: those of the window's rows count.
+        int row = g.virtualRows ? LocalRowOf(g, record.sourceRow) : record.row;
+        if (row < 0 || row > g.rowCount) return;
+        if (!seen.insert(row).second) return;
         int8_t own = static_cast<int8_t>(record.height);
         if (own > 0) height += own - g.defaultRowHeight;
         if (record.gadget != 0 && record.gadgetState == 1) height += record.gadgetHeight;

@@ -25,19 +25,20 @@ void RecentreWindow(GridRecord& g) {
     if (IsVirtual(g)) MoveWindowTo(g, SourceRowOf(g, g.firstVisibleRow));
 }
 
-// Rows are as tall as each other in a virtual grid, so the rows that show with the last one
-// are as many wherever the window stands.
+// The rows that show with the last one follow from the source rows' detail areas, wherever the
+// window stands.
 int64_t VirtualScrollMaximum(GridRecord& g) {
     const VirtualRows& v = *g.virtualRows;
     if (g.rowCount <= 0) return 0;
-    int above = g.rowCount - 1 - FirstRowShowing(g, g.rowCount - 1);
-    int64_t showingLast = std::max<int64_t>(v.sourceRows - 1 - above, 0);
+    int64_t showingLast = FirstSourceRowShowing(g, v.sourceRows - 1);
     int64_t maximum = std::min(showingLast + std::max(ExtraRows(g), 1), v.sourceRows - 2);
-    return std::max({maximum, showingLast, v.rowBase + g.firstVisibleRow});
+    return std::max({maximum, showingLast, SourceRowOf(g, g.firstVisibleRow)});
 }
 
 void ScrollToSourceRow(GridRecord& g, int64_t row) {
-    row = std::clamp<int64_t>(row, 0, VirtualScrollMaximum(g));
+    // The scrolling part starts past the frozen rows, which are the source's first.
+    int64_t most = VirtualScrollMaximum(g);
+    row = std::clamp<int64_t>(row, std::min<int64_t>(g.frozenRows, most), most);
     MoveWindowTo(g, row);
     ScrollGridTo(g, LocalRowOf(g, row), 1);
 }

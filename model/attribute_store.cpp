@@ -5,6 +5,7 @@
 
 #include "model/grid_registry.h"
 #include "model/stale.h"
+#include "model/virtual_rows.h"
 
 namespace gridgadget {
 
@@ -12,7 +13,28 @@ ColumnRecord* ColumnRecordOf(const GridRecord& g, int column) {
     return Model().columns.Find(g.gadget, column);
 }
 RowRecord* RowRecordOf(const GridRecord& g, int row) {
+    if (g.virtualRows) return row >= 0 ? SourceRowRecord(g, SourceRowOf(g, row)) : nullptr;
     return Model().rows.Find(g.gadget, row);
+}
+
+RowRecord* SourceRowRecord(const GridRecord& g, int64_t sourceRow) {
+    auto& records = g.virtualRows->rowRecords;
+    auto found = records.find(sourceRow);
+    return found != records.end() ? &found->second : nullptr;
+}
+
+RowRecord& EnsureSourceRowRecord(GridRecord& g, int64_t sourceRow) {
+    auto [at, made] = g.virtualRows->rowRecords.try_emplace(sourceRow);
+    if (made) {
+        at->second.grid = g.gadget;
+        at->second.sourceRow = sourceRow;
+    }
+    return at->second;
+}
+
+bool RowOfRecordExists(const GridRecord& g, const RowRecord& record) {
+    if (g.virtualRows) return record.sourceRow >= 0 && record.sourceRow < g.virtualRows->sourceRows;
+    return record.row >= 0 && record.row < g.rowCount;
 }
 
 ColumnRecord* FindColumnRecord(const GridRecord& g, int column) {
@@ -24,6 +46,7 @@ ColumnRecord* FindColumnRecord(const GridRecord& g, int column) {
 }
 
 RowRecord* FindRowRecord(const GridRecord& g, int row) {
+    if (g.virtualRows) return row < g.rowCount ? RowRecordOf(g, row) : nullptr;
     AttributeList<RowRecord>& list = Model().rows;
     RowRecord* current = list.Current();
     if (current && current->grid == g.gadget && current->row == row) return current;
@@ -101,6 +124,7 @@ ColumnRecord& EnsureColumnRecord(GridRecord& g, int column) {
 }
 
 RowRecord& EnsureRowRecord(GridRecord& g, int row) {
+    if (g.virtualRows) return EnsureSourceRowRecord(g, SourceRowOf(g, row));
     if (RowRecord* found = FindRowRecord(g, row)) return *found;
     return Model().rows.Ensure(g.gadget, row);
 }

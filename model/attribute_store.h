@@ -15,6 +15,32 @@ ColumnRecord* FindColumnRecord(const GridRecord& g, int column);
 RowRecord* FindRowRecord(const GridRecord& g, int row);
 ColumnRecord* ColumnRecordOf(const GridRecord& g, int column);  // no range test, as the reads do
 RowRecord* RowRecordOf(const GridRecord& g, int row);
+// A virtual grid's records by source row, wherever its window stands; row reads and writes of
+// a virtual grid's local rows go to these (model/virtual_state.h).
+RowRecord* SourceRowRecord(const GridRecord& g, int64_t sourceRow);
+RowRecord& EnsureSourceRowRecord(GridRecord& g, int64_t sourceRow);
+// Whether the row a record of g is kept for exists now: the records of cleared rows stay behind
+// for the rows that come next.
+bool RowOfRecordExists(const GridRecord& g, const RowRecord& record);
+// Every row record of grid g: a stored grid's in list order, a virtual grid's by source row.
+template <class Visit>
+void ForEachRowRecordOf(const GridRecord& g, Visit visit) {
+    if (g.virtualRows) {
+        for (auto& [row, record] : g.virtualRows->rowRecords) visit(record);
+        return;
+    }
+    Model().rows.ForEach([&](RowRecord& r) {
+        if (r.grid == g.gadget) visit(r);
+    });
+}
+// Every row record of every grid: the list's, then those of each virtual grid.
+template <class Visit>
+void ForEachRowRecord(Visit visit) {
+    Model().rows.ForEach(visit);
+    for (auto& g : Model().grids)
+        if (g->virtualRows)
+            for (auto& [row, record] : g->virtualRows->rowRecords) visit(record);
+}
 
 int8_t ColumnTypeOf(const GridRecord& g, int column);
 std::string ColumnFormatOf(const GridRecord& g, int column);

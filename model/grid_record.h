@@ -251,6 +251,7 @@ struct GridRenderCache {
     int keyedRowCount = -1;
     uint32_t keyedAccessChanges = 0;
     std::vector<HostRect> changedRects;
+    std::vector<int32_t> shownDetailGadgets;  // the row gadgets the last frame placed
 };
 
 // Memory the grid's next copy writes its text into: the host takes each copied text and hands

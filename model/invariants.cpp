@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gridgadget/host.h"
+#include "model/attribute_store.h"
 #include "model/grid_registry.h"
 
 namespace gridgadget {
@@ -80,9 +81,9 @@ std::string CheckChildLink(const GridRecord& g) {
     GridRecord* parent = LiveGridOf(g.parentGrid);
     if (!parent || parent == &g) return Describe(g, "parent grid is gone");
     bool shown = false;
-    Model().rows.ForEach([&](const RowRecord& r) {
-        if (r.grid == parent->gadget && r.row < parent->rowCount && r.gadget == g.gadget &&
-            r.gadgetIsGrid == 1 && r.gadgetState == 1)
+    ForEachRowRecordOf(*parent, [&](const RowRecord& r) {
+        if (RowOfRecordExists(*parent, r) && r.gadget == g.gadget && r.gadgetIsGrid == 1 &&
+            r.gadgetState == 1)
             shown = true;
     });
     return shown ? "" : Describe(g, "entered, but no row of its parent shows it expanded");

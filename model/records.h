@@ -15,6 +15,7 @@
 #include "model/attribute_list.h"
 #include "model/grid_assert.h"
 #include "model/grid_record.h"
+#include "model/row_record.h"
 
 namespace gridgadget {
 
@@ -76,21 +77,6 @@ struct ColumnRecord {
 
     int32_t Index() const { return column; }
     void SetIndex(int32_t i) { column = static_cast<int8_t>(i); }
-};
-
-struct RowRecord {
-    int32_t grid = 0;
-    int16_t row = 0;
-    int16_t height = 0;  // read as a signed byte; 0 or less = default height
-    std::string header;
-    int32_t gadget = 0;
-    int16_t gadgetHeight = 0;
-    int8_t gadgetState = 0;  // 1 expanded, -1 collapsed
-    int8_t gadgetIsGrid = 0;
-    uint32_t color = 0;  // 0 = none
-
-    int32_t Index() const { return row; }
-    void SetIndex(int32_t i) { row = static_cast<int16_t>(i); }
 };
 
 // What the last handled event did to one place of one grid (Grid_GetEventCell): a

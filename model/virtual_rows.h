@@ -35,9 +35,10 @@ inline int64_t SourceRowOfId(uint64_t id) {
     return id >= kVirtualRowIds ? static_cast<int64_t>(id - kVirtualRowIds) : -1;
 }
 
-// The source row of local row r of a virtual grid (r itself in a stored grid).
+// The source row of local row r of a virtual grid (r itself in a stored grid): the frozen rows
+// are the source's first, the window's other rows follow from rowBase.
 inline int64_t SourceRowOf(const GridRecord& g, int r) {
-    return g.virtualRows ? g.virtualRows->rowBase + r : r;
+    return g.virtualRows && r >= g.frozenRows ? g.virtualRows->rowBase + r : r;
 }
 // The local row of a source row; -1 when the window does not hold it.
 int LocalRowOf(const GridRecord& g, int64_t sourceRow);
@@ -82,6 +83,11 @@ int WantedWindowRows(const GridRecord& g);
 // every local row index of the grid shifts by the same amount (corners outside are parked),
 // and the view is clamped inside. No fetch, no repaint.
 void PlaceWindow(GridRecord& g, int64_t base, int size);
+// Makes the source's first `frozen` rows (at most kWindowRows) the window's first rows, which
+// stay whatever part of the source the rest of the window holds: local row r is then source row
+// r below the count and rowBase + r from it on. The window's cells are emptied; corners and the
+// view keep their source rows.
+void FreezeSourceRows(GridRecord& g, int frozen);
 // Places the window so that it holds the source row with the margin around it, where the
 // source has rows there; false when the window stays.
 bool HoldInWindow(GridRecord& g, int64_t sourceRow);

@@ -86,6 +86,8 @@ int Grid_GetHeaderSort(int grid);
 // inside the frozen part grows it, deleting there shrinks it. The scroll bars move the rest.
 int Grid_SetFrozenColumns(int grid, int n);
 int Grid_GetFrozenColumns(int grid);
+// A virtual grid freezes the source's first n rows (at most 8,192, or the source's rows), which
+// stay on top wherever the view stands; a new source freezes none.
 int Grid_SetFrozenRows(int grid, int n);
 int Grid_GetFrozenRows(int grid);
 // The ten colour slots (GRID_COLOR_...); each setter repaints.
@@ -170,11 +172,14 @@ int Grid_GetColumnHeaderAlign(int grid, int column);
 int Grid_SetColumnColor(int grid, int column, int color);
 int Grid_GetColumnColor(int grid, int column);
 
-// Rows, cells, cursor and selection: row indexes are 16 bits; setters repaint.
+// Rows, cells, cursor and selection: row indexes are 16 bits; setters repaint. A virtual grid's
+// row calls name source rows (any int row the source has) and keep headers, colours and row
+// gadgets for the rows given them only, by source row.
 // Header text; "" shows the row's number.
 int Grid_SetRowHeader(int grid, int row, const std::string& text);
 std::string Grid_GetRowHeader(int grid, int row);
-// Pixels (a byte); 0 or less the default height.
+// Pixels (a byte); 0 or less the default height. A virtual grid's rows are all of the default
+// height (only a detail area makes a row take more room): it refuses the call.
 int Grid_SetRowHeight(int grid, int row, int height);
 int Grid_GetRowHeight(int grid, int row);
 // Attaches gadget (0 detaches) with a detail area of height pixels; isGrid 1 for a child grid.
@@ -190,6 +195,8 @@ std::string Grid_GetCellText(int grid, int column, int row);
 // calls of Grid_SetCellText would, at the cost of one; cells outside the grid are left out.
 int Grid_SetCellTexts(int grid, int column, int row, const std::string* texts, int count);
 // GRID_ACCESS_FULL (0 and above), _READONLY (-1..-15), _NONE (-16 and below), as a byte.
+// A virtual grid refuses it and reads 0: which cells take a write is the source's to say, by
+// refusing it (GridDataSource::SetCellText).
 int Grid_SetCellAccess(int grid, int column, int row, int access);
 int Grid_GetCellAccess(int grid, int column, int row);
 // The cursor cell; -1 when the grid has none.
@@ -327,15 +334,19 @@ int Grid_SetUndoLimit(int grid, int64_t bytes);
 // its stored cells; nullptr makes it a stored grid again, empty. In a virtual grid the int row
 // arguments and read-outs are source rows: a read-out of a row past 2^31 - 1 answers -1 (use
 // the 64-bit calls), and so does Grid_GetRowCount for a source of more rows. Rows are all of the
-// default height and have no headers, heights, colours, gadgets or frozen rows; rows are not
-// inserted or deleted through the grid; cells have full access unless the source refuses a
-// write; there is no totals row. A write the source refuses (Grid_SetCellText answers -1, an
-// editor stays open, a paste counts it) changes nothing. Edits and pastes undo through the
-// source; a sort by the source, or rows coming or going, forget the undo steps.
+// default height, except those whose detail area is open; headers, colours, row gadgets and
+// frozen rows are kept by source row (see the row calls); rows are not inserted or deleted
+// through the grid; cells have full access unless the source refuses a write; there is no
+// totals row. A new source (or none) drops the rows' attributes and closes their detail areas. A
+// write the source refuses (Grid_SetCellText answers -1, an editor stays open, a paste counts it)
+// changes nothing. Edits and pastes undo through the source; a sort by the source, or rows coming
+// or going, forget the undo steps.
 int Grid_SetDataSource(int grid, GridDataSource* source);
 // The source's rows firstRow .. firstRow + rowCount - 1 changed and are asked again; rowCount -1:
 // rows came or went, the row count is asked again, the cursor and selection stay on rows that
-// exist (the undo steps go).
+// exist (the undo steps go), and each row's header, colour and row gadget stay on its source row
+// number: those of rows past the new end go, an open detail area among them closing (a child
+// grid in it gives the keyboard back). A sort by the source keeps them on their numbers too.
 int Grid_DataChanged(int grid, int64_t firstRow, int64_t rowCount);
 // The cursor row and the first visible row of any grid in 64 bits; the cursor set by one.
 int64_t Grid_GetCursorRow64(int grid);

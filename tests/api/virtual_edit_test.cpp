@@ -148,10 +148,8 @@ TEST_F(VirtualEdit, RowStructureCallsChangeNothing) {
     Grid_InsertRow(grid, 3);
     Grid_DeleteRow(grid, 3);
     Grid_ClearRows(grid);
-    Grid_SetFrozenRows(grid, 2);
     Grid_SetRowHeight(grid, 4, 50);
     EXPECT_EQ(Grid_GetRowCount(grid), 1000000000);
-    EXPECT_EQ(Grid_GetFrozenRows(grid), 0);
     EXPECT_EQ(Grid_GetCellText(grid, 0, 3), Was(0, 3));
 }
 

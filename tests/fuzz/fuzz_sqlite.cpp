@@ -336,12 +336,13 @@ std::string Check(World& w) {
     if (v.rowBase < 0 || v.rowBase + g->rowCount > v.sourceRows) return "window outside the rows";
     for (int r = 0; r < g->rowCount; ++r) {
         const CellRow& row = g->rows[static_cast<size_t>(r)];
+        int64_t shown = SourceRowOf(*g, r);
         for (int c = 0; c < g->columnCount; ++c) {
             if (!((v.fetched[static_cast<size_t>(r)][c >> 6] >> (c & 63)) & 1)) continue;
             std::string text;
-            w.source->CellText(c, v.rowBase + r, text);
+            w.source->CellText(c, shown, text);
             if (row.cells[static_cast<size_t>(g->slotOf[c])].text.View() != text)
-                return "cell " + std::to_string(c) + "/" + std::to_string(v.rowBase + r) +
+                return "cell " + std::to_string(c) + "/" + std::to_string(shown) +
                        " shows \"" + row.cells[static_cast<size_t>(g->slotOf[c])].text.Str() +
                        "\", the table holds \"" + text + "\"";
         }

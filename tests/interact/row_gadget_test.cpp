@@ -74,6 +74,23 @@ TEST_F(RowGadgets, ClicksSkipTheDetailArea) {
     EXPECT_EQ(Grid_GetCursorRow(grid), 3);
 }
 
+// Scrolled out of the view, the expanded row takes its child grid out of sight; scrolled back,
+// the grid shows again under it.
+TEST_F(RowGadgets, ScrollingAnExpandedRowAwayHidesItsGadget) {
+    for (int k = 0; k < 40; ++k) Grid_InsertRow(grid, -1);
+    Grid_SetCursor(grid, 0, 2);
+    Key(HOST_KEY_SPACE);
+    ASSERT_FALSE(Headless().FindGadget(child)->hidden);
+    HeadlessWheel(GridWindow, X(1), Y(8), -HOST_WHEEL_NOTCH);
+    DispatchAll();
+    ASSERT_GT(Grid_GetFirstVisibleRow(grid), 2);
+    EXPECT_TRUE(Headless().FindGadget(child)->hidden);
+    HeadlessWheel(GridWindow, X(1), Y(8), HOST_WHEEL_NOTCH);
+    DispatchAll();
+    EXPECT_EQ(Grid_GetFirstVisibleRow(grid), 0);
+    EXPECT_FALSE(Headless().FindGadget(child)->hidden);
+}
+
 TEST_F(RowGadgets, MovingTheParentCursorCollapsesTheChild) {
     Grid_SetCursor(grid, 0, 2);
     Key(HOST_KEY_SPACE);

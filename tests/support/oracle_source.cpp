@@ -89,13 +89,14 @@ std::string CheckVirtualGrid(const GridRecord& g, const OracleSource& source) {
                std::to_string(v.sourceRows);
     for (int r = 0; r < g.rowCount; ++r) {
         const CellRow& row = g.rows[static_cast<size_t>(r)];
-        if (row.id != VirtualRowId(v.rowBase + r)) return "row " + std::to_string(r) + " misnamed";
+        int64_t shown = SourceRowOf(g, r);
+        if (row.id != VirtualRowId(shown)) return "row " + std::to_string(r) + " misnamed";
         for (int c = 0; c < g.columnCount; ++c) {
             if (!Fetched(v, r, c)) continue;
             std::string_view held = row.cells[static_cast<size_t>(g.slotOf[c])].text.View();
             // While reads fail, a cell holds what a failed read gave or what was written.
-            if (held != source.Expected(c, v.rowBase + r) && !(source.throwOnRead && held.empty()))
-                return "cell " + std::to_string(c) + "/" + std::to_string(v.rowBase + r) +
+            if (held != source.Expected(c, shown) && !(source.throwOnRead && held.empty()))
+                return "cell " + std::to_string(c) + "/" + std::to_string(shown) +
                        " holds a text the source does not give";
         }
     }

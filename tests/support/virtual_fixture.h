@@ -35,7 +35,7 @@ class VirtualGrid : public GridTest {
         if (v.rowBase < 0 || v.rowBase + g.rowCount > v.sourceRows) return "window outside";
         if (static_cast<int>(v.fetched.size()) != g.rowCount) return "fetched marks";
         for (int r = 0; r < g.rowCount; ++r)
-            if (g.rows[r].id != VirtualRowId(v.rowBase + r)) return "row id";
+            if (g.rows[r].id != VirtualRowId(SourceRowOf(g, r))) return "row id";
         if (CursorSourceRow(g) >= v.sourceRows && v.sourceRows > 0) return "cursor past the end";
         return "";
     }
