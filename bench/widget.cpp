@@ -6,7 +6,9 @@
 //   DownStep:  a Down key through the whole path: Qt's key event, the event queue (HostWaitEvent
 //              and Grid_HandleEvent for the window; the widget's own queue and its signals for
 //              the widget), the repaint and its showing in the window.
-// QT_SCALE_FACTOR=2 runs the same at twice the device pixels (four times the pixels a frame).
+// QT_SCALE_FACTOR=2 runs the same at twice the device pixels (four times the pixels a frame);
+// GRID_BENCH_VIEW_WIDTH=961 a view half as wide and high (whose frame at twice the device pixels
+// still fits the last-level cache, as the full view's at 1 does).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,7 +31,19 @@ using namespace gridgadget;
 
 namespace {
 
-constexpr int kWidth = 1923, kHeight = 1023;  // the image 1,900 x 1,000 beside the bars
+constexpr int kFullWidth = 1923, kFullHeight = 1023;  // the image 1,900 x 1,000 beside the bars
+
+int ViewWidth() {
+    static const int width = [] {
+        const char* asked = std::getenv("GRID_BENCH_VIEW_WIDTH");
+        int w = asked ? std::atoi(asked) : 0;
+        return w >= 100 && w <= kFullWidth * 2 ? w : kFullWidth;
+    }();
+    return width;
+}
+int ViewHeight() {
+    return ViewWidth() * kFullHeight / kFullWidth;
+}
 
 struct Grids {
     int inWindow = 0;
@@ -52,15 +66,15 @@ Grids& TheGrids() {
         UseQtHost(argc, nullptr);
         Grid_Init();
         GridWindow = 0;
-        HostOpenWindow(GridWindow, 0, 0, kWidth + 20, kHeight + 20, "bench");
+        HostOpenWindow(GridWindow, 0, 0, ViewWidth() + 20, ViewHeight() + 20, "bench");
         HostCreateGadgetList(GridWindow);
-        made.inWindow = Grid_Create(-1, 0, 0, kWidth, kHeight, kBigColumns, kBigRows);
+        made.inWindow = Grid_Create(-1, 0, 0, ViewWidth(), ViewHeight(), kBigColumns, kBigRows);
         Fill(made.inWindow);
         made.application = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(made.application.get());
         layout->setContentsMargins(0, 0, 0, 0);
         made.widget = new GridWidget(kBigColumns, kBigRows);
-        made.widget->setFixedSize(kWidth, kHeight);
+        made.widget->setFixedSize(ViewWidth(), ViewHeight());
         layout->addWidget(made.widget);
         Fill(made.widget->grid());
         made.application->show();
