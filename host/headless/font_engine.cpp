@@ -3,7 +3,9 @@
 //
 //   Draw | Measure -> TakesFastPath ? GlyphCache by character
 //                    long text ? LongText: glyph by glyph, a face per cluster
-//                    : LineOf (cached) -> TextShaper::Shape -> Place -> DrawPlaced
+//                    : LineOf (cached) -> ShapeFromCut | TextShaper::Shape -> Place -> DrawPlaced
+//   MeasurePieces -> unshaped: sums of advances | LineOf -> sums by cluster; the text kept as
+//                    the cut whose pieces ShapeFromCut takes from its shape
 #include "host/headless/font_engine.h"
 
 #include <ft2build.h>
@@ -150,11 +152,57 @@ const ShapedText& FontEngine::Shaped(std::string_view text) {
     return shaped_;
 }
 
+bool FontEngine::ShapeFromCut(std::string_view piece, ShapedText& out) {
+    std::string_view whole = cutText_;
+    if (piece.empty() || piece.size() >= whole.size()) return false;
+    size_t cut = 0;
+    bool prefix = whole.substr(0, piece.size()) == piece;
+    if (prefix)
+        cut = piece.size();
+    else if (whole.substr(whole.size() - piece.size()) == piece)
+        cut = whole.size() - piece.size();
+    else
+        return false;
+    return IsClusterBoundary(whole, cut) && shaper_->ShapePiece(whole, cutShape_, cut, prefix, out);
+}
+
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view laid, Line& line) {
-        shaper_->Shape(laid, shaped_);
-        Place(shaped_, line);
+        if (!ShapeFromCut(laid, line.shaped)) shaper_->Shape(laid, line.shaped);
+        Place(line.shaped, line);
     });
+}
+
+void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
+                               bool fromStart, std::vector<int>& widths) {
+    widths.clear();
+    auto piece = [&](size_t cut) { return fromStart ? text.substr(0, cut) : text.substr(cut); };
+    if (!Loaded() || text.size() > kMostShapedBytes) {
+        for (size_t cut : cuts) widths.push_back(Measure(piece(cut)));
+        return;
+    }
+    // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
+    std::vector<int32_t> before(text.size() + 1, 0);
+    int32_t total = 0;
+    bool shaped = !TakesFastPath(text);
+    if (shaped) {
+        const Line& line = LineOf(text);
+        for (const ShapedGlyph& g : line.shaped.glyphs) before[g.cluster + 1] += g.advance;
+        total = line.shaped.advance;
+        cutText_.assign(text);
+        cutShape_ = line.shaped;
+    } else {
+        for (size_t i = 0; i < text.size();) {
+            size_t at = i;
+            before[at + 1] = glyphs_.Of(NextCodePoint(text, i)).advance;
+        }
+    }
+    for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+    if (!shaped) total = before[text.size()];
+    for (size_t cut : cuts) {
+        int32_t advance = fromStart ? before[cut] : total - before[cut];
+        widths.push_back(shaped ? Pixels(advance) : advance);
+    }
 }
 
 int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,

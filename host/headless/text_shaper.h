@@ -1,5 +1,7 @@
 // Text as positioned glyphs: runs of one direction, script and face, shaped by HarfBuzz and laid
-// out left to right in the visual order of the bidirectional algorithm (FriBidi).
+// out left to right in the visual order of the bidirectional algorithm (FriBidi). A piece of a
+// shaped text, cut where shaping it alone gives the same glyphs, is taken from the text's glyphs
+// instead of being shaped again.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +19,23 @@ struct ShapedGlyph {
     uint32_t index = 0;    // the glyph in its face
     int32_t x = 0, y = 0;  // the origin from the text's pen on the baseline; 26.6 pixels, y up
     uint32_t cluster = 0;  // the byte in the text where the characters it draws start
+    int32_t advance = 0;   // 26.6 pixels
+    bool unsafeToBreak = false;  // a cut where its cluster starts may shape both sides anew
 };
 
 struct ShapedText {
     std::vector<ShapedGlyph> glyphs;  // left to right as drawn
     int32_t advance = 0;              // 26.6 pixels
+    // What decides whether a piece shapes alone as it does here: the bytes where runs start
+    // (ascending), the bidirectional level of each character (empty when all are 0), and the
+    // byte of the first character of a script of its own (its size when none).
+    std::vector<uint32_t> runStarts;
+    std::vector<uint8_t> levels;
+    uint32_t scriptStart = 0;
+    size_t Bytes() const {
+        return glyphs.capacity() * sizeof(ShapedGlyph) + runStarts.capacity() * sizeof(uint32_t) +
+               levels.capacity();
+    }
 };
 
 class TextShaper {
@@ -33,6 +47,11 @@ class TextShaper {
 
     // Shapes UTF-8 text; malformed bytes are replacement characters, as the decoder reads them.
     void Shape(std::string_view text, ShapedText& out);
+    // The shape of text.substr(0, cut) (prefix) or text.substr(cut) taken from shaped, the shape
+    // of text, when shaping the piece alone gives the same glyphs; false (out unspecified) when
+    // it may not. cut lies on a grapheme cluster boundary inside text.
+    bool ShapePiece(std::string_view text, const ShapedText& shaped, size_t cut, bool prefix,
+                    ShapedText& out);
 
   private:
     struct Run {
@@ -46,6 +65,8 @@ class TextShaper {
     void ResolveScripts();
     void SplitRuns(std::string_view text);
     void ShapeRun(const Run& run, ShapedText& out);
+    bool CutKeepsShape(std::string_view text, const ShapedText& shaped, size_t cut, bool prefix);
+    bool PieceKeepsLevels(std::string_view text, const ShapedText& shaped, size_t cut, bool prefix);
 
     FontFaces& faces_;
     hb_buffer_t* buffer_;
@@ -56,6 +77,7 @@ class TextShaper {
     std::vector<uint32_t> bidiTypes_, brackets_;  // FriBidi's character and bracket types
     std::vector<int8_t> bidiLevels_;              // FriBidi's levels
     std::vector<uint32_t> scripts_;
+    uint32_t scriptStart_ = 0;  // the byte of the first character of a script of its own
     std::vector<Run> runs_;
 };
 
