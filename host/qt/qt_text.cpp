@@ -1,6 +1,7 @@
 // Draw | Measure -> plain text ? glyphs by character (QRawFont)
 //                 : lines_ (cached) -> LayOut (QTextLayout -> glyph runs) -> placed glyphs,
 //                   each rasterized by QPainter at its quarter-pixel position -> DrawPlaced
+// MeasurePieces -> glyph by glyph: sums of advances | LineOf: the edges of its clusters
 #include "host/qt/qt_text.h"
 
 #include <QGlyphRun>
@@ -9,6 +10,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "host/grapheme.h"
 
 namespace gridgadget {
 
@@ -129,6 +132,18 @@ void QtText::LayOut(std::string_view text, Line& line) {
     row.setLineWidth(kUnboundedWidth);
     layout.endLayout();
     line.width = static_cast<int>(std::lround(row.horizontalAdvance()));
+    // Qt counts in UTF-16 units; malformed bytes are one unit each, as the decoder's steps.
+    line.before.assign(text.size() + 1, 0.0f);
+    int unit = 0;
+    qreal edge = row.cursorToX(0);
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = ClusterEnd(text, begin);
+        for (size_t i = begin; i < end;) unit += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
+        qreal next = row.cursorToX(unit);
+        line.before[end] = line.before[begin] + static_cast<float>(std::abs(next - edge));
+        edge = next;
+        begin = end;
+    }
     for (const QGlyphRun& run : layout.glyphRuns()) {
         uint32_t font = FontNumber(run.rawFont());
         QList<quint32> indexes = run.glyphIndexes();
@@ -144,11 +159,41 @@ void QtText::LayOut(std::string_view text, Line& line) {
     }
 }
 
+QtText::Line& QtText::LineOf(std::string_view text) {
+    return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
+}
+
+void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                           std::vector<int>& widths) {
+    widths.clear();
+    if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
+        std::vector<int> before(text.size() + 1, 0);  // of the characters before byte b
+        for (size_t i = 0; i < text.size();) {
+            size_t at = i;
+            before[at + 1] = glyphs_.Of(NextCodePoint(text, i)).advance;
+        }
+        for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+        for (size_t cut : cuts)
+            widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
+        return;
+    }
+    const Line& line = LineOf(text);
+    if (line.before.size() != text.size() + 1) {  // Qt made no line of it
+        for (size_t cut : cuts)
+            widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
+        return;
+    }
+    for (size_t cut : cuts) {
+        float width = fromStart ? line.before[cut] : line.before[text.size()] - line.before[cut];
+        widths.push_back(static_cast<int>(std::lround(width)));
+    }
+}
+
 // Text longer than kMostShapedBytes is drawn from the main font glyph by glyph.
 int QtText::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
     if (text.size() > kMostShapedBytes || plain_.Takes(text))
         return glyphs_.Draw(image, x, y + metrics_.ascent(), text, color);
-    const Line& line = lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
+    const Line& line = LineOf(text);
     glyphs_.DrawPlaced(image, x, y + metrics_.ascent(), line.placed.data(), line.placed.size(),
                        color);
     return x + line.width;
@@ -160,7 +205,7 @@ int QtText::Measure(std::string_view text) {
     if (glyphs_.MeasureIf(
             text, [this](char32_t code) { return plain_.Has(code); }, width))
         return width;
-    return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); }).width;
+    return LineOf(text).width;
 }
 
 }  // namespace gridgadget

@@ -2,7 +2,8 @@
 // that have a character and orders right-to-left text) gives positioned glyph runs; each glyph
 // is rasterized by Qt once per font, index and quarter-pixel position and blended like every
 // other drawing. Latin text the main font draws whole takes the glyph-by-glyph path it always
-// took.
+// took. A line keeps where its clusters end, so that the pieces of a text being cut are measured
+// from its one layout.
 #pragma once
 
 #include <QFont>
@@ -26,14 +27,26 @@ class QtText {
     // Draws with the top-left of the line box at (x, y); returns the x after the text.
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
+    // widths[k] of text.substr(0, cuts[k]) (fromStart) or text.substr(cuts[k]), the cuts on
+    // cluster boundaries: exact for text drawn glyph by glyph, from the text's one layout
+    // otherwise.
+    void MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                       std::vector<int>& widths);
     int LineHeight() const { return metrics_.height(); }
 
   private:
     struct Line {
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
+        // before[b]: the width of the clusters that end at or before byte b, where a cluster
+        // ends (0 elsewhere), each cluster as wide as the distance between its edges.
+        std::vector<float> before;
+        size_t Bytes() const {
+            return placed.capacity() * sizeof(GlyphCache::Placed) +
+                   before.capacity() * sizeof(float);
+        }
     };
+    Line& LineOf(std::string_view text);
     void LayOut(std::string_view text, Line& line);
     uint32_t FontNumber(const QRawFont& font);
     void RasterizeCharacter(GlyphBitmap& glyph, char32_t code);

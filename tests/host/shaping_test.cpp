@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/grapheme.h"
 #include "host/headless/font_engine.h"
 #include "host/headless/headless_backend.h"
 #include "host/utf8.h"
@@ -298,4 +299,57 @@ TEST_F(Shaping, ATextPushedOutOfTheCacheComesBackTheSame) {
     for (int k = 0; k < 60000; ++k) engine_.Measure(text + std::to_string(k));
     EXPECT_EQ(engine_.Draw(again, 2, 2, text, 0x000000), end);
     EXPECT_EQ(again.pixels, first.pixels);
+}
+
+// Every cut of a text's clusters, from either end: measured and drawn after the text was cut
+// (when its pieces may be taken from its shape), a piece is what shaping it alone gives.
+TEST_F(Shaping, APieceOfACutTextIsDrawnAsShapedAlone) {
+    for (const ScriptRow& row : kScriptRows) {
+        SCOPED_TRACE(row.script);
+        std::string text = row.text;
+        std::vector<size_t> cuts;
+        for (size_t at = ClusterEnd(text, 0); at < text.size(); at = ClusterEnd(text, at))
+            cuts.push_back(at);
+        for (bool prefix : {true, false}) {
+            std::vector<int> widths;
+            engine_.MeasurePieces(text, cuts, prefix, widths);
+            ASSERT_EQ(widths.size(), cuts.size());
+            for (size_t k = 0; k < cuts.size(); ++k) {
+                std::string piece = prefix ? text.substr(0, cuts[k]) : text.substr(cuts[k]);
+                SCOPED_TRACE(piece);
+                FontEngine alone{kFamily, kPixelSize};
+                Image32 cut(300, 20, 0xFFFFFFFF), fresh(300, 20, 0xFFFFFFFF);
+                EXPECT_EQ(engine_.Measure(piece), alone.Measure(piece));
+                EXPECT_EQ(engine_.Draw(cut, 2, 2, piece, 0x000000),
+                          alone.Draw(fresh, 2, 2, piece, 0x000000));
+                EXPECT_TRUE(cut.pixels == fresh.pixels);
+                engine_.MeasurePieces(text, cuts, prefix, widths);  // the text cut again
+            }
+        }
+    }
+}
+
+// What a cut keeps is measured as it is drawn, alone, and one cluster more would not fit: the
+// widths of a text's pieces from its one shape only guide the search.
+TEST_F(Shaping, ACutKeepsTheLongestPieceThatFitsAsDrawn) {
+    UseHeadlessHost();
+    for (const ScriptRow& row : kScriptRows) {
+        SCOPED_TRACE(row.script);
+        std::string_view text = row.text;
+        int whole = HostTextWidth(text);
+        for (int width = 0; width <= whole; ++width) {
+            SCOPED_TRACE(width);
+            FittedText head = FitPrefixView(text, width), tail = FitSuffixView(text, width);
+            EXPECT_EQ(head.width, HostTextWidth(head.text));
+            EXPECT_EQ(tail.width, HostTextWidth(tail.text));
+            if (head.text.size() < text.size()) {
+                size_t end = ClusterEnd(text, head.text.size());
+                EXPECT_GT(HostTextWidth(text.substr(0, end)), width);
+            }
+            if (tail.text.size() < text.size()) {
+                size_t start = PreviousClusterStart(text, text.size() - tail.text.size());
+                EXPECT_GT(HostTextWidth(text.substr(start)), width);
+            }
+        }
+    }
 }
