@@ -35,6 +35,7 @@ size_t ShownReach(int width) {
 // ends[k]: where the first k clusters end, for k up to limit (ends[0] = 0).
 std::vector<size_t> PrefixEnds(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> ends{0};
+    ends.reserve(std::min(limit, text.size()) + 1);
     while (ends.back() < text.size() && ends.size() <= limit) {
         size_t end = ClusterEnd(text, ends.back());
         if (end > reach) break;
@@ -45,6 +46,7 @@ std::vector<size_t> PrefixEnds(std::string_view text, size_t limit, size_t reach
 // starts[k]: where the last k clusters start, for k up to limit (starts[0] = size).
 std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> starts{text.size()};
+    starts.reserve(std::min(limit, text.size()) + 1);
     while (starts.back() > 0 && starts.size() <= limit) {
         size_t start = PreviousClusterStart(text, starts.back());
         if (text.size() - start > reach) break;
@@ -56,18 +58,19 @@ std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t rea
 // The most steps k, of the cuts[0] .. cuts[count] of text, whose part fits width; the part of
 // cuts[0] is empty and the parts grow with k. The widths of all parts come from one call, which
 // a shaping host answers from one layout of the text; the part kept, and the one a step longer,
-// are measured alone, as they are drawn, so that what is kept fits as drawn.
+// are measured alone, as they are drawn, so that what is kept fits as drawn. wholeOver: the
+// part of cuts[count] is known not to fit.
 template <class Part>
 FittedText LongestFitting(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
-                          int width, Part part) {
+                          int width, bool wholeOver, Part part) {
     size_t count = cuts.size() - 1;
-    std::vector<int> widths;
+    static std::vector<int> widths;  // kept for its room: a frame cuts many texts
     HostPieceWidths(text, cuts, fromStart, widths);
     size_t k = count;
     while (k > 0 && widths[k] > width) --k;
     int kept = k > 0 ? HostTextWidth(part(k)) : 0;
     while (k > 0 && kept > width) kept = HostTextWidth(part(--k));
-    while (k < count) {
+    while (k < count && !(wholeOver && k + 1 == count)) {
         int longer = HostTextWidth(part(k + 1));
         if (longer > width) break;
         kept = longer;
@@ -84,25 +87,28 @@ size_t ShownBytes(int width) {
 
 FittedText FitPrefixView(std::string_view text, int width) {
     if (text.empty() || width < 0) return {};
-    if (text.size() <= CharacterBudget(width)) {
+    bool measured = text.size() <= CharacterBudget(width);
+    if (measured) {
         int whole = HostTextWidth(text);
         if (whole <= width) return {text, whole};
     }
     std::vector<size_t> ends = PrefixEnds(text, CharacterBudget(width), ShownReach(width));
     return LongestFitting(text.substr(0, ends.back()), ends, true, width,
+                          measured && ends.back() == text.size(),
                           [&](size_t count) { return text.substr(0, ends[count]); });
 }
 
 FittedText FitSuffixView(std::string_view text, int width) {
     if (text.empty() || width < 0) return {};
-    if (text.size() < CharacterBudget(width)) {
+    bool measured = text.size() < CharacterBudget(width);
+    if (measured) {
         int whole = HostTextWidth(text);
         if (whole <= width) return {text, whole};
     }
     std::vector<size_t> starts = SuffixStarts(text, CharacterBudget(width), ShownReach(width));
     std::string_view reach = text.substr(starts.back());
     for (size_t& start : starts) start -= text.size() - reach.size();
-    return LongestFitting(reach, starts, false, width,
+    return LongestFitting(reach, starts, false, width, measured && reach.size() == text.size(),
                           [&](size_t count) { return reach.substr(starts[count]); });
 }
 

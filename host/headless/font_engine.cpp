@@ -182,7 +182,8 @@ void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
         return;
     }
     // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
-    std::vector<int32_t> before(text.size() + 1, 0);
+    std::vector<int32_t>& before = pieceAdvances_;
+    before.assign(text.size() + 1, 0);
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
     if (shaped) {
@@ -194,7 +195,9 @@ void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
     } else {
         for (size_t i = 0; i < text.size();) {
             size_t at = i;
-            before[at + 1] = glyphs_.Of(NextCodePoint(text, i)).advance;
+            auto byte = static_cast<unsigned char>(text[i]);
+            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
+            before[at + 1] = glyphs_.Of(code).advance;
         }
     }
     for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];

@@ -77,6 +77,7 @@ class FontEngine {
     ShapedText shaped_;    // the last text shaped, its room kept
     std::string cutText_;  // the text MeasurePieces was asked for last, and its shape
     ShapedText cutShape_;
+    std::vector<int32_t> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };
 
 }  // namespace gridgadget

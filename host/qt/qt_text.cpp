@@ -167,10 +167,13 @@ void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
                            std::vector<int>& widths) {
     widths.clear();
     if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
-        std::vector<int> before(text.size() + 1, 0);  // of the characters before byte b
+        std::vector<int>& before = pieceAdvances_;  // of the characters before byte b
+        before.assign(text.size() + 1, 0);
         for (size_t i = 0; i < text.size();) {
             size_t at = i;
-            before[at + 1] = glyphs_.Of(NextCodePoint(text, i)).advance;
+            auto byte = static_cast<unsigned char>(text[i]);
+            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
+            before[at + 1] = glyphs_.Of(code).advance;
         }
         for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
         for (size_t cut : cuts)

@@ -59,6 +59,7 @@ class QtText {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    std::vector<int> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };
 
 }  // namespace gridgadget
