@@ -1,7 +1,7 @@
 // Draw | Measure -> plain text ? glyphs by character (QRawFont)
 //                 : lines_ (cached) -> LayOut (QTextLayout -> glyph runs) -> placed glyphs,
 //                   each rasterized by QPainter at its quarter-pixel position -> DrawPlaced
-// MeasurePieces -> glyph by glyph: sums of advances | LineOf: the edges of its clusters
+// MeasurePieces -> glyph by glyph: sums of advances | the layout kept: cursor edges at the cuts
 #include "host/qt/qt_text.h"
 
 #include <QGlyphRun>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/grapheme.h"
+#include "host/utf8.h"
 
 namespace gridgadget {
 
@@ -117,7 +117,10 @@ void QtText::RasterizeGlyph(GlyphBitmap& g, uint32_t key, uint32_t index) {
 // whole pixels from the pen plus the quarter their glyph was rasterized at, on the main font's
 // baseline.
 void QtText::LayOut(std::string_view text, Line& line) {
-    QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
+    laidText_.assign(text);
+    layout_ = std::make_unique<QTextLayout>(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
+    QTextLayout& layout = *layout_;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -132,18 +135,6 @@ void QtText::LayOut(std::string_view text, Line& line) {
     row.setLineWidth(kUnboundedWidth);
     layout.endLayout();
     line.width = static_cast<int>(std::lround(row.horizontalAdvance()));
-    // Qt counts in UTF-16 units; malformed bytes are one unit each, as the decoder's steps.
-    line.before.assign(text.size() + 1, 0.0f);
-    int unit = 0;
-    qreal edge = row.cursorToX(0);
-    for (size_t begin = 0; begin < text.size();) {
-        size_t end = ClusterEnd(text, begin);
-        for (size_t i = begin; i < end;) unit += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
-        qreal next = row.cursorToX(unit);
-        line.before[end] = line.before[begin] + static_cast<float>(std::abs(next - edge));
-        edge = next;
-        begin = end;
-    }
     for (const QGlyphRun& run : layout.glyphRuns()) {
         uint32_t font = FontNumber(run.rawFont());
         QList<quint32> indexes = run.glyphIndexes();
@@ -180,15 +171,33 @@ void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
         return;
     }
-    const Line& line = LineOf(text);
-    if (line.before.size() != text.size() + 1) {  // Qt made no line of it
+    if (laidText_ != text) {
+        Line scratch;
+        LayOut(text, scratch);
+    }
+    if (layout_->lineCount() == 0) {  // Qt made no line of it
         for (size_t cut : cuts)
             widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
         return;
     }
+    // Qt counts in UTF-16 units; malformed bytes are one unit each, as the decoder's steps.
+    std::vector<int>& units = pieceAdvances_;  // at each character start
+    units.assign(text.size() + 1, 0);
+    int unit = 0;
+    for (size_t i = 0; i < text.size();) {
+        units[i] = unit;
+        unit += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
+    }
+    units[text.size()] = unit;
+    // Each piece a step longer than the one before grows by the distance between the edges of
+    // the cluster it adds, wherever the bidirectional order puts that cluster.
+    QTextLine row = layout_->lineAt(0);
+    qreal sum = 0, edge = row.cursorToX(units[cuts.front()]);
     for (size_t cut : cuts) {
-        float width = fromStart ? line.before[cut] : line.before[text.size()] - line.before[cut];
-        widths.push_back(static_cast<int>(std::lround(width)));
+        qreal next = row.cursorToX(units[cut]);
+        sum += std::abs(next - edge);
+        edge = next;
+        widths.push_back(static_cast<int>(std::lround(sum)));
     }
 }
 

@@ -2,14 +2,17 @@
 // that have a character and orders right-to-left text) gives positioned glyph runs; each glyph
 // is rasterized by Qt once per font, index and quarter-pixel position and blended like every
 // other drawing. Latin text the main font draws whole takes the glyph-by-glyph path it always
-// took. A line keeps where its clusters end, so that the pieces of a text being cut are measured
-// from its one layout.
+// took. The layout made last is kept, so that the pieces of a text being cut are measured from
+// its one layout.
 #pragma once
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QRawFont>
+#include <QTextLayout>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,13 +41,7 @@ class QtText {
     struct Line {
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        // before[b]: the width of the clusters that end at or before byte b, where a cluster
-        // ends (0 elsewhere), each cluster as wide as the distance between its edges.
-        std::vector<float> before;
-        size_t Bytes() const {
-            return placed.capacity() * sizeof(GlyphCache::Placed) +
-                   before.capacity() * sizeof(float);
-        }
+        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
     };
     Line& LineOf(std::string_view text);
     void LayOut(std::string_view text, Line& line);
@@ -59,7 +56,9 @@ class QtText {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
-    std::vector<int> pieceAdvances_;  // MeasurePieces' sums, kept for their room
+    std::vector<int> pieceAdvances_;       // MeasurePieces' sums, kept for their room
+    std::unique_ptr<QTextLayout> layout_;  // of laidText_, the text laid out last
+    std::string laidText_;
 };
 
 }  // namespace gridgadget
