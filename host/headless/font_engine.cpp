@@ -3,6 +3,7 @@
 //
 //   Draw | Measure -> TakesFastPath ? GlyphCache by character
 //                    long text ? LongText: glyph by glyph, a face per cluster
+//                    Measure: a piece of the cut text ? ShapeFromCut, its width
 //                    : LineOf (cached) -> ShapeFromCut | TextShaper::Shape -> Place -> DrawPlaced
 //   MeasurePieces -> unshaped: sums of advances | LineOf -> sums by cluster; the text kept as
 //                    the cut whose pieces ShapeFromCut takes from its shape
@@ -168,8 +169,9 @@ bool FontEngine::ShapeFromCut(std::string_view piece, ShapedText& out) {
 
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view laid, Line& line) {
-        if (!ShapeFromCut(laid, line.shaped)) shaper_->Shape(laid, line.shaped);
-        Place(line.shaped, line);
+        if (!ShapeFromCut(laid, laidShape_)) shaper_->Shape(laid, laidShape_);
+        laidText_.assign(laid);
+        Place(laidShape_, line);
     });
 }
 
@@ -187,11 +189,15 @@ void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
     if (shaped) {
-        const Line& line = LineOf(text);
-        for (const ShapedGlyph& g : line.shaped.glyphs) before[g.cluster + 1] += g.advance;
-        total = line.shaped.advance;
+        LineOf(text);
+        if (laidText_ != text) {  // its line was kept, its shape was not
+            shaper_->Shape(text, laidShape_);
+            laidText_.assign(text);
+        }
         cutText_.assign(text);
-        cutShape_ = line.shaped;
+        cutShape_ = laidShape_;
+        for (const ShapedGlyph& g : cutShape_.glyphs) before[g.cluster + 1] += g.advance;
+        total = cutShape_.advance;
     } else {
         for (size_t i = 0; i < text.size();) {
             size_t at = i;
@@ -246,6 +252,9 @@ int FontEngine::Measure(std::string_view text) {
             text, [this](char32_t code) { return plain_.Has(code); }, width))
         return width;
     if (text.size() > kMostShapedBytes) return LongText(text, nullptr, 0, 0, 0);
+    // A piece of the text being cut is measured from its shape without a line of its own: most
+    // are only measured, and the one kept gets its line when it is drawn.
+    if (ShapeFromCut(text, pieceShape_)) return Pixels(pieceShape_.advance);
     return LineOf(text).width;
 }
 

@@ -48,10 +48,7 @@ class FontEngine {
     struct Line {
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        ShapedText shaped;
-        size_t Bytes() const {
-            return placed.capacity() * sizeof(GlyphCache::Placed) + shaped.Bytes();
-        }
+        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
     };
     Line& LineOf(std::string_view text);
     // The shape of a piece of the text cut last, taken from its shape; false when it must be
@@ -74,8 +71,11 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
-    ShapedText shaped_;    // the last text shaped, its room kept
-    std::string cutText_;  // the text MeasurePieces was asked for last, and its shape
+    ShapedText shaped_;     // the last text shaped, its room kept
+    std::string laidText_;  // the text LineOf laid out last, and its shape
+    ShapedText laidShape_;
+    ShapedText pieceShape_;  // of the piece measured last, its room kept
+    std::string cutText_;    // the text MeasurePieces was asked for last, and its shape
     ShapedText cutShape_;
     std::vector<int32_t> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };

@@ -19,6 +19,31 @@ namespace gridgadget {
 
 namespace {
 
+// HarfBuzz reads this many characters on either side of a run as its context.
+constexpr size_t kContextCharacters = 5;
+// Parts a run's key; no character has this value.
+constexpr uint32_t kKeySeparator = 0xFFFFFFFF;
+
+// Scripts HarfBuzz shapes with more than the font's substitutions and kerning (joining,
+// reordering, syllables): their runs are worth keeping. Looking a run up costs more than shaping
+// one of the others again.
+bool KeepsShapedRuns(hb_script_t script) {
+    switch (script) {
+        case HB_SCRIPT_COMMON:
+        case HB_SCRIPT_INHERITED:
+        case HB_SCRIPT_LATIN:
+        case HB_SCRIPT_GREEK:
+        case HB_SCRIPT_CYRILLIC:
+        case HB_SCRIPT_HAN:
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA:
+        case HB_SCRIPT_HANGUL:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool NeedsBidi(uint32_t code) {
     FriBidiCharType type = fribidi_get_bidi_type(code);
     return FRIBIDI_IS_RTL(type) || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
@@ -157,11 +182,60 @@ void TextShaper::SplitRuns(std::string_view text) {
     }
 }
 
+// What HarfBuzz's answer for a run depends on: its face, script, direction and flags, its
+// characters, and of the characters around it (which it reads as context) the nearest that
+// may join it, with the marks and format characters between, which joining passes over.
+void TextShaper::RunKey(const Run& run, uint32_t flags) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    auto passedOver = [unicode](uint32_t code) {
+        hb_unicode_general_category_t category = hb_unicode_general_category(unicode, code);
+        return IsMark(unicode, code) || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT ||
+               fribidi_get_joining_type(code) == FRIBIDI_JOINING_TYPE_T;
+    };
+    std::string& key = runKey_;
+    key.clear();
+    auto add = [&key](uint32_t value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(run.face);
+    add(run.script);
+    add(run.level % 2 | flags << 1);
+    size_t end = run.start + run.length;
+    for (size_t k = run.start; k > 0 && run.start - k < kContextCharacters;) {
+        add(codes_[--k]);
+        if (!passedOver(codes_[k])) break;
+    }
+    add(kKeySeparator);
+    for (size_t k = run.start; k < end; ++k) add(codes_[k]);
+    add(kKeySeparator);
+    for (size_t k = end; k < codes_.size() && k - end < kContextCharacters; ++k) {
+        add(codes_[k]);
+        if (!passedOver(codes_[k])) break;
+    }
+}
+
 void TextShaper::ShapeRun(const Run& run, ShapedText& out) {
-    hb_buffer_clear_contents(buffer_);
-    auto flags = static_cast<unsigned>(HB_BUFFER_FLAG_DEFAULT);
+    auto flags = static_cast<uint32_t>(HB_BUFFER_FLAG_DEFAULT);
     if (run.start == 0) flags |= HB_BUFFER_FLAG_BOT;
     if (run.start + run.length == codes_.size()) flags |= HB_BUFFER_FLAG_EOT;
+    const RunGlyphs* shaped = &runGlyphs_;
+    if (KeepsShapedRuns(static_cast<hb_script_t>(run.script))) {
+        RunKey(run, flags);
+        shaped = &shapedRuns_.Get(runKey_, [&](std::string_view, RunGlyphs& made) {
+            ShapeWithHarfBuzz(run, flags, made);
+        });
+    } else {
+        ShapeWithHarfBuzz(run, flags, runGlyphs_);
+    }
+    for (const RunGlyph& g : shaped->glyphs) {
+        out.glyphs.push_back({run.face, g.index, out.advance + g.x, g.y,
+                              offsets_[run.start + g.cluster], g.advance, g.unsafeToBreak});
+        out.advance += g.advance;
+    }
+}
+
+void TextShaper::ShapeWithHarfBuzz(const Run& run, uint32_t flags, RunGlyphs& made) {
+    hb_buffer_clear_contents(buffer_);
     hb_buffer_set_flags(buffer_, static_cast<hb_buffer_flags_t>(flags));
     hb_buffer_add_codepoints(buffer_, codes_.data(), static_cast<int>(codes_.size()),
                              static_cast<unsigned>(run.start), static_cast<int>(run.length));
@@ -172,13 +246,13 @@ void TextShaper::ShapeRun(const Run& run, ShapedText& out) {
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
+    made.glyphs.clear();
     for (unsigned k = 0; k < count; ++k) {
         bool unsafe =
             (hb_glyph_info_get_glyph_flags(&infos[k]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0;
-        out.glyphs.push_back({run.face, infos[k].codepoint, out.advance + positions[k].x_offset,
-                              positions[k].y_offset, offsets_[infos[k].cluster],
-                              positions[k].x_advance, unsafe});
-        out.advance += positions[k].x_advance;
+        made.glyphs.push_back({infos[k].codepoint, positions[k].x_advance, positions[k].x_offset,
+                               positions[k].y_offset,
+                               infos[k].cluster - static_cast<uint32_t>(run.start), unsafe});
     }
 }
 

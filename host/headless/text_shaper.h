@@ -1,14 +1,18 @@
 // Text as positioned glyphs: runs of one direction, script and face, shaped by HarfBuzz and laid
 // out left to right in the visual order of the bidirectional algorithm (FriBidi). A piece of a
 // shaped text, cut where shaping it alone gives the same glyphs, is taken from the text's glyphs
-// instead of being shaped again.
+// instead of being shaped again. HarfBuzz's answer for a run of a script it shapes at length is
+// kept by what it depends on (the run's characters, face, script, direction and the neighbours
+// it may join), so that a run met again in another text is not shaped again.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/headless/font_faces.h"
+#include "host/line_cache.h"
 
 struct hb_buffer_t;
 
@@ -64,7 +68,21 @@ class TextShaper {
     void ResolveLevels();
     void ResolveScripts();
     void SplitRuns(std::string_view text);
+    // One glyph of a run as HarfBuzz answers it, its cluster counted in characters from the
+    // run's first.
+    struct RunGlyph {
+        uint32_t index = 0;
+        int32_t advance = 0, x = 0, y = 0;  // 26.6 pixels: advance and offset
+        uint32_t cluster = 0;
+        bool unsafeToBreak = false;
+    };
+    struct RunGlyphs {
+        std::vector<RunGlyph> glyphs;
+        size_t Bytes() const { return glyphs.capacity() * sizeof(RunGlyph); }
+    };
     void ShapeRun(const Run& run, ShapedText& out);
+    void RunKey(const Run& run, uint32_t flags);
+    void ShapeWithHarfBuzz(const Run& run, uint32_t flags, RunGlyphs& made);
     bool CutKeepsShape(std::string_view text, const ShapedText& shaped, size_t cut, bool prefix);
     bool PieceKeepsLevels(std::string_view text, const ShapedText& shaped, size_t cut, bool prefix);
 
@@ -78,6 +96,9 @@ class TextShaper {
     std::vector<int8_t> bidiLevels_;              // FriBidi's levels
     std::vector<uint32_t> scripts_;
     uint32_t scriptStart_ = 0;  // the byte of the first character of a script of its own
+    LineCache<RunGlyphs> shapedRuns_;
+    RunGlyphs runGlyphs_;  // a run not kept, its room kept
+    std::string runKey_;   // the key of the run shaped last, its room kept
     std::vector<Run> runs_;
 };
 

@@ -353,3 +353,21 @@ TEST_F(Shaping, ACutKeepsTheLongestPieceThatFitsAsDrawn) {
         }
     }
 }
+
+// A run shaped once is kept for the next text holding it, but only with the neighbours it may
+// join: Arabic letters before a Syriac one (another run, which they join) and before a Latin
+// one (which they do not), each shaped after the other, are what HarfBuzz answers for each.
+TEST_F(Shaping, AKeptRunIsTakenOnlyBesideTheSameJoiningNeighbours) {
+    const std::vector<std::vector<std::string>> sequences = {
+        {"\u0628\u0710", "\u0628a", "\u0628\u0710"},
+        {"\u0644\u0628\u0710", "\u0644\u0628a", "\u0644\u0628\u064E\u0710"},
+    };
+    for (const std::vector<std::string>& texts : sequences)
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            int32_t advance = 0;
+            std::vector<Glyph> expected = ReferenceGlyphs(text, advance);
+            EXPECT_EQ(EngineGlyphs(text), expected);
+            EXPECT_EQ(engine_.Shaped(text).advance, advance);
+        }
+}
