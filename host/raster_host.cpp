@@ -411,9 +411,9 @@ int RasterHost::TextWidth(std::string_view text) {
     return MeasureText(text, font_);
 }
 
-void RasterHost::PieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+bool RasterHost::PieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                              std::vector<int>& widths) {
-    MeasurePieces(text, cuts, fromStart, widths, font_);
+    return MeasurePieces(text, cuts, fromStart, widths, font_);
 }
 
 void RasterHost::DrawingMode(int32_t mode) {

@@ -57,17 +57,19 @@ std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t rea
 
 // The most steps k, of the cuts[0] .. cuts[count] of text, whose part fits width; the part of
 // cuts[0] is empty and the parts grow with k. The widths of all parts come from one call, which
-// a shaping host answers from one layout of the text; the part kept, and the one a step longer,
-// are measured alone, as they are drawn, so that what is kept fits as drawn. wholeOver: the
+// a shaping host answers from one layout of the text; unless they are the parts' own, the part
+// kept and the one a step longer are measured alone, as they are drawn, so that what is kept
+// fits as drawn. wholeOver: the
 // part of cuts[count] is known not to fit.
 template <class Part>
 FittedText LongestFitting(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                           int width, bool wholeOver, Part part) {
     size_t count = cuts.size() - 1;
     static std::vector<int> widths;  // kept for its room: a frame cuts many texts
-    HostPieceWidths(text, cuts, fromStart, widths);
+    bool own = HostPieceWidths(text, cuts, fromStart, widths);
     size_t k = count;
     while (k > 0 && widths[k] > width) --k;
+    if (own) return {part(k), widths[k]};
     int kept = k > 0 ? HostTextWidth(part(k)) : 0;
     while (k > 0 && kept > width) kept = HostTextWidth(part(--k));
     while (k < count && !(wholeOver && k + 1 == count)) {

@@ -3,7 +3,6 @@
 //
 //   Draw | Measure -> TakesFastPath ? GlyphCache by character
 //                    long text ? LongText: glyph by glyph, a face per cluster
-//                    Measure: a piece of the cut text ? ShapeFromCut, its width
 //                    : LineOf (cached) -> ShapeFromCut | TextShaper::Shape -> Place -> DrawPlaced
 //   MeasurePieces -> unshaped: sums of advances | LineOf -> sums by cluster; the text kept as
 //                    the cut whose pieces ShapeFromCut takes from its shape
@@ -169,19 +168,18 @@ bool FontEngine::ShapeFromCut(std::string_view piece, ShapedText& out) {
 
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view laid, Line& line) {
-        if (!ShapeFromCut(laid, laidShape_)) shaper_->Shape(laid, laidShape_);
-        laidText_.assign(laid);
-        Place(laidShape_, line);
+        if (!ShapeFromCut(laid, line.shaped)) shaper_->Shape(laid, line.shaped);
+        Place(line.shaped, line);
     });
 }
 
-void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
+bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
                                bool fromStart, std::vector<int>& widths) {
     widths.clear();
     auto piece = [&](size_t cut) { return fromStart ? text.substr(0, cut) : text.substr(cut); };
     if (!Loaded() || text.size() > kMostShapedBytes) {
         for (size_t cut : cuts) widths.push_back(Measure(piece(cut)));
-        return;
+        return true;
     }
     // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
     std::vector<int32_t>& before = pieceAdvances_;
@@ -189,13 +187,9 @@ void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
     if (shaped) {
-        LineOf(text);
-        if (laidText_ != text) {  // its line was kept, its shape was not
-            shaper_->Shape(text, laidShape_);
-            laidText_.assign(text);
-        }
+        const Line& line = LineOf(text);
         cutText_.assign(text);
-        cutShape_ = laidShape_;
+        cutShape_ = line.shaped;
         for (const ShapedGlyph& g : cutShape_.glyphs) before[g.cluster + 1] += g.advance;
         total = cutShape_.advance;
     } else {
@@ -212,6 +206,7 @@ void FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
         int32_t advance = fromStart ? before[cut] : total - before[cut];
         widths.push_back(shaped ? Pixels(advance) : advance);
     }
+    return !shaped;
 }
 
 int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,
@@ -252,9 +247,6 @@ int FontEngine::Measure(std::string_view text) {
             text, [this](char32_t code) { return plain_.Has(code); }, width))
         return width;
     if (text.size() > kMostShapedBytes) return LongText(text, nullptr, 0, 0, 0);
-    // A piece of the text being cut is measured from its shape without a line of its own: most
-    // are only measured, and the one kept gets its line when it is drawn.
-    if (ShapeFromCut(text, pieceShape_)) return Pixels(pieceShape_.advance);
     return LineOf(text).width;
 }
 

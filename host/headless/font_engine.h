@@ -32,8 +32,9 @@ class FontEngine {
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
     // widths[k] of text.substr(0, cuts[k]) (fromStart) or text.substr(cuts[k]), the cuts on
-    // cluster boundaries: exact for text drawn unshaped, from the text's one shape otherwise.
-    void MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+    // cluster boundaries: exact (true) for text drawn unshaped, from the text's one shape
+    // otherwise.
+    bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                        std::vector<int>& widths);
     int LineHeight() const { return line_height_; }
 
@@ -48,7 +49,10 @@ class FontEngine {
     struct Line {
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        size_t Bytes() const { return placed.capacity() * sizeof(GlyphCache::Placed); }
+        ShapedText shaped;
+        size_t Bytes() const {
+            return placed.capacity() * sizeof(GlyphCache::Placed) + shaped.Bytes();
+        }
     };
     Line& LineOf(std::string_view text);
     // The shape of a piece of the text cut last, taken from its shape; false when it must be
@@ -71,11 +75,8 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
-    ShapedText shaped_;     // the last text shaped, its room kept
-    std::string laidText_;  // the text LineOf laid out last, and its shape
-    ShapedText laidShape_;
-    ShapedText pieceShape_;  // of the piece measured last, its room kept
-    std::string cutText_;    // the text MeasurePieces was asked for last, and its shape
+    ShapedText shaped_;    // the last text shaped, its room kept
+    std::string cutText_;  // the text MeasurePieces was asked for last, and its shape
     ShapedText cutShape_;
     std::vector<int32_t> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };

@@ -874,9 +874,9 @@ class QtHost : public RasterHost {
         return text_->Draw(target, x, y, text, color);
     }
     int MeasureText(std::string_view text, int64_t) override { return text_->Measure(text); }
-    void MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+    bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                        std::vector<int>& widths, int64_t) override {
-        text_->MeasurePieces(text, cuts, fromStart, widths);
+        return text_->MeasurePieces(text, cuts, fromStart, widths);
     }
     int LineHeight(int64_t) override { return text_->LineHeight(); }
 

@@ -154,7 +154,7 @@ QtText::Line& QtText::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
 }
 
-void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                            std::vector<int>& widths) {
     widths.clear();
     if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
@@ -169,7 +169,7 @@ void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
         for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
         for (size_t cut : cuts)
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
-        return;
+        return true;
     }
     if (laidText_ != text) {
         Line scratch;
@@ -178,7 +178,7 @@ void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
     if (layout_->lineCount() == 0) {  // Qt made no line of it
         for (size_t cut : cuts)
             widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
-        return;
+        return true;
     }
     // Qt counts in UTF-16 units; malformed bytes are one unit each, as the decoder's steps.
     std::vector<int>& units = pieceAdvances_;  // at each character start
@@ -199,6 +199,7 @@ void QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
         edge = next;
         widths.push_back(static_cast<int>(std::lround(sum)));
     }
+    return false;
 }
 
 // Text longer than kMostShapedBytes is drawn from the main font glyph by glyph.

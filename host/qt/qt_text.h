@@ -31,9 +31,9 @@ class QtText {
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
     // widths[k] of text.substr(0, cuts[k]) (fromStart) or text.substr(cuts[k]), the cuts on
-    // cluster boundaries: exact for text drawn glyph by glyph, from the text's one layout
+    // cluster boundaries: exact (true) for text drawn glyph by glyph, from the text's one layout
     // otherwise.
-    void MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+    bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                        std::vector<int>& widths);
     int LineHeight() const { return metrics_.height(); }
 
