@@ -108,4 +108,11 @@ BENCHMARK(BM_ScrollPage_Names)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    UninstallHost();  // Qt's application goes before the program's statics
+    return 0;
+}

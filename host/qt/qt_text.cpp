@@ -1,7 +1,8 @@
 // Draw | Measure -> plain text ? glyphs by character (QRawFont)
 //                 : lines_ (cached) -> LayOut (QTextLayout -> glyph runs) -> placed glyphs,
 //                   each rasterized by QPainter at its quarter-pixel position -> DrawPlaced
-// MeasurePieces -> glyph by glyph: sums of advances | the layout kept: cursor edges at the cuts
+// MeasurePieces -> glyph by glyph: sums of advances
+//               | pieces_ (kept by text) -> LayOutPieces: the layout kept, cursor edges at cuts
 #include "host/qt/qt_text.h"
 
 #include <QGlyphRun>
@@ -171,6 +172,21 @@ bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
         return true;
     }
+    // A text cut in one frame is mostly cut the same way in the next: its widths are kept.
+    pieceKey_.assign(text);
+    pieceKey_.push_back(fromStart ? '<' : '>');
+    Pieces& kept = pieces_.Get(pieceKey_, [](std::string_view, Pieces&) {});
+    if (kept.cuts != cuts) {
+        kept.cuts = cuts;
+        kept.own = LayOutPieces(text, cuts, fromStart, kept.widths);
+    }
+    widths = kept.widths;
+    return kept.own;
+}
+
+bool QtText::LayOutPieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                          std::vector<int>& widths) {
+    widths.clear();
     if (laidText_ != text) {
         Line scratch;
         LayOut(text, scratch);

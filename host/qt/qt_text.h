@@ -56,6 +56,19 @@ class QtText {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    // The widths of a text's pieces from its layout, by the text and the end it is cut from.
+    struct Pieces {
+        std::vector<size_t> cuts;
+        std::vector<int> widths;
+        bool own = false;
+        size_t Bytes() const {
+            return cuts.capacity() * sizeof(size_t) + widths.capacity() * sizeof(int);
+        }
+    };
+    bool LayOutPieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                      std::vector<int>& widths);
+    LineCache<Pieces> pieces_;
+    std::string pieceKey_;                 // its room kept
     std::vector<int> pieceAdvances_;       // MeasurePieces' sums, kept for their room
     std::unique_ptr<QTextLayout> layout_;  // of laidText_, the text laid out last
     std::string laidText_;
