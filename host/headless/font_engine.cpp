@@ -176,14 +176,20 @@ FontEngine::Line& FontEngine::LineOf(std::string_view text) {
 bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
                                bool fromStart, std::vector<int>& widths) {
     widths.clear();
-    auto piece = [&](size_t cut) { return fromStart ? text.substr(0, cut) : text.substr(cut); };
-    if (!Loaded() || text.size() > kMostShapedBytes) {
-        for (size_t cut : cuts) widths.push_back(Measure(piece(cut)));
+    if (!Loaded()) {
+        for (size_t cut : cuts)
+            widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
         return true;
     }
     // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
     std::vector<int32_t>& before = pieceAdvances_;
     before.assign(text.size() + 1, 0);
+    if (text.size() > kMostShapedBytes && !TakesFastPath(text)) {
+        // Its pieces may be short enough to be shaped: they are measured again.
+        int total = LongText(text, nullptr, 0, 0, 0, &before);
+        for (size_t cut : cuts) widths.push_back(fromStart ? before[cut] : total - before[cut]);
+        return false;
+    }
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
     if (shaped) {
@@ -209,8 +215,8 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
     return !shaped;
 }
 
-int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,
-                         uint32_t color) {
+int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color,
+                         std::vector<int32_t>* ends) {
     int pen = x;
     std::vector<uint32_t> codes;
     for (size_t begin = 0; begin < text.size();) {
@@ -227,6 +233,7 @@ int FontEngine::LongText(std::string_view text, Image32* image, int x, int basel
             }
             pen += glyph.bitmap.advance;
         }
+        if (ends) (*ends)[end] = pen - x;
         begin = end;
     }
     return pen - x;

@@ -32,8 +32,8 @@ class FontEngine {
     int Draw(Image32& image, int x, int y, std::string_view text, uint32_t color);
     int Measure(std::string_view text);
     // widths[k] of text.substr(0, cuts[k]) (fromStart) or text.substr(cuts[k]), the cuts on
-    // cluster boundaries: exact (true) for text drawn unshaped, from the text's one shape
-    // otherwise.
+    // cluster boundaries: exact (true) for text drawn unshaped, from the text's one shape (or,
+    // for a text too long to shape, its clusters) otherwise.
     bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                        std::vector<int>& widths);
     int LineHeight() const { return line_height_; }
@@ -59,8 +59,10 @@ class FontEngine {
     // shaped anew.
     bool ShapeFromCut(std::string_view piece, ShapedText& out);
     // Lays out a text longer than kMostShapedBytes glyph by glyph, each character from the face
-    // of its cluster; draws it on image when given. Returns its width.
-    int LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color);
+    // of its cluster; draws it on image when given, and sets ends[b] to the width of what lies
+    // before byte b where a cluster ends, when given (text.size() + 1 of them). Returns its width.
+    int LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color,
+                 std::vector<int32_t>* ends = nullptr);
     void Place(const ShapedText& shaped, Line& line);
     void Render(GlyphBitmap& glyph, char32_t code);
     void RenderIndex(GlyphBitmap& glyph, uint32_t face, uint32_t index);

@@ -158,7 +158,8 @@ QtText::Line& QtText::LineOf(std::string_view text) {
 bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                            std::vector<int>& widths) {
     widths.clear();
-    if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
+    bool plain = plain_.Takes(text);
+    if (text.size() > kMostShapedBytes || plain) {
         std::vector<int>& before = pieceAdvances_;  // of the characters before byte b
         before.assign(text.size() + 1, 0);
         for (size_t i = 0; i < text.size();) {
@@ -170,7 +171,7 @@ bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
         for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
         for (size_t cut : cuts)
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
-        return true;
+        return plain;  // pieces of a long text short enough are laid out by Qt
     }
     // A text cut in one frame is mostly cut the same way in the next: its widths are kept.
     pieceKey_.assign(text);

@@ -371,3 +371,23 @@ TEST_F(Shaping, AKeptRunIsTakenOnlyBesideTheSameJoiningNeighbours) {
             EXPECT_EQ(engine_.Shaped(text).advance, advance);
         }
 }
+
+// A text too long to be shaped whole is cut by the widths of its clusters; the piece kept, short
+// enough to be shaped, is measured as it is drawn.
+TEST_F(Shaping, ALongTextIsCutToWhatFitsAsDrawn) {
+    UseHeadlessHost();
+    std::string text;
+    while (text.size() <= 3 * kMostShapedBytes) text += "\u0391\u03a5\u03a4\u0391 \u4e2d";
+    for (int width : {100, 3000, 5000}) {
+        SCOPED_TRACE(width);
+        FittedText head = FitPrefixView(text, width), tail = FitSuffixView(text, width);
+        EXPECT_EQ(head.width, HostTextWidth(head.text));
+        EXPECT_EQ(tail.width, HostTextWidth(tail.text));
+        EXPECT_LE(head.width, width);
+        EXPECT_LE(tail.width, width);
+        size_t end = ClusterEnd(text, head.text.size());
+        EXPECT_GT(HostTextWidth(std::string_view(text).substr(0, end)), width);
+        size_t start = PreviousClusterStart(text, text.size() - tail.text.size());
+        EXPECT_GT(HostTextWidth(std::string_view(text).substr(start)), width);
+    }
+}
