@@ -55,6 +55,9 @@ std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t rea
     return starts;
 }
 
+// The most piece widths whose room a cut keeps for the next.
+constexpr size_t kRoomKeptWidths = 1024;
+
 // The most steps k, of the cuts[0] .. cuts[count] of text, whose part fits width; the part of
 // cuts[0] is empty and the parts grow with k. The widths of all parts come from one call, which
 // a shaping host answers from one layout of the text; unless they are the parts' own, the part
@@ -69,7 +72,9 @@ FittedText LongestFitting(std::string_view text, const std::vector<size_t>& cuts
     bool own = HostPieceWidths(text, cuts, fromStart, widths);
     size_t k = count;
     while (k > 0 && widths[k] > width) --k;
-    if (own) return {part(k), widths[k]};
+    int estimate = widths[k];
+    if (widths.capacity() > kRoomKeptWidths) std::vector<int>().swap(widths);  // a wide cut's
+    if (own) return {part(k), estimate};
     int kept = k > 0 ? HostTextWidth(part(k)) : 0;
     while (k > 0 && kept > width) kept = HostTextWidth(part(--k));
     while (k < count && !(wholeOver && k + 1 == count)) {

@@ -21,6 +21,10 @@ namespace gridgadget {
 
 namespace {
 
+// The longest text whose pieces are taken from its shape, and whose sums MeasurePieces keeps
+// room for: a cell shows far less, and what is kept between texts stays small.
+constexpr size_t kMostCutBytes = 1024;
+
 // 26.6 pixels to whole ones, rounded.
 int Pixels(int32_t value) {
     return static_cast<int>((value + 32) >> 6);
@@ -148,6 +152,7 @@ void FontEngine::Place(const ShapedText& shaped, Line& line) {
 }
 
 const ShapedText& FontEngine::Shaped(std::string_view text) {
+    laidText_.clear();
     shaper_->Shape(text, shaped_);
     return shaped_;
 }
@@ -168,8 +173,13 @@ bool FontEngine::ShapeFromCut(std::string_view piece, ShapedText& out) {
 
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view laid, Line& line) {
-        if (!ShapeFromCut(laid, line.shaped)) shaper_->Shape(laid, line.shaped);
-        Place(line.shaped, line);
+        if (!ShapeFromCut(laid, shaped_)) shaper_->Shape(laid, shaped_);
+        laidText_.assign(laid);
+        Place(shaped_, line);
+        line.advances.clear();
+        line.advances.reserve(shaped_.glyphs.size());
+        for (const ShapedGlyph& g : shaped_.glyphs)
+            line.advances.emplace_back(g.cluster, g.advance);
     });
 }
 
@@ -188,16 +198,24 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
         // Its pieces may be short enough to be shaped: they are measured again.
         int total = LongText(text, nullptr, 0, 0, 0, &before);
         for (size_t cut : cuts) widths.push_back(fromStart ? before[cut] : total - before[cut]);
+        std::vector<int32_t>().swap(before);
         return false;
     }
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
     if (shaped) {
         const Line& line = LineOf(text);
-        cutText_.assign(text);
-        cutShape_ = line.shaped;
-        for (const ShapedGlyph& g : cutShape_.glyphs) before[g.cluster + 1] += g.advance;
-        total = cutShape_.advance;
+        for (auto [cluster, advance] : line.advances) before[cluster + 1] += advance;
+        total = 0;
+        for (auto [cluster, advance] : line.advances) total += advance;
+        // Its pieces are taken from its shape when it was just shaped (a text not cut before);
+        // the pieces of a text cut before are mostly kept lines.
+        if (laidText_ == text && text.size() <= kMostCutBytes) {
+            cutText_.assign(text);
+            cutShape_ = shaped_;
+        } else {
+            cutText_.clear();
+        }
     } else {
         for (size_t i = 0; i < text.size();) {
             size_t at = i;
@@ -212,6 +230,7 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
         int32_t advance = fromStart ? before[cut] : total - before[cut];
         widths.push_back(shaped ? Pixels(advance) : advance);
     }
+    if (before.capacity() > kMostCutBytes) std::vector<int32_t>().swap(before);
     return !shaped;
 }
 

@@ -49,9 +49,12 @@ class FontEngine {
     struct Line {
         std::vector<GlyphCache::Placed> placed;
         int width = 0;  // pixels
-        ShapedText shaped;
+        // Each glyph's cluster (the byte it starts at) and advance (26.6 pixels), for the widths
+        // of the line's pieces.
+        std::vector<std::pair<uint32_t, int32_t>> advances;
         size_t Bytes() const {
-            return placed.capacity() * sizeof(GlyphCache::Placed) + shaped.Bytes();
+            return placed.capacity() * sizeof(GlyphCache::Placed) +
+                   advances.capacity() * sizeof(advances[0]);
         }
     };
     Line& LineOf(std::string_view text);
@@ -77,8 +80,9 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
-    ShapedText shaped_;    // the last text shaped, its room kept
-    std::string cutText_;  // the text MeasurePieces was asked for last, and its shape
+    ShapedText shaped_;     // the last text shaped, its room kept
+    std::string laidText_;  // the text LineOf laid out last, when shaped_ holds its shape
+    std::string cutText_;   // the text MeasurePieces was asked for last, and its shape
     ShapedText cutShape_;
     std::vector<int32_t> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };

@@ -21,6 +21,10 @@ namespace {
 
 // HarfBuzz reads this many characters on either side of a run as its context.
 constexpr size_t kContextCharacters = 5;
+// Runs kept are at most this long: a name or a word, which texts share, not a paragraph.
+constexpr size_t kMostKeptRunCharacters = 64;
+// The most glyphs a run not kept keeps room for.
+constexpr size_t kRoomKeptGlyphs = 256;
 // Parts a run's key; no character has this value.
 constexpr uint32_t kKeySeparator = 0xFFFFFFFF;
 
@@ -219,7 +223,8 @@ void TextShaper::ShapeRun(const Run& run, ShapedText& out) {
     if (run.start == 0) flags |= HB_BUFFER_FLAG_BOT;
     if (run.start + run.length == codes_.size()) flags |= HB_BUFFER_FLAG_EOT;
     const RunGlyphs* shaped = &runGlyphs_;
-    if (KeepsShapedRuns(static_cast<hb_script_t>(run.script))) {
+    if (run.length <= kMostKeptRunCharacters &&
+        KeepsShapedRuns(static_cast<hb_script_t>(run.script))) {
         RunKey(run, flags);
         shaped = &shapedRuns_.Get(runKey_, [&](std::string_view, RunGlyphs& made) {
             ShapeWithHarfBuzz(run, flags, made);
@@ -232,6 +237,9 @@ void TextShaper::ShapeRun(const Run& run, ShapedText& out) {
                               offsets_[run.start + g.cluster], g.advance, g.unsafeToBreak});
         out.advance += g.advance;
     }
+    // The room of a long run is not kept.
+    if (runGlyphs_.glyphs.capacity() > kRoomKeptGlyphs)
+        std::vector<RunGlyph>().swap(runGlyphs_.glyphs);
 }
 
 void TextShaper::ShapeWithHarfBuzz(const Run& run, uint32_t flags, RunGlyphs& made) {

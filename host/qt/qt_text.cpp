@@ -23,6 +23,8 @@ namespace {
 constexpr int kSubpixelSteps = 4;
 // Room around a glyph's bounding box when it is rasterized, for antialiasing.
 constexpr int kGlyphMargin = 2;
+// The most bytes of a text whose sums MeasurePieces keeps room for.
+constexpr size_t kRoomKeptAdvances = 1024;
 // A line as wide as no text gets, so that it never wraps.
 constexpr qreal kUnboundedWidth = 1e7;
 
@@ -171,6 +173,7 @@ bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
         for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
         for (size_t cut : cuts)
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
+        ReleaseLongRoom();
         return plain;  // pieces of a long text short enough are laid out by Qt
     }
     // A text cut in one frame is mostly cut the same way in the next: its widths are kept.
@@ -216,7 +219,12 @@ bool QtText::LayOutPieces(std::string_view text, const std::vector<size_t>& cuts
         edge = next;
         widths.push_back(static_cast<int>(std::lround(sum)));
     }
+    ReleaseLongRoom();
     return false;
+}
+
+void QtText::ReleaseLongRoom() {
+    if (pieceAdvances_.capacity() > kRoomKeptAdvances) std::vector<int>().swap(pieceAdvances_);
 }
 
 // Text longer than kMostShapedBytes is drawn from the main font glyph by glyph.

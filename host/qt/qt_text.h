@@ -68,6 +68,7 @@ class QtText {
     bool LayOutPieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
                       std::vector<int>& widths);
     LineCache<Pieces> pieces_;
+    void ReleaseLongRoom();                // of pieceAdvances_, after a long text
     std::string pieceKey_;                 // its room kept
     std::vector<int> pieceAdvances_;       // MeasurePieces' sums, kept for their room
     std::unique_ptr<QTextLayout> layout_;  // of laidText_, the text laid out last
