@@ -1,7 +1,8 @@
 // Frames of names in one script over a 1,900 x 1,000 drawn area: Latin with the accents of
 // Latin-1 (which takes the fast path), Chinese and Arabic (which are shaped). A repaint draws every
 // band afresh with the texts seen before; a scroll brings a page of rows whose texts no frame
-// showed yet.
+// showed yet. bench_text draws with the headless host, bench_text_qt (built with
+// GRID_BENCH_QT_HOST) with the Qt host, offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,12 @@
 #include "bench/fixture.h"
 #include "layout/view_position.h"
 #include "render/painter.h"
+
+#ifdef GRID_BENCH_QT_HOST
+#include <cstdlib>
+
+#include "gridgadget/qt_host.h"
+#endif
 
 using namespace gridgadget;
 
@@ -35,8 +42,29 @@ std::string NameText(Script script, int column, int row) {
            std::to_string(row * kTextColumns + column);
 }
 
-int NameGrid(Script script) {
+#ifdef GRID_BENCH_QT_HOST
+// Qt's application is made once per program; each benchmark starts from a fresh grid library.
+void OpenTextHost() {
+    static bool installed = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 0;
+        UseQtHost(argc, nullptr);
+        return true;
+    }();
+    (void)installed;
+    Grid_Init();
+    GridWindow = 0;
+    HostOpenWindow(0, 0, 0, 1960, 1060, "bench");
+    HostCreateGadgetList(0);
+}
+#else
+void OpenTextHost() {
     OpenBenchHost();
+}
+#endif
+
+int NameGrid(Script script) {
+    OpenTextHost();
     int grid = Grid_Create(-1, 0, 0, 1923, 1023, kTextColumns, kTextRows);
     Grid_SetRedraw(grid, -1);
     for (int r = 0; r < kTextRows; ++r)
@@ -80,4 +108,11 @@ BENCHMARK(BM_ScrollPage_Names)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    UninstallHost();  // Qt's application goes before the program's statics
+    return 0;
+}

@@ -251,6 +251,10 @@ int HostDrawText(int x, int y, std::string_view text, uint32_t color) {
 int HostTextWidth(std::string_view text) {
     return HostCurrentBackend().TextWidth(text);
 }
+bool HostPieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                     std::vector<int>& widths) {
+    return HostCurrentBackend().PieceWidths(text, cuts, fromStart, widths);
+}
 void HostDrawingMode(int32_t mode) {
     HostCurrentBackend().DrawingMode(mode);
 }

@@ -417,6 +417,11 @@ int RasterHost::TextWidth(std::string_view text) {
     return MeasureText(text, font_);
 }
 
+bool RasterHost::PieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                             std::vector<int>& widths) {
+    return MeasurePieces(text, cuts, fromStart, widths, font_);
+}
+
 void RasterHost::DrawingMode(int32_t mode) {
     mode_ = mode;
 }

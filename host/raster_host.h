@@ -38,6 +38,8 @@ class RasterHost : public HostBackend {
     void Line(int x, int y, int width, int height, uint32_t color) override;
     int DrawText(int x, int y, std::string_view text, uint32_t color) override;
     int TextWidth(std::string_view text) override;
+    bool PieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                     std::vector<int>& widths) override;
     void DrawingMode(int32_t mode) override;
     void FrontColor(uint32_t color) override;
     uint32_t CurrentFrontColor() override { return front_color_; }
@@ -69,6 +71,12 @@ class RasterHost : public HostBackend {
     virtual int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                            int64_t font) = 0;
     virtual int MeasureText(std::string_view text, int64_t font) = 0;
+    // PieceWidths in the text engine; by default each piece measured alone.
+    virtual bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
+                               bool fromStart, std::vector<int>& widths, int64_t font) {
+        (void)font;
+        return HostBackend::PieceWidths(text, cuts, fromStart, widths);
+    }
     virtual int LineHeight(int64_t font) = 0;
     double TargetRatio() const { return target_ratio_; }
 

@@ -24,10 +24,6 @@ size_t CharacterBudget(int width) {
     return static_cast<size_t>(std::max(width, 0)) + 16;
 }
 
-// A text that overflows its cell mostly does so by a few clusters: that many are dropped one at
-// a time before the cut is searched for.
-constexpr int kDropsBeforeSearch = 6;
-
 // A cut's steps are grapheme clusters, so that it never parts a letter from its marks or an emoji
 // sequence; clusters are made of the hosts' decoder steps, so a malformed byte is a replacement
 // character of its own and a cut never reaches further into a text than its characters do.
@@ -39,6 +35,7 @@ size_t ShownReach(int width) {
 // ends[k]: where the first k clusters end, for k up to limit (ends[0] = 0).
 std::vector<size_t> PrefixEnds(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> ends{0};
+    ends.reserve(std::min(limit, text.size()) + 1);
     while (ends.back() < text.size() && ends.size() <= limit) {
         size_t end = ClusterEnd(text, ends.back());
         if (end > reach) break;
@@ -49,6 +46,7 @@ std::vector<size_t> PrefixEnds(std::string_view text, size_t limit, size_t reach
 // starts[k]: where the last k clusters start, for k up to limit (starts[0] = size).
 std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t reach) {
     std::vector<size_t> starts{text.size()};
+    starts.reserve(std::min(limit, text.size()) + 1);
     while (starts.back() > 0 && starts.size() <= limit) {
         size_t start = PreviousClusterStart(text, starts.back());
         if (text.size() - start > reach) break;
@@ -57,21 +55,35 @@ std::vector<size_t> SuffixStarts(std::string_view text, size_t limit, size_t rea
     return starts;
 }
 
-// The most steps k, of the parts part(0) .. part(count), whose part fits width; part(0) is
-// empty and the parts grow with k.
+// The most piece widths whose room a cut keeps for the next.
+constexpr size_t kRoomKeptWidths = 1024;
+
+// The most steps k, of the cuts[0] .. cuts[count] of text, whose part fits width; the part of
+// cuts[0] is empty and the parts grow with k. The widths of all parts come from one call, which
+// a shaping host answers from one layout of the text; unless they are the parts' own, the part
+// kept and the one a step longer are measured alone, as they are drawn, so that what is kept
+// fits as drawn. wholeOver: the
+// part of cuts[count] is known not to fit.
 template <class Part>
-FittedText LongestFitting(size_t count, int width, Part part) {
-    int whole = HostTextWidth(part(count));
-    if (whole <= width) return {part(count), whole};
-    size_t low = 0, high = count;
-    while (low + 1 < high) {  // invariant: part(low) fits, part(high) does not
-        size_t mid = (low + high) / 2;
-        if (HostTextWidth(part(mid)) <= width)
-            low = mid;
-        else
-            high = mid;
+FittedText LongestFitting(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                          int width, bool wholeOver, Part part) {
+    size_t count = cuts.size() - 1;
+    static std::vector<int> widths;  // kept for its room: a frame cuts many texts
+    bool own = HostPieceWidths(text, cuts, fromStart, widths);
+    size_t k = count;
+    while (k > 0 && widths[k] > width) --k;
+    int estimate = widths[k];
+    if (widths.capacity() > kRoomKeptWidths) std::vector<int>().swap(widths);  // a wide cut's
+    if (own) return {part(k), estimate};
+    int kept = k > 0 ? HostTextWidth(part(k)) : 0;
+    while (k > 0 && kept > width) kept = HostTextWidth(part(--k));
+    while (k < count && !(wholeOver && k + 1 == count)) {
+        int longer = HostTextWidth(part(k + 1));
+        if (longer > width) break;
+        kept = longer;
+        ++k;
     }
-    return {part(low), HostTextWidth(part(low))};
+    return {part(k), kept};
 }
 
 }  // namespace
@@ -82,32 +94,29 @@ size_t ShownBytes(int width) {
 
 FittedText FitPrefixView(std::string_view text, int width) {
     if (text.empty() || width < 0) return {};
-    if (text.size() <= CharacterBudget(width)) {
-        size_t end = text.size();
-        for (int drop = 0; drop <= kDropsBeforeSearch && end > 0; ++drop) {
-            int w = HostTextWidth(text.substr(0, end));
-            if (w <= width) return {text.substr(0, end), w};
-            end = PreviousClusterStart(text, end);
-        }
+    bool measured = text.size() <= CharacterBudget(width);
+    if (measured) {
+        int whole = HostTextWidth(text);
+        if (whole <= width) return {text, whole};
     }
     std::vector<size_t> ends = PrefixEnds(text, CharacterBudget(width), ShownReach(width));
-    return LongestFitting(ends.size() - 1, width,
+    return LongestFitting(text.substr(0, ends.back()), ends, true, width,
+                          measured && ends.back() == text.size(),
                           [&](size_t count) { return text.substr(0, ends[count]); });
 }
 
 FittedText FitSuffixView(std::string_view text, int width) {
     if (text.empty() || width < 0) return {};
-    if (text.size() < CharacterBudget(width)) {
-        size_t begin = 0;
-        for (int drop = 0; drop <= kDropsBeforeSearch && begin < text.size(); ++drop) {
-            int w = HostTextWidth(text.substr(begin));
-            if (w <= width) return {text.substr(begin), w};
-            begin = ClusterEnd(text, begin);
-        }
+    bool measured = text.size() < CharacterBudget(width);
+    if (measured) {
+        int whole = HostTextWidth(text);
+        if (whole <= width) return {text, whole};
     }
     std::vector<size_t> starts = SuffixStarts(text, CharacterBudget(width), ShownReach(width));
-    return LongestFitting(starts.size() - 1, width,
-                          [&](size_t count) { return text.substr(starts[count]); });
+    std::string_view reach = text.substr(starts.back());
+    for (size_t& start : starts) start -= text.size() - reach.size();
+    return LongestFitting(reach, starts, false, width, measured && reach.size() == text.size(),
+                          [&](size_t count) { return reach.substr(starts[count]); });
 }
 
 std::string FitPrefix(std::string_view text, int width) {

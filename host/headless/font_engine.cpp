@@ -3,7 +3,9 @@
 //
 //   Draw | Measure -> TakesFastPath ? GlyphCache by character
 //                    long text ? LongText: glyph by glyph, a face per cluster
-//                    : LineOf (cached) -> TextShaper::Shape -> Place -> DrawPlaced
+//                    : LineOf (cached) -> ShapeFromCut | TextShaper::Shape -> Place -> DrawPlaced
+//   MeasurePieces -> unshaped: sums of advances | LineOf -> sums by cluster; the text kept as
+//                    the cut whose pieces ShapeFromCut takes from its shape
 #include "host/headless/font_engine.h"
 
 #include <ft2build.h>
@@ -18,6 +20,10 @@
 namespace gridgadget {
 
 namespace {
+
+// The longest text whose pieces are taken from its shape, and whose sums MeasurePieces keeps
+// room for: a cell shows far less, and what is kept between texts stays small.
+constexpr size_t kMostCutBytes = 1024;
 
 // 26.6 pixels to whole ones, rounded.
 int Pixels(int32_t value) {
@@ -146,19 +152,90 @@ void FontEngine::Place(const ShapedText& shaped, Line& line) {
 }
 
 const ShapedText& FontEngine::Shaped(std::string_view text) {
+    laidText_.clear();
     shaper_->Shape(text, shaped_);
     return shaped_;
 }
 
+bool FontEngine::ShapeFromCut(std::string_view piece, ShapedText& out) {
+    std::string_view whole = cutText_;
+    if (piece.empty() || piece.size() >= whole.size()) return false;
+    size_t cut = 0;
+    bool prefix = whole.substr(0, piece.size()) == piece;
+    if (prefix)
+        cut = piece.size();
+    else if (whole.substr(whole.size() - piece.size()) == piece)
+        cut = whole.size() - piece.size();
+    else
+        return false;
+    return IsClusterBoundary(whole, cut) && shaper_->ShapePiece(whole, cutShape_, cut, prefix, out);
+}
+
 FontEngine::Line& FontEngine::LineOf(std::string_view text) {
     return lines_.Get(text, [this](std::string_view laid, Line& line) {
-        shaper_->Shape(laid, shaped_);
+        if (!ShapeFromCut(laid, shaped_)) shaper_->Shape(laid, shaped_);
+        laidText_.assign(laid);
         Place(shaped_, line);
+        line.advances.clear();
+        line.advances.reserve(shaped_.glyphs.size());
+        for (const ShapedGlyph& g : shaped_.glyphs)
+            line.advances.emplace_back(g.cluster, g.advance);
     });
 }
 
-int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline,
-                         uint32_t color) {
+bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
+                               bool fromStart, std::vector<int>& widths) {
+    widths.clear();
+    if (!Loaded()) {
+        for (size_t cut : cuts)
+            widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
+        return true;
+    }
+    // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
+    std::vector<int32_t>& before = pieceAdvances_;
+    before.assign(text.size() + 1, 0);
+    if (text.size() > kMostShapedBytes && !TakesFastPath(text)) {
+        // Its pieces may be short enough to be shaped: they are measured again.
+        int total = LongText(text, nullptr, 0, 0, 0, &before);
+        for (size_t cut : cuts) widths.push_back(fromStart ? before[cut] : total - before[cut]);
+        std::vector<int32_t>().swap(before);
+        return false;
+    }
+    int32_t total = 0;
+    bool shaped = !TakesFastPath(text);
+    if (shaped) {
+        const Line& line = LineOf(text);
+        for (auto [cluster, advance] : line.advances) before[cluster + 1] += advance;
+        total = 0;
+        for (auto [cluster, advance] : line.advances) total += advance;
+        // Its pieces are taken from its shape when it was just shaped (a text not cut before);
+        // the pieces of a text cut before are mostly kept lines.
+        if (laidText_ == text && text.size() <= kMostCutBytes) {
+            cutText_.assign(text);
+            cutShape_ = shaped_;
+        } else {
+            cutText_.clear();
+        }
+    } else {
+        for (size_t i = 0; i < text.size();) {
+            size_t at = i;
+            auto byte = static_cast<unsigned char>(text[i]);
+            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
+            before[at + 1] = glyphs_.Of(code).advance;
+        }
+    }
+    for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+    if (!shaped) total = before[text.size()];
+    for (size_t cut : cuts) {
+        int32_t advance = fromStart ? before[cut] : total - before[cut];
+        widths.push_back(shaped ? Pixels(advance) : advance);
+    }
+    if (before.capacity() > kMostCutBytes) std::vector<int32_t>().swap(before);
+    return !shaped;
+}
+
+int FontEngine::LongText(std::string_view text, Image32* image, int x, int baseline, uint32_t color,
+                         std::vector<int32_t>* ends) {
     int pen = x;
     std::vector<uint32_t> codes;
     for (size_t begin = 0; begin < text.size();) {
@@ -175,6 +252,7 @@ int FontEngine::LongText(std::string_view text, Image32* image, int x, int basel
             }
             pen += glyph.bitmap.advance;
         }
+        if (ends) (*ends)[end] = pen - x;
         begin = end;
     }
     return pen - x;

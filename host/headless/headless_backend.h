@@ -160,6 +160,8 @@ class HeadlessHost : public RasterHost {
     int RenderText(Image32& target, int x, int y, std::string_view text, uint32_t color,
                    int64_t font) override;
     int MeasureText(std::string_view text, int64_t font) override;
+    bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                       std::vector<int>& widths, int64_t font) override;
     int LineHeight(int64_t font) override;
 
   private:

@@ -169,6 +169,11 @@ int HeadlessHost::MeasureText(std::string_view text, int64_t /*font*/) {
     return font_.Measure(text);
 }
 
+bool HeadlessHost::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts,
+                                 bool fromStart, std::vector<int>& widths, int64_t /*font*/) {
+    return font_.MeasurePieces(text, cuts, fromStart, widths);
+}
+
 int HeadlessHost::LineHeight(int64_t /*font*/) {
     return font_.LineHeight();
 }

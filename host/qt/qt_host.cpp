@@ -874,6 +874,10 @@ class QtHost : public RasterHost {
         return text_->Draw(target, x, y, text, color);
     }
     int MeasureText(std::string_view text, int64_t) override { return text_->Measure(text); }
+    bool MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                       std::vector<int>& widths, int64_t) override {
+        return text_->MeasurePieces(text, cuts, fromStart, widths);
+    }
     int LineHeight(int64_t) override { return text_->LineHeight(); }
 
   private:

@@ -1,6 +1,8 @@
 // Draw | Measure -> plain text ? glyphs by character (QRawFont)
 //                 : lines_ (cached) -> LayOut (QTextLayout -> glyph runs) -> placed glyphs,
 //                   each rasterized by QPainter at its quarter-pixel position -> DrawPlaced
+// MeasurePieces -> glyph by glyph: sums of advances
+//               | pieces_ (kept by text) -> LayOutPieces: the layout kept, cursor edges at cuts
 #include "host/qt/qt_text.h"
 
 #include <QGlyphRun>
@@ -9,6 +11,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "host/utf8.h"
 
 namespace gridgadget {
 
@@ -19,6 +23,8 @@ namespace {
 constexpr int kSubpixelSteps = 4;
 // Room around a glyph's bounding box when it is rasterized, for antialiasing.
 constexpr int kGlyphMargin = 2;
+// The most bytes of a text whose sums MeasurePieces keeps room for.
+constexpr size_t kRoomKeptAdvances = 1024;
 // A line as wide as no text gets, so that it never wraps.
 constexpr qreal kUnboundedWidth = 1e7;
 
@@ -114,7 +120,10 @@ void QtText::RasterizeGlyph(GlyphBitmap& g, uint32_t key, uint32_t index) {
 // whole pixels from the pen plus the quarter their glyph was rasterized at, on the main font's
 // baseline.
 void QtText::LayOut(std::string_view text, Line& line) {
-    QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
+    laidText_.assign(text);
+    layout_ = std::make_unique<QTextLayout>(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font_);
+    QTextLayout& layout = *layout_;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -144,6 +153,80 @@ void QtText::LayOut(std::string_view text, Line& line) {
     }
 }
 
+QtText::Line& QtText::LineOf(std::string_view text) {
+    return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
+}
+
+bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                           std::vector<int>& widths) {
+    widths.clear();
+    bool plain = plain_.Takes(text);
+    if (text.size() > kMostShapedBytes || plain) {
+        std::vector<int>& before = pieceAdvances_;  // of the characters before byte b
+        before.assign(text.size() + 1, 0);
+        for (size_t i = 0; i < text.size();) {
+            size_t at = i;
+            auto byte = static_cast<unsigned char>(text[i]);
+            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
+            before[at + 1] = glyphs_.Of(code).advance;
+        }
+        for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+        for (size_t cut : cuts)
+            widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
+        ReleaseLongRoom();
+        return plain;  // pieces of a long text short enough are laid out by Qt
+    }
+    // A text cut in one frame is mostly cut the same way in the next: its widths are kept.
+    pieceKey_.assign(text);
+    pieceKey_.push_back(fromStart ? '<' : '>');
+    Pieces& kept = pieces_.Get(pieceKey_, [](std::string_view, Pieces&) {});
+    if (kept.cuts != cuts) {
+        kept.cuts = cuts;
+        kept.own = LayOutPieces(text, cuts, fromStart, kept.widths);
+    }
+    widths = kept.widths;
+    return kept.own;
+}
+
+bool QtText::LayOutPieces(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                          std::vector<int>& widths) {
+    widths.clear();
+    if (laidText_ != text) {
+        Line scratch;
+        LayOut(text, scratch);
+    }
+    if (layout_->lineCount() == 0) {  // Qt made no line of it
+        for (size_t cut : cuts)
+            widths.push_back(Measure(fromStart ? text.substr(0, cut) : text.substr(cut)));
+        return true;
+    }
+    // Qt counts in UTF-16 units; malformed bytes are one unit each, as the decoder's steps.
+    std::vector<int>& units = pieceAdvances_;  // at each character start
+    units.assign(text.size() + 1, 0);
+    int unit = 0;
+    for (size_t i = 0; i < text.size();) {
+        units[i] = unit;
+        unit += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
+    }
+    units[text.size()] = unit;
+    // Each piece a step longer than the one before grows by the distance between the edges of
+    // the cluster it adds, wherever the bidirectional order puts that cluster.
+    QTextLine row = layout_->lineAt(0);
+    qreal sum = 0, edge = row.cursorToX(units[cuts.front()]);
+    for (size_t cut : cuts) {
+        qreal next = row.cursorToX(units[cut]);
+        sum += std::abs(next - edge);
+        edge = next;
+        widths.push_back(static_cast<int>(std::lround(sum)));
+    }
+    ReleaseLongRoom();
+    return false;
+}
+
+void QtText::ReleaseLongRoom() {
+    if (pieceAdvances_.capacity() > kRoomKeptAdvances) std::vector<int>().swap(pieceAdvances_);
+}
+
 // Text longer than kMostShapedBytes is drawn from the main font glyph by glyph.
 int QtText::Draw(Image32& image, int x, int y, std::string_view text, uint32_t color) {
     if (text.size() > kMostShapedBytes || plain_.Takes(text)) {
@@ -152,7 +235,7 @@ int QtText::Draw(Image32& image, int x, int y, std::string_view text, uint32_t c
                                       logical_->glyphs_, ratio_);
         return glyphs_.Draw(image, x, y + metrics_.ascent(), text, color);
     }
-    const Line& line = lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); });
+    const Line& line = LineOf(text);
     glyphs_.DrawPlaced(image, x, y + metrics_.ascent(), line.placed.data(), line.placed.size(),
                        color);
     return x + line.width;
@@ -164,7 +247,7 @@ int QtText::Measure(std::string_view text) {
     if (glyphs_.MeasureIf(
             text, [this](char32_t code) { return plain_.Has(code); }, width))
         return width;
-    return lines_.Get(text, [this](std::string_view t, Line& l) { LayOut(t, l); }).width;
+    return LineOf(text).width;
 }
 
 }  // namespace gridgadget

@@ -250,6 +250,19 @@ class HostBackend {
     virtual void Line(int x, int y, int width, int height, uint32_t color) = 0;
     virtual int DrawText(int x, int y, std::string_view text, uint32_t color) = 0;
     virtual int TextWidth(std::string_view text) = 0;
+    // For cutting a text: widths[k] of text.substr(0, cuts[k]) when fromStart, else of
+    // text.substr(cuts[k]), each cut at a grapheme cluster boundary. A backend that shapes may
+    // answer from one layout of the whole text, where a piece may differ from its width alone
+    // by what the cut changes (a joining form, a kerning pair across it): a caller takes the
+    // width of the piece it keeps from TextWidth unless the answer is true, which says that
+    // every width is the piece's own. The default measures each piece.
+    virtual bool PieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                             std::vector<int>& widths) {
+        widths.clear();
+        for (size_t cut : cuts)
+            widths.push_back(TextWidth(fromStart ? text.substr(0, cut) : text.substr(cut)));
+        return true;
+    }
     virtual void DrawingMode(int32_t mode) = 0;
     virtual void FrontColor(uint32_t color) = 0;
     virtual uint32_t CurrentFrontColor() = 0;
@@ -374,6 +387,8 @@ void HostLine(int x, int y, int width, int height, uint32_t color);
 int HostDrawText(int x, int y, std::string_view text);  // in the front colour
 int HostDrawText(int x, int y, std::string_view text, uint32_t color);
 int HostTextWidth(std::string_view text);
+bool HostPieceWidths(std::string_view text, const std::vector<size_t>& cuts, bool fromStart,
+                     std::vector<int>& widths);
 void HostDrawingMode(int32_t mode);
 void HostFrontColor(uint32_t color);
 void HostDrawingFont(int64_t font);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/grapheme.h"
 #include "host/headless/font_engine.h"
 #include "host/headless/headless_backend.h"
 #include "host/utf8.h"
@@ -298,4 +299,95 @@ TEST_F(Shaping, ATextPushedOutOfTheCacheComesBackTheSame) {
     for (int k = 0; k < 60000; ++k) engine_.Measure(text + std::to_string(k));
     EXPECT_EQ(engine_.Draw(again, 2, 2, text, 0x000000), end);
     EXPECT_EQ(again.pixels, first.pixels);
+}
+
+// Every cut of a text's clusters, from either end: measured and drawn after the text was cut
+// (when its pieces may be taken from its shape), a piece is what shaping it alone gives.
+TEST_F(Shaping, APieceOfACutTextIsDrawnAsShapedAlone) {
+    for (const ScriptRow& row : kScriptRows) {
+        SCOPED_TRACE(row.script);
+        std::string text = row.text;
+        std::vector<size_t> cuts;
+        for (size_t at = ClusterEnd(text, 0); at < text.size(); at = ClusterEnd(text, at))
+            cuts.push_back(at);
+        for (bool prefix : {true, false}) {
+            std::vector<int> widths;
+            engine_.MeasurePieces(text, cuts, prefix, widths);
+            ASSERT_EQ(widths.size(), cuts.size());
+            for (size_t k = 0; k < cuts.size(); ++k) {
+                std::string piece = prefix ? text.substr(0, cuts[k]) : text.substr(cuts[k]);
+                SCOPED_TRACE(piece);
+                FontEngine alone{kFamily, kPixelSize};
+                Image32 cut(300, 20, 0xFFFFFFFF), fresh(300, 20, 0xFFFFFFFF);
+                EXPECT_EQ(engine_.Measure(piece), alone.Measure(piece));
+                EXPECT_EQ(engine_.Draw(cut, 2, 2, piece, 0x000000),
+                          alone.Draw(fresh, 2, 2, piece, 0x000000));
+                EXPECT_TRUE(cut.pixels == fresh.pixels);
+                engine_.MeasurePieces(text, cuts, prefix, widths);  // the text cut again
+            }
+        }
+    }
+}
+
+// What a cut keeps is measured as it is drawn, alone, and one cluster more would not fit: the
+// widths of a text's pieces from its one shape only guide the search.
+TEST_F(Shaping, ACutKeepsTheLongestPieceThatFitsAsDrawn) {
+    UseHeadlessHost();
+    for (const ScriptRow& row : kScriptRows) {
+        SCOPED_TRACE(row.script);
+        std::string_view text = row.text;
+        int whole = HostTextWidth(text);
+        for (int width = 0; width <= whole; ++width) {
+            SCOPED_TRACE(width);
+            FittedText head = FitPrefixView(text, width), tail = FitSuffixView(text, width);
+            EXPECT_EQ(head.width, HostTextWidth(head.text));
+            EXPECT_EQ(tail.width, HostTextWidth(tail.text));
+            if (head.text.size() < text.size()) {
+                size_t end = ClusterEnd(text, head.text.size());
+                EXPECT_GT(HostTextWidth(text.substr(0, end)), width);
+            }
+            if (tail.text.size() < text.size()) {
+                size_t start = PreviousClusterStart(text, text.size() - tail.text.size());
+                EXPECT_GT(HostTextWidth(text.substr(start)), width);
+            }
+        }
+    }
+}
+
+// A run shaped once is kept for the next text holding it, but only with the neighbours it may
+// join: Arabic letters before a Syriac one (another run, which they join) and before a Latin
+// one (which they do not), each shaped after the other, are what HarfBuzz answers for each.
+TEST_F(Shaping, AKeptRunIsTakenOnlyBesideTheSameJoiningNeighbours) {
+    const std::vector<std::vector<std::string>> sequences = {
+        {"\u0628\u0710", "\u0628a", "\u0628\u0710"},
+        {"\u0644\u0628\u0710", "\u0644\u0628a", "\u0644\u0628\u064E\u0710"},
+    };
+    for (const std::vector<std::string>& texts : sequences)
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            int32_t advance = 0;
+            std::vector<Glyph> expected = ReferenceGlyphs(text, advance);
+            EXPECT_EQ(EngineGlyphs(text), expected);
+            EXPECT_EQ(engine_.Shaped(text).advance, advance);
+        }
+}
+
+// A text too long to be shaped whole is cut by the widths of its clusters; the piece kept, short
+// enough to be shaped, is measured as it is drawn.
+TEST_F(Shaping, ALongTextIsCutToWhatFitsAsDrawn) {
+    UseHeadlessHost();
+    std::string text;
+    while (text.size() <= 3 * kMostShapedBytes) text += "\u0391\u03a5\u03a4\u0391 \u4e2d";
+    for (int width : {100, 3000, 5000}) {
+        SCOPED_TRACE(width);
+        FittedText head = FitPrefixView(text, width), tail = FitSuffixView(text, width);
+        EXPECT_EQ(head.width, HostTextWidth(head.text));
+        EXPECT_EQ(tail.width, HostTextWidth(tail.text));
+        EXPECT_LE(head.width, width);
+        EXPECT_LE(tail.width, width);
+        size_t end = ClusterEnd(text, head.text.size());
+        EXPECT_GT(HostTextWidth(std::string_view(text).substr(0, end)), width);
+        size_t start = PreviousClusterStart(text, text.size() - tail.text.size());
+        EXPECT_GT(HostTextWidth(std::string_view(text).substr(start)), width);
+    }
 }
