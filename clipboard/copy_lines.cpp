@@ -67,21 +67,18 @@ constexpr size_t kInPlaceBytes = sizeof(CellText);
 // runs for every field of a copy and is kept small enough to be inlined; a field it suspects is
 // looked at byte by byte.
 inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
-    static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
+    static_assert(kInPlaceBytes == sizeof(uint64_t));
     constexpr uint64_t kAll = ~uint64_t{0};
-    constexpr size_t kWord = sizeof(uint64_t);
-    uint64_t low, high;
-    std::memcpy(&low, bytes, sizeof low);
-    std::memcpy(&high, bytes + sizeof low, sizeof high);
-    if (size < kWord) low |= kAll << (8 * size);
-    high = size <= kWord ? kAll : high | kAll << (8 * (size - kWord));
-    bool suspect = MayHoldQuotedByte(low) || MayHoldQuotedByte(high);
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    word |= kAll << (8 * size);  // an inline text is shorter than its word
+    bool suspect = MayHoldQuotedByte(word);
     if (size == 0) return false;
     if (bytes[0] == kQuoteChar) return true;
     return suspect && NeedsQuotes(std::string_view(bytes, size));
 }
 
-// A short text lives inside its cell (its view starts at the cell's text): its whole 16 bytes
+// A short text lives inside its cell (its view starts at the cell's text): its whole 8 bytes
 // are copied at once and only its length is kept.
 CopyRoom WriteText(CopyBuffer& out, CopyRoom room, const CellText& text) {
     std::string_view view = text.View();
@@ -127,7 +124,7 @@ CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const Copie
 // makes its room again.
 CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const Cell* cells,
                       const std::vector<CopiedColumn>& columns) {
-    constexpr size_t kFieldRoom = kInPlaceBytes + 1;  // its 16 bytes and a TAB
+    constexpr size_t kFieldRoom = kInPlaceBytes + 1;  // its 8 bytes and a TAB
     constexpr size_t kLineEnd = 2;
     size_t left = columns.size();
     room = out.Ensure(room, left * kFieldRoom + kLineEnd);

@@ -18,6 +18,7 @@
 #include "gridgadget/host.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
+#include "model/row_ring.h"
 #include "model/sort_key.h"
 #include "model/undo_history.h"
 #include "model/virtual_state.h"
@@ -41,13 +42,14 @@ struct Cell {
     CellText text;
     int8_t access = 0;  // 0 and above full, -1..-15 read-only, -16 and below no access
 };
+static_assert(sizeof(Cell) == sizeof(CellText) + 1, "cells lie packed in a row");
 
 // A number no row was given before, for the life of the program.
 uint64_t NewRowId();
 
 // One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
 // and inserting rows move no cells. Its size is a power of two, so that finding a row in the
-// grid's deque of rows shifts instead of dividing.
+// grid's ring of rows shifts instead of multiplying.
 struct alignas(32) CellRow {
     std::vector<Cell> cells;
     uint64_t id = NewRowId();  // follows the row through sorts, inserts and deletes
@@ -73,7 +75,7 @@ struct GridCells {
     int8_t columnCount = 0;
     int16_t rowCount = 0;
     int32_t cellCount = 0;
-    std::deque<CellRow> rows;
+    RowRing<CellRow> rows;
     std::vector<int8_t> slotOf;     // columnCount entries
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     std::vector<Cell> spareCells;   // the room of the row deleted last, emptied (model/row_room.h)
