@@ -187,10 +187,7 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
     if (!g || IsVirtual(*g)) return 0;  // a virtual grid's cells are all the source's to refuse
-    if (SelectCell(*g, c, r) >= 0) {
-        CellAt(*g, c, r)->access = static_cast<int8_t>(access);
-        ++g->accessChanges;
-    }
+    if (SelectCell(*g, c, r) >= 0) StoreCellAccess(*g, c, r, static_cast<int8_t>(access));
     MarkPictureStale(*g);
     return 0;
 }

@@ -104,9 +104,9 @@ CopyRoom WriteNumber(CopyBuffer& out, CopyRoom room, std::string_view text, cons
     return out.AppendField(room, GeneralDisplayText(text, c.type, c.format, point));
 }
 
-CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const CopiedColumn& c,
-                   bool point) {
-    if (IsNoAccess(cell.access)) return room;  // left out, its field stays empty
+CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, int8_t access,
+                   const CopiedColumn& c, bool point) {
+    if (IsNoAccess(access)) return room;  // left out, its field stays empty
     switch (c.shown) {
         case Shown::kText:
             return WriteText(out, room, cell.text);
@@ -122,8 +122,9 @@ CopyRoom WriteCell(CopyBuffer& out, CopyRoom room, const Cell& cell, const Copie
 // its cell is made once for the row, and such a field is written with no test of the room left.
 // A field that is quoted or lives on the heap makes its own room, and the rest of the row then
 // makes its room again.
-CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const Cell* cells,
+CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const CellRow& row,
                       const std::vector<CopiedColumn>& columns) {
+    const Cell* cells = row.cells.data();
     constexpr size_t kFieldRoom = kInPlaceBytes + 1;  // its 8 bytes and a TAB
     constexpr size_t kLineEnd = 2;
     size_t left = columns.size();
@@ -131,7 +132,7 @@ CopyRoom WriteTextRow(CopyBuffer& out, CopyRoom room, const Cell* cells,
     for (const CopiedColumn& c : columns) {
         --left;
         const Cell& cell = cells[c.slot];
-        if (!IsNoAccess(cell.access)) {
+        if (!IsNoAccess(row.AccessAt(static_cast<size_t>(c.slot)))) {
             std::string_view view = cell.text.View();
             bool inPlace = view.data() == reinterpret_cast<const char*>(&cell.text);
             if (inPlace && !InPlaceNeedsQuotes(view.data(), view.size())) {
@@ -173,7 +174,7 @@ void WriteSourceRows(GridRecord& g, const std::vector<CopiedColumn>& columns, Co
         for (const CopiedColumn& c : columns) {
             Cell& cell = cells[static_cast<size_t>(c.slot)];
             cell.text.Assign(ReadSourceCell(g, c.column, r));
-            room = WriteCell(out, room, cell, c, point);
+            room = WriteCell(out, room, cell, GRID_ACCESS_FULL, c, point);
             if (c.tabAfter) room = out.Put(room, kTabChar);
         }
         if (r < last) room = out.Append(room, "\r\n");
@@ -192,12 +193,13 @@ void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
     bool text = AllShowText(columns);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
         if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
-        const Cell* cells = g.rows[static_cast<size_t>(r)].cells.data();
+        const CellRow& row = g.rows[static_cast<size_t>(r)];
         if (text) {
-            room = WriteTextRow(out, room, cells, columns);
+            room = WriteTextRow(out, room, row, columns);
         } else {
             for (const CopiedColumn& c : columns) {
-                room = WriteCell(out, room, cells[c.slot], c, point);
+                size_t slot = static_cast<size_t>(c.slot);
+                room = WriteCell(out, room, row.cells[slot], row.AccessAt(slot), c, point);
                 if (c.tabAfter) room = out.Put(room, kTabChar);
             }
         }

@@ -21,26 +21,50 @@ const Cell* CellAt(const GridRecord& g, int column, int row) {
     return CellAt(const_cast<GridRecord&>(g), column, row);
 }
 
-Cell* CellAtListIndex(int64_t index) {
-    if (index < 0) return nullptr;
-    Cell* last = nullptr;
+namespace {
+
+// A cell of the shared list: its grid and its place there.
+struct ListPlace {
+    GridRecord* grid = nullptr;
+    int column = 0, row = 0;
+};
+
+ListPlace PlaceAtListIndex(int64_t index) {
+    if (index < 0) return {};
+    ListPlace last;
     for (GridRecord* grid : GridsInCreationOrder()) {
         if (grid->cellCount <= 0 || grid->columnCount <= 0) continue;
         int64_t offset = index - grid->firstCell;
         if (offset >= 0 && offset < grid->cellCount)
-            return &grid->CellIn(static_cast<int>(offset % grid->columnCount),
-                                 static_cast<int>(offset / grid->columnCount));
-        last = &grid->CellIn(grid->columnCount - 1, grid->rowCount - 1);
+            return {grid, static_cast<int>(offset % grid->columnCount),
+                    static_cast<int>(offset / grid->columnCount)};
+        last = {grid, grid->columnCount - 1, grid->rowCount - 1};
     }
     return last;  // past the end: the list's last record
 }
 
+// The cell SelectCell selects for (column, row) of g: g's own, or the list's at that index.
+ListPlace SelectedPlace(GridRecord& g, int column, int row, int64_t index) {
+    if (CellAt(g, column, row)) return {&g, column, row};
+    return PlaceAtListIndex(index);
+}
+
+int64_t ListIndexOf(const GridRecord& g, int column, int row) {
+    return int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
+}
+
+}  // namespace
+
+Cell* CellAtListIndex(int64_t index) {
+    ListPlace place = PlaceAtListIndex(index);
+    return place.grid ? &place.grid->CellIn(place.column, place.row) : nullptr;
+}
+
 int32_t SelectCell(GridRecord& g, int column, int row) {
-    int64_t index = int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
+    int64_t index = ListIndexOf(g, column, row);
     if (index < 0 || index > INT32_MAX) return -1;
-    Cell* cell = CellAt(g, column, row);
-    if (!cell) cell = CellAtListIndex(index);
-    if (cell) Model().currentCell = cell;
+    ListPlace place = SelectedPlace(g, column, row, index);
+    if (place.grid) Model().currentCell = &place.grid->CellIn(place.column, place.row);
     return static_cast<int32_t>(index);
 }
 
@@ -50,8 +74,15 @@ std::string CellTextOf(GridRecord& g, int column, int row) {
 }
 
 int8_t CellAccessOf(GridRecord& g, int column, int row) {
-    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return 0;
-    return Model().currentCell->access;
+    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return GRID_ACCESS_FULL;
+    ListPlace place = SelectedPlace(g, column, row, ListIndexOf(g, column, row));
+    return place.grid->AccessIn(place.column, place.row);
+}
+
+void StoreCellAccess(GridRecord& g, int column, int row, int8_t access) {
+    if (!CellAt(g, column, row)) return;
+    g.rows[row].SetAccess(static_cast<size_t>(g.slotOf[column]), access);
+    ++g.accessChanges;
 }
 
 int StoreSourceCellText(GridRecord& g, int column, int64_t row, std::string_view text) {

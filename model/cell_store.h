@@ -17,6 +17,8 @@ namespace gridgadget {
 int32_t SelectCell(GridRecord& g, int column, int row);
 std::string CellTextOf(GridRecord& g, int column, int row);
 int8_t CellAccessOf(GridRecord& g, int column, int row);
+// Sets the access level of a cell inside the grid (the painter sees the change).
+void StoreCellAccess(GridRecord& g, int column, int row, int8_t access);
 // Stores a copy of text and repaints (not forced), noting the old text in an open undo step;
 // returns 0. A virtual grid writes through its source (local row: its window's row), and answers
 // -1 when the source refuses the text, which then changes nothing.
