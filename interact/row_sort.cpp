@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "format/cell_value.h"
@@ -28,18 +29,19 @@ namespace gridgadget {
 
 namespace {
 
-// The column's cell of every row, in row order, each fetched a few rows before it is read:
-// rows lie anywhere in memory once sorted or inserted, and the handles are read in order.
+// The column's text of every row, with its row. Rows lie anywhere in memory once sorted or
+// inserted, and visiting them in row order would wait on a cache miss for each: they are
+// visited in the order their cells lie in memory, and a text on the heap is fetched once its
+// cell has arrived, a little before the text itself is read.
 template <class Read>
-void ReadColumnCells(const GridRecord& g, int column, Read read) {
-    constexpr size_t kAhead = 16;
-    size_t slot = static_cast<size_t>(g.slotOf[column]);
-    std::vector<const Cell*> cells;
-    cells.reserve(static_cast<size_t>(g.rowCount));
-    for (const CellRow& row : g.rows) cells.push_back(row.cells.data() + slot);
-    for (size_t r = 0; r < cells.size(); ++r) {
-        if (r + kAhead < cells.size()) __builtin_prefetch(cells[r + kAhead]);
-        read(static_cast<int>(r), *cells[r]);
+void ReadColumnTexts(const GridRecord& g, int column, Read read) {
+    constexpr size_t kCellsAhead = 16, kTextsAhead = 8;
+    std::vector<std::pair<const Cell*, int>> cells = ColumnCellsInMemoryOrder(g, column);
+    size_t n = cells.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kCellsAhead < n) __builtin_prefetch(cells[i + kCellsAhead].first);
+        if (i + kTextsAhead < n) cells[i + kTextsAhead].first->text.FetchAhead();
+        read(cells[i].second, cells[i].first->text.View());
     }
 }
 
@@ -92,8 +94,8 @@ std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
     size_t n = static_cast<size_t>(g.rowCount);
     std::vector<KeyedRow> keyed(n);
     std::vector<bool> barrier(n, false);
-    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
-        double key = NumberValueOf(cell.text.View());
+    ReadColumnTexts(g, column, [&](int r, std::string_view text) {
+        double key = NumberValueOf(text);
         barrier[r] = std::isnan(key);
         uint64_t bits = OrderedBits(key);
         keyed[r] = {direction == 1 ? bits : ~bits, static_cast<uint32_t>(r)};
@@ -110,40 +112,124 @@ std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
     return order;
 }
 
+// A text's first 16 bytes as two big-endian words, zero past its end: words compare as the
+// bytes do, unsigned.
+struct TextPrefix {
+    uint64_t high, low;
+};
+
+TextPrefix PrefixOf(std::string_view t) {
+    constexpr size_t kWord = sizeof(uint64_t);
+    size_t n = t.size();
+    uint64_t high = CellText::WordOf(t.data(), std::min(n, kWord));
+    uint64_t low = n > kWord ? CellText::WordOf(t.data() + kWord, std::min(n - kWord, kWord)) : 0;
+    return {__builtin_bswap64(high), __builtin_bswap64(low)};
+}
+
+// Sorts values by their bits [fromBit, fromBit + bits), equal ones in the order they stand: a
+// least significant digit first radix sort whose counts are all taken in one read. A digit all
+// values share costs no move.
+void RadixSortBits(std::vector<uint64_t>& values, int fromBit, int bits,
+                   std::vector<uint64_t>& scratch) {
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    size_t n = values.size();
+    int passes = (bits + kDigitBits - 1) / kDigitBits;
+    std::vector<uint32_t> counts(static_cast<size_t>(passes) * kBuckets, 0);
+    for (uint64_t v : values)
+        for (int p = 0; p < passes; ++p)
+            ++counts[p * kBuckets + ((v >> (fromBit + p * kDigitBits)) & (kBuckets - 1))];
+    scratch.resize(n);
+    for (int p = 0; p < passes; ++p) {
+        int shift = fromBit + p * kDigitBits;
+        uint32_t* start = counts.data() + p * kBuckets;
+        if (start[(values[0] >> shift) & (kBuckets - 1)] == n) continue;  // one digit for all
+        uint32_t sum = 0;
+        for (size_t b = 0; b < kBuckets; ++b) sum += std::exchange(start[b], sum);
+        for (uint64_t v : values) scratch[start[(v >> shift) & (kBuckets - 1)]++] = v;
+        values.swap(scratch);
+    }
+}
+
+// The rows by their prefixes, when the bits in which the prefixes differ span few enough bits
+// to share a word with the row: that span, above the row, sorted by radix. Empty when they span
+// too many.
+std::vector<int> OrderByPrefixBits(const std::vector<TextPrefix>& prefixes) {
+    using Key = unsigned __int128;
+    size_t n = prefixes.size();
+    auto keyOf = [](const TextPrefix& p) { return Key{p.high} << 64 | p.low; };
+    Key differ = 0, first = keyOf(prefixes[0]);
+    for (const TextPrefix& p : prefixes) differ |= keyOf(p) ^ first;
+    int rowBits = std::bit_width(n - 1);
+    int low = 0, span = 0;
+    if (differ != 0) {
+        uint64_t dh = static_cast<uint64_t>(differ >> 64), dl = static_cast<uint64_t>(differ);
+        low = dl != 0 ? std::countr_zero(dl) : 64 + std::countr_zero(dh);
+        int high = dh != 0 ? 127 - std::countl_zero(dh) : 63 - std::countl_zero(dl);
+        span = high - low + 1;
+    }
+    if (span + rowBits > 64) return {};
+    uint64_t spanMask = span == 0 ? 0 : ~uint64_t{0} >> (64 - span);
+    std::vector<uint64_t> packed(n), scratch;
+    for (size_t r = 0; r < n; ++r) {
+        uint64_t bits = static_cast<uint64_t>(keyOf(prefixes[r]) >> low) & spanMask;
+        packed[r] = bits << rowBits | r;
+    }
+    if (span > 0) RadixSortBits(packed, rowBits, span, scratch);
+    std::vector<int> order(n);
+    uint64_t rowMask = (uint64_t{1} << rowBits) - 1;
+    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(packed[i] & rowMask);
+    return order;
+}
+
 // The rows by text: texts compare by their first 16 bytes as two big-endian words, and only
-// ties look at the texts; equal texts keep their order.
+// ties look at the texts; equal texts keep their order. A descending key stores its words
+// inverted, so that one ascending order serves both directions.
 std::vector<int> TextOrder(const GridRecord& g, int column, int direction) {
-    struct TextKey {
-        uint64_t high, low;
-        int row;
-    };
-    auto word = [](std::string_view t, size_t from) {
-        uint64_t w = 0;
-        for (size_t i = 0; i < 8; ++i)
-            w = (w << 8) | (from + i < t.size() ? static_cast<unsigned char>(t[from + i]) : 0u);
-        return w;
-    };
     size_t n = static_cast<size_t>(g.rowCount);
-    std::vector<TextKey> keys(n);
+    std::vector<TextPrefix> prefixes(n);
     std::vector<std::string_view> texts(n);
-    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
-        std::string_view t = cell.text.View();
-        keys[static_cast<size_t>(r)] = {word(t, 0), word(t, 8), r};
+    uint64_t flip = direction == 1 ? 0 : ~uint64_t{0};
+    ReadColumnTexts(g, column, [&](int r, std::string_view t) {
+        TextPrefix p = PrefixOf(t);
+        prefixes[static_cast<size_t>(r)] = {p.high ^ flip, p.low ^ flip};
         texts[static_cast<size_t>(r)] = t;
     });
-    // -1, 0 or 1 as x's text orders before, with or after y's (unsigned bytes, shorter first).
-    auto compare = [&](const TextKey& x, const TextKey& y) {
-        if (x.high != y.high) return x.high < y.high ? -1 : 1;
-        if (x.low != y.low) return x.low < y.low ? -1 : 1;
-        int c = texts[static_cast<size_t>(x.row)].compare(texts[static_cast<size_t>(y.row)]);
+    auto samePrefix = [&](int x, int y) {
+        const TextPrefix &a = prefixes[static_cast<size_t>(x)],
+                         &b = prefixes[static_cast<size_t>(y)];
+        return a.high == b.high && a.low == b.low;
+    };
+    // -1, 0 or 1 as row x's text orders before, with or after row y's in the sort's direction.
+    auto compareTexts = [&](int x, int y) {
+        int c = texts[static_cast<size_t>(x)].compare(texts[static_cast<size_t>(y)]) * direction;
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     };
-    std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
-        int c = compare(x, y) * direction;
-        return c != 0 ? c < 0 : x.row < y.row;
-    });
-    std::vector<int> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
+    std::vector<int> order = OrderByPrefixBits(prefixes);
+    if (order.empty()) {
+        order.resize(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int x, int y) {
+            const TextPrefix &a = prefixes[static_cast<size_t>(x)],
+                             &b = prefixes[static_cast<size_t>(y)];
+            if (a.high != b.high) return a.high < b.high;
+            if (a.low != b.low) return a.low < b.low;
+            int c = compareTexts(x, y);
+            return c != 0 ? c < 0 : x < y;
+        });
+        return order;
+    }
+    // Rows of one prefix stand in row order; those whose texts differ past it are ordered apart.
+    for (size_t start = 0, end; start < n; start = end) {
+        end = start + 1;
+        bool differ = false;
+        while (end < n && samePrefix(order[start], order[end]))
+            differ |= compareTexts(order[start], order[end++]) != 0;
+        if (differ)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                             order.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](int x, int y) { return compareTexts(x, y) < 0; });
+    }
     return order;
 }
 

@@ -131,7 +131,7 @@ void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts,
     MarkPictureStale(g);
 }
 
-std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column) {
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(const GridRecord& g, int column) {
     size_t n = static_cast<size_t>(g.rowCount);
     if (n == 0) return {};
     std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);

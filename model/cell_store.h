@@ -35,7 +35,7 @@ const Cell* CellAt(const GridRecord& g, int column, int row);
 // The cells of one column of a grid with their rows, in the order they lie in memory. After
 // sorts the rows are scattered, and visiting a column in row order would wait on a cache miss
 // for every row; visiting it in memory order streams.
-std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column);
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(const GridRecord& g, int column);
 // The cell at a position of the shared list; nullptr when the list has no such entry.
 Cell* CellAtListIndex(int64_t index);
 

@@ -40,8 +40,32 @@ class CellText {
     // Short texts over short texts, the common case of a fill, are written as one word here.
     void Assign(std::string_view text) {
         if (text.size() > kInlineBytes || OnHeap()) return AssignLong(text);
-        uint64_t word = ShortWord(text.data(), text.size()) | uint64_t{text.size()} << kTagShift;
+        uint64_t word = WordOf(text.data(), text.size()) | uint64_t{text.size()} << kTagShift;
         std::memcpy(bytes_, &word, sizeof word);
+    }
+    // Up to 8 bytes as a little-endian word, zero past their end: at most two overlapping loads
+    // of a fixed size, without a call. Equal bytes in the overlap combine to themselves.
+    static uint64_t WordOf(const char* from, size_t n) {
+        constexpr size_t kHalf = sizeof(uint32_t);
+        if (n >= sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            return word;
+        }
+        if (n >= kHalf) {
+            uint32_t first, last;
+            std::memcpy(&first, from, kHalf);
+            std::memcpy(&last, from + n - kHalf, kHalf);
+            return uint64_t{first} | uint64_t{last} << (8 * (n - kHalf));
+        }
+        uint64_t word = 0;
+        for (size_t i = 0; i < n; ++i)
+            word |= uint64_t{static_cast<unsigned char>(from[i])} << 8 * i;
+        return word;
+    }
+    // Asks for the heap block of a text that has one, for a read soon after.
+    void FetchAhead() const {
+        if (OnHeap()) __builtin_prefetch(HeapBlock());
     }
     std::string_view View() const {
         if (!OnHeap()) return {bytes_, static_cast<size_t>(bytes_[kTag])};
@@ -64,21 +88,6 @@ class CellText {
     static constexpr unsigned char kOwnsMemoryMark = 0xFF;
 
   private:
-    // The text's bytes as a little-endian word, zero past its end: at most two overlapping
-    // loads of a fixed size, without a call. Equal bytes in the overlap combine to themselves.
-    static uint64_t ShortWord(const char* from, size_t n) {
-        constexpr size_t kHalf = sizeof(uint32_t);
-        if (n >= kHalf) {
-            uint32_t first, last;
-            std::memcpy(&first, from, kHalf);
-            std::memcpy(&last, from + n - kHalf, kHalf);
-            return uint64_t{first} | uint64_t{last} << (8 * (n - kHalf));
-        }
-        uint64_t word = 0;
-        for (size_t i = 0; i < n; ++i)
-            word |= uint64_t{static_cast<unsigned char>(from[i])} << 8 * i;
-        return word;
-    }
     void AssignLong(std::string_view text);
     // A heap block: the text's size (8 bytes), then its bytes. Blocks are aligned to 16 bytes,
     // so the inline bytes hold the block's address shifted right by four.
