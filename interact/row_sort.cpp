@@ -2,8 +2,9 @@
 // multi_key_sort.cpp). The single-key sort gives exactly what a stable adjacent-swap sort
 // gives: equal keys keep their order, and a numeric key that is NaN never swaps with a
 // neighbour, so it stays where it is and splits the rows into runs sorted apart. Each key is
-// converted once; numeric keys are sorted by radix with their rows, text keys by their first
-// 16 bytes; then the row handles are reordered, and no cell moves.
+// read once, the cells in the order they lie in memory; numeric keys are sorted by radix with
+// their rows, text keys by radix on the bits in which their first 16 bytes differ (by comparison
+// when those span too many); then the row handles are reordered, and no cell moves.
 #include "interact/row_sort.h"
 
 #include <algorithm>
