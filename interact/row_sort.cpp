@@ -152,35 +152,49 @@ void RadixSortBits(std::vector<uint64_t>& values, int fromBit, int bits,
     }
 }
 
-// The rows by their prefixes, when the bits in which the prefixes differ span few enough bits
-// to share a word with the row: that span, above the row, sorted by radix. Empty when they span
-// too many.
-std::vector<int> OrderByPrefixBits(const std::vector<TextPrefix>& prefixes) {
+// Rows in the order of the top bits of the span in which their prefixes differ, as many as
+// share a word with the row: rows whose prefixes agree in those bits stand together in row order.
+struct PrefixOrder {
+    std::vector<int> rows;
+    std::vector<uint64_t> bits;  // by place in the order: the row's sorted bits
+    bool exact = false;          // the bits were the whole span: equal bits, equal prefixes
+};
+
+PrefixOrder OrderByPrefixBits(const std::vector<TextPrefix>& prefixes) {
     using Key = unsigned __int128;
+    constexpr int kWordBits = 64;
     size_t n = prefixes.size();
-    auto keyOf = [](const TextPrefix& p) { return Key{p.high} << 64 | p.low; };
+    auto keyOf = [](const TextPrefix& p) { return Key{p.high} << kWordBits | p.low; };
     Key differ = 0, first = keyOf(prefixes[0]);
     for (const TextPrefix& p : prefixes) differ |= keyOf(p) ^ first;
     int rowBits = std::bit_width(n - 1);
-    int low = 0, span = 0;
+    int span = 0, top = 0;
     if (differ != 0) {
-        uint64_t dh = static_cast<uint64_t>(differ >> 64), dl = static_cast<uint64_t>(differ);
-        low = dl != 0 ? std::countr_zero(dl) : 64 + std::countr_zero(dh);
-        int high = dh != 0 ? 127 - std::countl_zero(dh) : 63 - std::countl_zero(dl);
-        span = high - low + 1;
+        uint64_t dh = static_cast<uint64_t>(differ >> kWordBits),
+                 dl = static_cast<uint64_t>(differ);
+        int low = dl != 0 ? std::countr_zero(dl) : kWordBits + std::countr_zero(dh);
+        top = dh != 0 ? 2 * kWordBits - 1 - std::countl_zero(dh)
+                      : kWordBits - 1 - std::countl_zero(dl);
+        span = top - low + 1;
     }
-    if (span + rowBits > 64) return {};
-    uint64_t spanMask = span == 0 ? 0 : ~uint64_t{0} >> (64 - span);
+    int keyBits = std::min(span, kWordBits - rowBits);
+    PrefixOrder sorted;
+    sorted.exact = keyBits == span;
+    uint64_t keyMask = keyBits == 0 ? 0 : ~uint64_t{0} >> (kWordBits - keyBits);
     std::vector<uint64_t> packed(n), scratch;
     for (size_t r = 0; r < n; ++r) {
-        uint64_t bits = static_cast<uint64_t>(keyOf(prefixes[r]) >> low) & spanMask;
+        uint64_t bits = static_cast<uint64_t>(keyOf(prefixes[r]) >> (top + 1 - keyBits)) & keyMask;
         packed[r] = bits << rowBits | r;
     }
-    if (span > 0) RadixSortBits(packed, rowBits, span, scratch);
-    std::vector<int> order(n);
+    if (keyBits > 0) RadixSortBits(packed, rowBits, keyBits, scratch);
+    sorted.rows.resize(n);
     uint64_t rowMask = (uint64_t{1} << rowBits) - 1;
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(packed[i] & rowMask);
-    return order;
+    for (size_t i = 0; i < n; ++i) {
+        sorted.rows[i] = static_cast<int>(packed[i] & rowMask);
+        packed[i] >>= rowBits;
+    }
+    sorted.bits = std::move(packed);
+    return sorted;
 }
 
 // The rows by text: texts compare by their first 16 bytes as two big-endian words, and only
@@ -196,40 +210,31 @@ std::vector<int> TextOrder(const GridRecord& g, int column, int direction) {
         prefixes[static_cast<size_t>(r)] = {p.high ^ flip, p.low ^ flip};
         texts[static_cast<size_t>(r)] = t;
     });
-    auto samePrefix = [&](int x, int y) {
-        const TextPrefix &a = prefixes[static_cast<size_t>(x)],
-                         &b = prefixes[static_cast<size_t>(y)];
-        return a.high == b.high && a.low == b.low;
-    };
+    auto prefixOf = [&](int r) { return prefixes[static_cast<size_t>(r)]; };
     // -1, 0 or 1 as row x's text orders before, with or after row y's in the sort's direction.
     auto compareTexts = [&](int x, int y) {
         int c = texts[static_cast<size_t>(x)].compare(texts[static_cast<size_t>(y)]) * direction;
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     };
-    std::vector<int> order = OrderByPrefixBits(prefixes);
-    if (order.empty()) {
-        order.resize(n);
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            const TextPrefix &a = prefixes[static_cast<size_t>(x)],
-                             &b = prefixes[static_cast<size_t>(y)];
-            if (a.high != b.high) return a.high < b.high;
-            if (a.low != b.low) return a.low < b.low;
-            int c = compareTexts(x, y);
-            return c != 0 ? c < 0 : x < y;
-        });
-        return order;
-    }
-    // Rows of one prefix stand in row order; those whose texts differ past it are ordered apart.
+    auto before = [&](int x, int y) {
+        TextPrefix a = prefixOf(x), b = prefixOf(y);
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        int c = compareTexts(x, y);
+        return c != 0 ? c < 0 : x < y;
+    };
+    PrefixOrder sorted = OrderByPrefixBits(prefixes);
+    std::vector<int>& order = sorted.rows;
+    // Rows that agree in the sorted bits stand in row order; they are ordered apart unless they
+    // share one prefix and one text.
     for (size_t start = 0, end; start < n; start = end) {
         end = start + 1;
-        bool differ = false;
-        while (end < n && samePrefix(order[start], order[end]))
-            differ |= compareTexts(order[start], order[end++]) != 0;
-        if (differ)
-            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
-                             order.begin() + static_cast<std::ptrdiff_t>(end),
-                             [&](int x, int y) { return compareTexts(x, y) < 0; });
+        bool apart = false;
+        for (; end < n && sorted.bits[end] == sorted.bits[start]; ++end)
+            apart |= !sorted.exact || compareTexts(order[start], order[end]) != 0;
+        if (apart)
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                      order.begin() + static_cast<std::ptrdiff_t>(end), before);
     }
     return order;
 }
