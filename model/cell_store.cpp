@@ -101,16 +101,20 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
     if (IsVirtual(g))
         return row >= 0 ? StoreSourceCellText(g, column, SourceRowOf(g, row), text) : 0;
     // Only the grid's own cells are written, whatever list position the indexes compute.
-    if (Cell* cell = CellAt(g, column, row)) {
-        NoteCellWrite(g, column, row);
-        Model().currentCell = cell;
-        cell->text.Assign(text);
-        uint64_t before = g.ColumnStamp(column);
-        TouchColumns(g, column);
-        g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
-        MarkPictureStale(g);
-    }
+    if (CellAt(g, column, row)) StoreOwnCellText(g, column, row, text);
     return 0;
+}
+
+void StoreOwnCellText(GridRecord& g, int column, int row, std::string_view text) {
+    CellRow& cells = g.rows[static_cast<size_t>(row)];
+    Cell& cell = cells.cells[static_cast<size_t>(g.slotOf[column])];
+    NoteCellWrite(g, cells, column, row);
+    Model().currentCell = &cell;
+    cell.text.Assign(text);
+    uint64_t before = g.ColumnStamp(column);
+    TouchColumns(g, column);
+    g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
+    MarkPictureStale(g);
 }
 
 void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count) {

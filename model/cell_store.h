@@ -23,6 +23,8 @@ void StoreCellAccess(GridRecord& g, int column, int row, int8_t access);
 // returns 0. A virtual grid writes through its source (local row: its window's row), and answers
 // -1 when the source refuses the text, which then changes nothing.
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
+// StoreCellText's write for a cell of a grid that stores its cells, (column, row) inside it.
+void StoreOwnCellText(GridRecord& g, int column, int row, std::string_view text);
 // The same for texts[i] into (column + i, row) of a row inside the grid, the cells of columns
 // inside the grid only: each column's stamp moves as one write of StoreCellText moves it.
 void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count);
