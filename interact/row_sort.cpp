@@ -36,7 +36,7 @@ namespace {
 // cell has arrived, a little before the text itself is read.
 template <class Read>
 void ReadColumnTexts(const GridRecord& g, int column, Read read) {
-    constexpr size_t kCellsAhead = 16, kTextsAhead = 8;
+    constexpr size_t kCellsAhead = 48, kTextsAhead = 16;
     std::vector<std::pair<const Cell*, int>> cells = ColumnCellsInMemoryOrder(g, column);
     size_t n = cells.size();
     for (size_t i = 0; i < n; ++i) {
