@@ -89,24 +89,30 @@ class RowRing {
         if (slots_ == nullptr || n > mask_ + 1) Regrow(n);
     }
     void push_back(Row&& row) { insert(end(), std::move(row)); }
-    // Inserts before `at`; the handles on the side nearer an end move one place outwards.
+    void push_front(Row&& row) { insert(begin(), std::move(row)); }
+    void pop_front() { erase(begin()); }
+    void pop_back() { erase(end() - 1); }
+    // Inserts before `at`; the handles on the side nearer an end move one place outwards. The
+    // row may be one of the ring's own (push_back(std::move(front()))): it is taken out before
+    // anything moves.
     iterator insert(const_iterator at, Row&& row) {
         size_t p = at.Index();
+        Row held(std::move(row));
         if (count_ == Capacity()) Regrow(count_ + 1);
         if (p < count_ / 2) {
             head_ = (head_ - 1) & mask_;
             ++count_;
-            ::new (static_cast<void*>(&(*this)[0])) Row(std::move(p == 0 ? row : (*this)[1]));
+            ::new (static_cast<void*>(&(*this)[0])) Row(std::move(p == 0 ? held : (*this)[1]));
             for (size_t i = 1; i < p; ++i) (*this)[i] = std::move((*this)[i + 1]);
-            if (p > 0) (*this)[p] = std::move(row);
+            if (p > 0) (*this)[p] = std::move(held);
         } else {
             size_t last = count_++;
             if (p == last) {
-                ::new (static_cast<void*>(&(*this)[last])) Row(std::move(row));
+                ::new (static_cast<void*>(&(*this)[last])) Row(std::move(held));
             } else {
                 ::new (static_cast<void*>(&(*this)[last])) Row(std::move((*this)[last - 1]));
                 for (size_t i = last - 1; i > p; --i) (*this)[i] = std::move((*this)[i - 1]);
-                (*this)[p] = std::move(row);
+                (*this)[p] = std::move(held);
             }
         }
         return {this, p};
