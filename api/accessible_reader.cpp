@@ -142,7 +142,7 @@ class CoreGridReader final : public HostGridReader {
         const Cell& cell = g->CellIn(column, row);
         facts.text = cell.text.Str();
         facts.display = ShownText(*g, cell.text.View(), column);
-        facts.access = cell.access;
+        facts.access = g->AccessIn(column, row);
         facts.type = ColumnTypeOf(*g, column);
         bool cursor = HasCursor(*g);
         facts.selected = cursor && InSelectedColumns(*g, column) && InSelectedRows(*g, row);

@@ -24,6 +24,7 @@ void AddCells(GridRecord& g) {
     g.rows.clear();
     g.slotCount = g.columnCount;
     for (int c = 0; c < g.columnCount; ++c) g.slotOf.push_back(static_cast<int8_t>(c));
+    g.rows.reserve(static_cast<size_t>(g.rowCount));
     for (int r = 0; r < g.rowCount; ++r) {
         CellRow row;
         row.cells.resize(static_cast<size_t>(g.slotCount));

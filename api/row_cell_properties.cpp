@@ -185,13 +185,21 @@ int Grid_GetRowGadget(int grid, int row) {
     return record ? record->gadget : 0;
 }
 
+// The call a fill makes for every cell: a stored grid's cell is looked up and checked once, and
+// written.
 int Grid_SetCellText(int grid, int column, int row, const std::string& text) {
     ApplyChangesAtExit apply(ViewUse::kNone);
+    GridRecord* g = LookUpLiveGrid(grid);
+    if (g && !IsVirtual(*g)) {
+        int8_t c = ColumnIndex(column);
+        int16_t r = RowIndex(row);
+        if (ColumnInside(*g, c) && RowInside(*g, r)) StoreOwnCellText(*g, c, r, text);
+        return 0;
+    }
     int8_t c;
     int16_t r;
-    GridRecord* g = CellTarget(grid, column, row, c, r);
+    g = CellTarget(grid, column, row, c, r);
     if (g && IsVirtual(*g)) return StoreSourceCellText(*g, c, row, text);
-    if (g) StoreCellText(*g, c, r, text);
     return 0;
 }
 int Grid_SetCellTexts(int grid, int column, int row, const std::string* texts, int count) {
@@ -215,10 +223,7 @@ int Grid_SetCellAccess(int grid, int column, int row, int access) {
     int16_t r;
     GridRecord* g = CellTarget(grid, column, row, c, r);
     if (!g || IsVirtual(*g)) return 0;  // a virtual grid's cells are all the source's to refuse
-    if (SelectCell(*g, c, r) >= 0) {
-        CellAt(*g, c, r)->access = static_cast<int8_t>(access);
-        ++g->accessChanges;
-    }
+    if (SelectCell(*g, c, r) >= 0) StoreCellAccess(*g, c, r, static_cast<int8_t>(access));
     MarkPictureStale(*g);
     return 0;
 }

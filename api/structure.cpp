@@ -137,7 +137,7 @@ int Grid_InsertColumnText(int grid, int column, const std::string& text) {
     int slot;
     if (g->freeSlots.empty()) {
         slot = g->slotCount++;
-        for (CellRow& row : g->rows) row.cells.emplace_back();
+        for (CellRow& row : g->rows) row.AddSlot();
     } else {
         slot = g->freeSlots.back();
         g->freeSlots.pop_back();
@@ -169,7 +169,7 @@ int Grid_DeleteColumn(int grid, int column) {
     ClearUndoHistory(*g);
     int8_t slot = g->slotOf[c];
     if (g->editSlot == slot) g->editSlot = -1;  // an open edit of this column has no cell left
-    for (CellRow& row : g->rows) row.cells[slot] = Cell{};
+    for (CellRow& row : g->rows) row.EmptySlot(static_cast<size_t>(slot));
     g->slotOf.erase(g->slotOf.begin() + c);
     g->freeSlots.push_back(slot);
     --g->columnCount;

@@ -67,7 +67,7 @@ class RowPaste {
     void Store(int k, std::string_view field) const {
         int c = g_.cursorColumn + k;
         Cell* cell = &cells_.cells[g_.slotOf[c]];
-        if (g_.gridAccess != 0 || cell->access < 0) return;
+        if (g_.gridAccess != 0 || cells_.AccessAt(g_.slotOf[c]) < 0) return;
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;

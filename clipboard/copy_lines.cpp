@@ -69,7 +69,7 @@ CopyRoom WriteHeaderLine(const GridRecord& g, CopyBuffer& out, CopyRoom room) {
 
 constexpr size_t kInPlaceBytes = sizeof(CellText);
 
-// Whether a text held inside its cell needs quotes: one test of its sixteen bytes finds any
+// Whether a text held inside its cell needs quotes: one test of its eight bytes finds any
 // byte below 14 and a quote at the start, with the bytes past its size left out; a field it
 // suspects is looked at byte by byte. It runs for every field of a copy and is kept small
 // enough to be inlined.
@@ -83,9 +83,9 @@ constexpr std::array<uint16_t, kInPlaceBytes + 1> kTextBytes = [] {
 }();
 
 inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
-    static_assert(kInPlaceBytes == sizeof(__m128i));
+    static_assert(kInPlaceBytes == sizeof(uint64_t));
     constexpr char kLastUnquoted = 13;  // TAB, LF, CR and the header mark lie below 14
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
     __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(kLastUnquoted)), v);
     __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8(kQuoteChar));
     unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(low)) |
@@ -93,41 +93,21 @@ inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
     return (hits & kTextBytes[size]) != 0 && NeedsQuotes(std::string_view(bytes, size));
 }
 #else
-// For each size, the bits that make every byte past the text 0xFF, which needs no quotes, in
-// the two little-endian words of its sixteen bytes (as the cell text reads its own size).
-struct PastTextBits {
-    uint64_t low[kInPlaceBytes + 1];
-    uint64_t high[kInPlaceBytes + 1];
-};
-constexpr PastTextBits MakePastTextBits() {
-    constexpr size_t kWord = sizeof(uint64_t);
-    PastTextBits bits{};
-    for (size_t size = 0; size <= kInPlaceBytes; ++size) {
-        for (size_t at = size; at < kInPlaceBytes; ++at) {
-            uint64_t byte = uint64_t{0xFF} << (8 * (at % kWord));
-            (at < kWord ? bits.low : bits.high)[size] |= byte;
-        }
-    }
-    return bits;
-}
-constexpr PastTextBits kPastText = MakePastTextBits();
-
 inline bool InPlaceNeedsQuotes(const char* bytes, size_t size) {
-    static_assert(kInPlaceBytes == 2 * sizeof(uint64_t));
+    static_assert(kInPlaceBytes == sizeof(uint64_t));
+    constexpr uint64_t kAll = ~uint64_t{0};
     constexpr uint64_t kFirstByte = 0xFF;  // an empty text's counts as 0xFF: no quote
-    uint64_t low, high;
-    std::memcpy(&low, bytes, sizeof low);
-    std::memcpy(&high, bytes + sizeof low, sizeof high);
-    low |= kPastText.low[size];
-    high |= kPastText.high[size];
-    bool suspect = MayHoldQuotedByte(low) || MayHoldQuotedByte(high) ||
-                   (low & kFirstByte) == static_cast<uint64_t>(kQuoteChar);
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    word |= kAll << (8 * size);  // an inline text is shorter than its word
+    bool suspect =
+        MayHoldQuotedByte(word) || (word & kFirstByte) == static_cast<uint64_t>(kQuoteChar);
     return suspect && NeedsQuotes(std::string_view(bytes, size));
 }
 #endif
 
 // A short text lives inside its cell (its view starts at the cell's text): when it needs no
-// quotes its whole 16 bytes are copied to at, which has room for them, and only its length is
+// quotes its whole 8 bytes are copied to at, which has room for them, and only its length is
 // kept. False, with nothing kept, for any other text.
 inline bool CopyInPlace(char*& at, const CellText& text) {
     std::string_view view = text.View();
@@ -139,7 +119,7 @@ inline bool CopyInPlace(char*& at, const CellText& text) {
 }
 
 // The copied columns and the most one row of them takes with every field written in place: a
-// text's 16 bytes or a number's kMaxBuiltInNumberBytes, a TAB after each, and the line end.
+// text's 8 bytes or a number's kMaxBuiltInNumberBytes, a TAB after each, and the line end.
 struct CopiedRow {
     std::vector<CopiedColumn> columns;
     size_t room = 0;
@@ -181,15 +161,22 @@ CopiedRow CopiedRowOf(const GridRecord& g) {
     return out.Ensure(room, row.room);
 }
 
+// The cells of one row and their access levels by slot (nullptr: every cell has full access).
+struct RowCells {
+    const Cell* cells;
+    const int8_t* access;
+    bool Left(size_t slot) const { return access && IsNoAccess(access[slot]); }
+};
+
 // One row of cells, room for it made once: fields written in place need no test of the room
 // left. A cell without access is left out, its field empty. The TAB after a field is written
 // after every one and kept where one follows.
 template <bool kAllText>
-CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, RowCells cells, const CopiedRow& row) {
     room = out.Ensure(room, row.room);
     for (const CopiedColumn& c : row.columns) {
-        const Cell& cell = cells[c.slot];
-        if (!IsNoAccess(cell.access)) {
+        const Cell& cell = cells.cells[c.slot];
+        if (!cells.Left(static_cast<size_t>(c.slot))) {
             bool written = false;
             if (kAllText || c.shown == Shown::kText) {
                 written = CopyInPlace(room.at, cell.text);
@@ -209,12 +196,13 @@ CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, const Cell* cells, const Copie
 // The common copy, a row of texts whose columns lie in their slots in order, walks the cells
 // without looking at the columns. A TAB follows every field but the last, and the last too when
 // hidden columns after it end the selection.
-CopyRoom WriteTextRun(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+CopyRoom WriteTextRun(CopyBuffer& out, CopyRoom room, RowCells cells, const CopiedRow& row) {
     room = out.Ensure(room, row.room);
-    const Cell* first = cells + row.firstSlot;
+    const Cell* first = cells.cells + row.firstSlot;
     const Cell* last = first + row.columns.size() - 1;
     for (const Cell* cell = first;; ++cell) {
-        if (!IsNoAccess(cell->access) && !CopyInPlace(room.at, cell->text))
+        size_t slot = static_cast<size_t>(cell - cells.cells);
+        if (!cells.Left(slot) && !CopyInPlace(room.at, cell->text))
             room = WriteSlowField(out, room, *cell, row.columns[static_cast<size_t>(cell - first)],
                                   row);
         if (cell == last) break;
@@ -225,7 +213,7 @@ CopyRoom WriteTextRun(CopyBuffer& out, CopyRoom room, const Cell* cells, const C
     return room;
 }
 
-CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, const Cell* cells, const CopiedRow& row) {
+CopyRoom WriteRow(CopyBuffer& out, CopyRoom room, RowCells cells, const CopiedRow& row) {
     if (row.firstSlot >= 0) return WriteTextRun(out, room, cells, row);
     return row.allText ? WriteRow<true>(out, room, cells, row)
                        : WriteRow<false>(out, room, cells, row);
@@ -248,7 +236,7 @@ void WriteSourceRows(GridRecord& g, const CopiedRow& copied, CopyBuffer& out, Co
     for (int64_t r = AnchorSourceRow(g); r <= last; ++r) {
         for (const CopiedColumn& c : copied.columns)
             cells[static_cast<size_t>(c.slot)].text.Assign(ReadSourceCell(g, c.column, r));
-        room = WriteRow(out, room, cells.data(), copied);
+        room = WriteRow(out, room, {cells.data(), nullptr}, copied);
         if (r < last) room = out.Append(room, "\r\n");
     }
     out.Finish(room);
@@ -263,7 +251,8 @@ void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
     if (IsVirtual(g)) return WriteSourceRows(g, copied, out, room);
     for (int r = g.anchorRow; r <= g.cursorRow; ++r) {
         if (r < g.cursorRow) FetchCellsAhead(g.rows[static_cast<size_t>(r) + 1]);
-        room = WriteRow(out, room, g.rows[static_cast<size_t>(r)].cells.data(), copied);
+        const CellRow& cells = g.rows[static_cast<size_t>(r)];
+        room = WriteRow(out, room, {cells.cells.data(), cells.access.get()}, copied);
         if (r < g.cursorRow) room = out.Append(room, "\r\n");
     }
     out.Finish(room);

@@ -15,7 +15,7 @@ int ClearSelectedTexts(GridRecord& g) {
     for (int r = g.anchorRow; r <= g.cursorRow && r < g.rowCount; ++r) {
         for (int c = g.anchorColumn; c <= g.cursorColumn && c < g.columnCount; ++c) {
             Cell* cell = CellAt(g, c, r);
-            if (!cell || !IsWritable(cell->access) || cell->text.View().empty()) continue;
+            if (!cell || !IsWritable(g.AccessIn(c, r)) || cell->text.View().empty()) continue;
             StoreCellText(g, c, r, "");
             ++cleared;
         }

@@ -38,8 +38,7 @@ bool Inside(const GridRecord& g, int c, int r) {
 }
 
 int AccessAt(GridRecord& g, int c, int r) {
-    Cell* cell = CellAt(g, c, r);
-    return cell ? cell->access : 0;
+    return CellAt(g, c, r) ? g.AccessIn(c, r) : 0;
 }
 
 // Scrolls only when the target column is not wholly in view: one left of the view becomes the

@@ -41,7 +41,8 @@ bool TakesTypedNumber(int kind, int8_t type) {
 void ToggleCheckBox(GridRecord& g, int request) {
     if (IsVirtual(g)) FetchCell(g, g.cursorColumn, g.cursorRow);
     Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
-    if (request <= 0 || !cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess))
+    if (request <= 0 || !cell || !IsWritable(g.AccessIn(g.cursorColumn, g.cursorRow)) ||
+        !GridAllowsEdits(g.gridAccess))
         return;
     int value = IntegerValueOf(cell->text.View());
     if (value != 1) value = -1;
@@ -219,8 +220,8 @@ int OpenEditor(GridRecord& g, int request) {
     if (IsVirtual(g)) FetchCell(g, g.cursorColumn, g.cursorRow);
     Cell* cell = CellAt(g, g.cursorColumn, g.cursorRow);
     int8_t type = ColumnTypeOf(g, g.cursorColumn);
-    if (!cell || !IsWritable(cell->access) || !GridAllowsEdits(g.gridAccess) ||
-        type == GRID_TYPE_IMAGE)
+    if (!cell || !IsWritable(g.AccessIn(g.cursorColumn, g.cursorRow)) ||
+        !GridAllowsEdits(g.gridAccess) || type == GRID_TYPE_IMAGE)
         return 0;
     FreeEditorGadget(g);  // an editor already open gives way to the new one
     RemoveGridShortcuts(g.window, 1);

@@ -24,7 +24,7 @@ namespace {
 bool Reachable(const GridRecord& g, int c, int r) {
     if (c < 0 || r < 0 || c >= g.columnCount || r >= g.rowCount) return false;
     const Cell* cell = CellAt(g, c, r);
-    return !(cell && IsNoAccess(cell->access)) && ColumnWidthOf(g, c) > 0;
+    return !(cell && IsNoAccess(g.AccessIn(c, r))) && ColumnWidthOf(g, c) > 0;
 }
 
 // The first reachable column of row r from column c on, stepping by step; -1 when none.

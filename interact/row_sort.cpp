@@ -2,8 +2,9 @@
 // multi_key_sort.cpp). The single-key sort gives exactly what a stable adjacent-swap sort
 // gives: equal keys keep their order, and a numeric key that is NaN never swaps with a
 // neighbour, so it stays where it is and splits the rows into runs sorted apart. Each key is
-// converted once; numeric keys are sorted by radix with their rows, text keys by their first
-// 16 bytes; then the row handles are reordered, and no cell moves.
+// read once, the cells in the order they lie in memory; numeric keys are sorted by radix with
+// their rows, text keys by radix on the bits in which their first 16 bytes differ (by comparison
+// when those span too many); then the row handles are reordered, and no cell moves.
 #include "interact/row_sort.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "format/cell_value.h"
@@ -28,18 +30,19 @@ namespace gridgadget {
 
 namespace {
 
-// The column's cell of every row, in row order, each fetched a few rows before it is read:
-// rows lie anywhere in memory once sorted or inserted, and the handles are read in order.
+// The column's text of every row, with its row. Rows lie anywhere in memory once sorted or
+// inserted, and visiting them in row order would wait on a cache miss for each: they are
+// visited in the order their cells lie in memory, and a text on the heap is fetched once its
+// cell has arrived, a little before the text itself is read.
 template <class Read>
-void ReadColumnCells(const GridRecord& g, int column, Read read) {
-    constexpr size_t kAhead = 16;
-    size_t slot = static_cast<size_t>(g.slotOf[column]);
-    std::vector<const Cell*> cells;
-    cells.reserve(static_cast<size_t>(g.rowCount));
-    for (const CellRow& row : g.rows) cells.push_back(row.cells.data() + slot);
-    for (size_t r = 0; r < cells.size(); ++r) {
-        if (r + kAhead < cells.size()) __builtin_prefetch(cells[r + kAhead]);
-        read(static_cast<int>(r), *cells[r]);
+void ReadColumnTexts(const GridRecord& g, int column, Read read) {
+    constexpr size_t kCellsAhead = 48, kTextsAhead = 16;
+    std::vector<std::pair<const Cell*, int>> cells = ColumnCellsInMemoryOrder(g, column);
+    size_t n = cells.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kCellsAhead < n) __builtin_prefetch(cells[i + kCellsAhead].first);
+        if (i + kTextsAhead < n) cells[i + kTextsAhead].first->text.FetchAhead();
+        read(cells[i].second, cells[i].first->text.View());
     }
 }
 
@@ -92,8 +95,8 @@ std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
     size_t n = static_cast<size_t>(g.rowCount);
     std::vector<KeyedRow> keyed(n);
     std::vector<bool> barrier(n, false);
-    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
-        double key = NumberValueOf(cell.text.View());
+    ReadColumnTexts(g, column, [&](int r, std::string_view text) {
+        double key = NumberValueOf(text);
         barrier[r] = std::isnan(key);
         uint64_t bits = OrderedBits(key);
         keyed[r] = {direction == 1 ? bits : ~bits, static_cast<uint32_t>(r)};
@@ -110,40 +113,129 @@ std::vector<int> NumericOrder(const GridRecord& g, int column, int direction) {
     return order;
 }
 
+// A text's first 16 bytes as two big-endian words, zero past its end: words compare as the
+// bytes do, unsigned.
+struct TextPrefix {
+    uint64_t high, low;
+};
+
+TextPrefix PrefixOf(std::string_view t) {
+    constexpr size_t kWord = sizeof(uint64_t);
+    size_t n = t.size();
+    uint64_t high = CellText::WordOf(t.data(), std::min(n, kWord));
+    uint64_t low = n > kWord ? CellText::WordOf(t.data() + kWord, std::min(n - kWord, kWord)) : 0;
+    return {__builtin_bswap64(high), __builtin_bswap64(low)};
+}
+
+// Sorts values by their bits [fromBit, fromBit + bits), equal ones in the order they stand: a
+// least significant digit first radix sort whose counts are all taken in one read. A digit all
+// values share costs no move.
+void RadixSortBits(std::vector<uint64_t>& values, int fromBit, int bits,
+                   std::vector<uint64_t>& scratch) {
+    constexpr int kDigitBits = 11;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    size_t n = values.size();
+    int passes = (bits + kDigitBits - 1) / kDigitBits;
+    std::vector<uint32_t> counts(static_cast<size_t>(passes) * kBuckets, 0);
+    for (uint64_t v : values)
+        for (int p = 0; p < passes; ++p)
+            ++counts[p * kBuckets + ((v >> (fromBit + p * kDigitBits)) & (kBuckets - 1))];
+    scratch.resize(n);
+    for (int p = 0; p < passes; ++p) {
+        int shift = fromBit + p * kDigitBits;
+        uint32_t* start = counts.data() + p * kBuckets;
+        if (start[(values[0] >> shift) & (kBuckets - 1)] == n) continue;  // one digit for all
+        uint32_t sum = 0;
+        for (size_t b = 0; b < kBuckets; ++b) sum += std::exchange(start[b], sum);
+        for (uint64_t v : values) scratch[start[(v >> shift) & (kBuckets - 1)]++] = v;
+        values.swap(scratch);
+    }
+}
+
+// Rows in the order of the top bits of the span in which their prefixes differ, as many as
+// share a word with the row: rows whose prefixes agree in those bits stand together in row order.
+struct PrefixOrder {
+    std::vector<int> rows;
+    std::vector<uint64_t> bits;  // by place in the order: the row's sorted bits
+    bool exact = false;          // the bits were the whole span: equal bits, equal prefixes
+};
+
+PrefixOrder OrderByPrefixBits(const std::vector<TextPrefix>& prefixes) {
+    using Key = unsigned __int128;
+    constexpr int kWordBits = 64;
+    size_t n = prefixes.size();
+    auto keyOf = [](const TextPrefix& p) { return Key{p.high} << kWordBits | p.low; };
+    Key differ = 0, first = keyOf(prefixes[0]);
+    for (const TextPrefix& p : prefixes) differ |= keyOf(p) ^ first;
+    int rowBits = std::bit_width(n - 1);
+    int span = 0, top = 0;
+    if (differ != 0) {
+        uint64_t dh = static_cast<uint64_t>(differ >> kWordBits),
+                 dl = static_cast<uint64_t>(differ);
+        int low = dl != 0 ? std::countr_zero(dl) : kWordBits + std::countr_zero(dh);
+        top = dh != 0 ? 2 * kWordBits - 1 - std::countl_zero(dh)
+                      : kWordBits - 1 - std::countl_zero(dl);
+        span = top - low + 1;
+    }
+    int keyBits = std::min(span, kWordBits - rowBits);
+    PrefixOrder sorted;
+    sorted.exact = keyBits == span;
+    uint64_t keyMask = keyBits == 0 ? 0 : ~uint64_t{0} >> (kWordBits - keyBits);
+    std::vector<uint64_t> packed(n), scratch;
+    for (size_t r = 0; r < n; ++r) {
+        uint64_t bits = static_cast<uint64_t>(keyOf(prefixes[r]) >> (top + 1 - keyBits)) & keyMask;
+        packed[r] = bits << rowBits | r;
+    }
+    if (keyBits > 0) RadixSortBits(packed, rowBits, keyBits, scratch);
+    sorted.rows.resize(n);
+    uint64_t rowMask = (uint64_t{1} << rowBits) - 1;
+    for (size_t i = 0; i < n; ++i) {
+        sorted.rows[i] = static_cast<int>(packed[i] & rowMask);
+        packed[i] >>= rowBits;
+    }
+    sorted.bits = std::move(packed);
+    return sorted;
+}
+
 // The rows by text: texts compare by their first 16 bytes as two big-endian words, and only
-// ties look at the texts; equal texts keep their order.
+// ties look at the texts; equal texts keep their order. A descending key stores its words
+// inverted, so that one ascending order serves both directions.
 std::vector<int> TextOrder(const GridRecord& g, int column, int direction) {
-    struct TextKey {
-        uint64_t high, low;
-        int row;
-    };
-    auto word = [](std::string_view t, size_t from) {
-        uint64_t w = 0;
-        for (size_t i = 0; i < 8; ++i)
-            w = (w << 8) | (from + i < t.size() ? static_cast<unsigned char>(t[from + i]) : 0u);
-        return w;
-    };
     size_t n = static_cast<size_t>(g.rowCount);
-    std::vector<TextKey> keys(n);
+    std::vector<TextPrefix> prefixes(n);
     std::vector<std::string_view> texts(n);
-    ReadColumnCells(g, column, [&](int r, const Cell& cell) {
-        std::string_view t = cell.text.View();
-        keys[static_cast<size_t>(r)] = {word(t, 0), word(t, 8), r};
+    uint64_t flip = direction == 1 ? 0 : ~uint64_t{0};
+    ReadColumnTexts(g, column, [&](int r, std::string_view t) {
+        TextPrefix p = PrefixOf(t);
+        prefixes[static_cast<size_t>(r)] = {p.high ^ flip, p.low ^ flip};
         texts[static_cast<size_t>(r)] = t;
     });
-    // -1, 0 or 1 as x's text orders before, with or after y's (unsigned bytes, shorter first).
-    auto compare = [&](const TextKey& x, const TextKey& y) {
-        if (x.high != y.high) return x.high < y.high ? -1 : 1;
-        if (x.low != y.low) return x.low < y.low ? -1 : 1;
-        int c = texts[static_cast<size_t>(x.row)].compare(texts[static_cast<size_t>(y.row)]);
+    auto prefixOf = [&](int r) { return prefixes[static_cast<size_t>(r)]; };
+    // -1, 0 or 1 as row x's text orders before, with or after row y's in the sort's direction.
+    auto compareTexts = [&](int x, int y) {
+        int c = texts[static_cast<size_t>(x)].compare(texts[static_cast<size_t>(y)]) * direction;
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     };
-    std::sort(keys.begin(), keys.end(), [&](const TextKey& x, const TextKey& y) {
-        int c = compare(x, y) * direction;
-        return c != 0 ? c < 0 : x.row < y.row;
-    });
-    std::vector<int> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = keys[i].row;
+    auto before = [&](int x, int y) {
+        TextPrefix a = prefixOf(x), b = prefixOf(y);
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        int c = compareTexts(x, y);
+        return c != 0 ? c < 0 : x < y;
+    };
+    PrefixOrder sorted = OrderByPrefixBits(prefixes);
+    std::vector<int>& order = sorted.rows;
+    // Rows that agree in the sorted bits stand in row order; they are ordered apart unless they
+    // share one prefix and one text.
+    for (size_t start = 0, end; start < n; start = end) {
+        end = start + 1;
+        bool apart = false;
+        for (; end < n && sorted.bits[end] == sorted.bits[start]; ++end)
+            apart |= !sorted.exact || compareTexts(order[start], order[end]) != 0;
+        if (apart)
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                      order.begin() + static_cast<std::ptrdiff_t>(end), before);
+    }
     return order;
 }
 

@@ -101,7 +101,8 @@ void SwapRowOrder(GridRecord& g, UndoRowOrder& order) {
     std::vector<uint64_t> shown;
     shown.reserve(g.rows.size());
     for (const CellRow& row : g.rows) shown.push_back(row.id);
-    std::deque<CellRow> reordered;
+    RowRing<CellRow> reordered;
+    reordered.reserve(from.size());
     for (int r : from) reordered.push_back(std::move(g.rows[r]));
     g.rows.swap(reordered);
     order.rows.swap(shown);

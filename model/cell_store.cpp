@@ -12,7 +12,7 @@
 
 namespace gridgadget {
 
-// Flattened so that finding the row in the deque is inlined whatever the optimizer decides for
+// Flattened so that finding the row in the ring is inlined whatever the optimizer decides for
 // the program as a whole: every single cell read and write of the library comes here.
 [[gnu::flatten]] Cell* CellAt(GridRecord& g, int column, int row) {
     if (column < 0 || row < 0 || column >= g.columnCount || row >= g.rowCount) return nullptr;
@@ -23,28 +23,52 @@ const Cell* CellAt(const GridRecord& g, int column, int row) {
     return CellAt(const_cast<GridRecord&>(g), column, row);
 }
 
-[[gnu::noinline]] Cell* CellAtListIndex(int64_t index) {
-    if (index < 0) return nullptr;
-    Cell* last = nullptr;
+namespace {
+
+// A cell of the shared list: its grid and its place there.
+struct ListPlace {
+    GridRecord* grid = nullptr;
+    int column = 0, row = 0;
+};
+
+[[gnu::noinline]] ListPlace PlaceAtListIndex(int64_t index) {
+    if (index < 0) return {};
+    ListPlace last;
     for (GridRecord* grid : GridsInCreationOrder()) {
         if (grid->cellCount <= 0 || grid->columnCount <= 0) continue;
         int64_t offset = index - grid->firstCell;
         if (offset >= 0 && offset < grid->cellCount)
-            return &grid->CellIn(static_cast<int>(offset % grid->columnCount),
-                                 static_cast<int>(offset / grid->columnCount));
-        last = &grid->CellIn(grid->columnCount - 1, grid->rowCount - 1);
+            return {grid, static_cast<int>(offset % grid->columnCount),
+                    static_cast<int>(offset / grid->columnCount)};
+        last = {grid, grid->columnCount - 1, grid->rowCount - 1};
     }
     return last;  // past the end: the list's last record
+}
+
+// The cell SelectCell selects for (column, row) of g: g's own, or the list's at that index.
+ListPlace SelectedPlace(GridRecord& g, int column, int row, int64_t index) {
+    if (CellAt(g, column, row)) return {&g, column, row};
+    return PlaceAtListIndex(index);
+}
+
+int64_t ListIndexOf(const GridRecord& g, int column, int row) {
+    return int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
+}
+
+}  // namespace
+
+Cell* CellAtListIndex(int64_t index) {
+    ListPlace place = PlaceAtListIndex(index);
+    return place.grid ? &place.grid->CellIn(place.column, place.row) : nullptr;
 }
 
 // Flattened as CellAt is: selecting a cell is a few loads. The search of the shared list, for
 // indexes outside the grid, stays a call.
 [[gnu::flatten]] int32_t SelectCell(GridRecord& g, int column, int row) {
-    int64_t index = int64_t{g.firstCell} + int64_t{g.columnCount} * row + column;
+    int64_t index = ListIndexOf(g, column, row);
     if (index < 0 || index > INT32_MAX) return -1;
-    Cell* cell = CellAt(g, column, row);
-    if (!cell) cell = CellAtListIndex(index);
-    if (cell) Model().currentCell = cell;
+    ListPlace place = SelectedPlace(g, column, row, index);
+    if (place.grid) Model().currentCell = &place.grid->CellIn(place.column, place.row);
     return static_cast<int32_t>(index);
 }
 
@@ -54,8 +78,15 @@ std::string CellTextOf(GridRecord& g, int column, int row) {
 }
 
 int8_t CellAccessOf(GridRecord& g, int column, int row) {
-    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return 0;
-    return Model().currentCell->access;
+    if (SelectCell(g, column, row) < 0 || !Model().currentCell) return GRID_ACCESS_FULL;
+    ListPlace place = SelectedPlace(g, column, row, ListIndexOf(g, column, row));
+    return place.grid->AccessIn(place.column, place.row);
+}
+
+void StoreCellAccess(GridRecord& g, int column, int row, int8_t access) {
+    if (!CellAt(g, column, row)) return;
+    g.rows[row].SetAccess(static_cast<size_t>(g.slotOf[column]), access);
+    ++g.accessChanges;
 }
 
 int StoreSourceCellText(GridRecord& g, int column, int64_t row, std::string_view text) {
@@ -74,16 +105,20 @@ int StoreCellText(GridRecord& g, int column, int row, std::string_view text) {
     if (IsVirtual(g))
         return row >= 0 ? StoreSourceCellText(g, column, SourceRowOf(g, row), text) : 0;
     // Only the grid's own cells are written, whatever list position the indexes compute.
-    if (Cell* cell = CellAt(g, column, row)) {
-        NoteCellWrite(g, column, row);
-        Model().currentCell = cell;
-        cell->text.Assign(text);
-        uint64_t before = g.ColumnStamp(column);
-        TouchColumns(g, column);
-        g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
-        MarkPictureStale(g);
-    }
+    if (CellAt(g, column, row)) StoreOwnCellText(g, column, row, text);
     return 0;
+}
+
+void StoreOwnCellText(GridRecord& g, int column, int row, std::string_view text) {
+    CellRow& cells = g.rows[static_cast<size_t>(row)];
+    Cell& cell = cells.cells[static_cast<size_t>(g.slotOf[column])];
+    NoteCellWrite(g, cells, column, row);
+    Model().currentCell = &cell;
+    cell.text.Assign(text);
+    uint64_t before = g.ColumnStamp(column);
+    TouchColumns(g, column);
+    g.lastWrites[column] = {row, before, g.ColumnStamp(column)};
+    MarkPictureStale(g);
 }
 
 void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count) {
@@ -104,7 +139,7 @@ void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts,
     MarkPictureStale(g);
 }
 
-std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column) {
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(const GridRecord& g, int column) {
     size_t n = static_cast<size_t>(g.rowCount);
     if (n == 0) return {};
     std::vector<std::pair<const Cell*, int>> cells(n), ordered(n);

@@ -17,10 +17,14 @@ namespace gridgadget {
 int32_t SelectCell(GridRecord& g, int column, int row);
 std::string CellTextOf(GridRecord& g, int column, int row);
 int8_t CellAccessOf(GridRecord& g, int column, int row);
+// Sets the access level of a cell inside the grid (the painter sees the change).
+void StoreCellAccess(GridRecord& g, int column, int row, int8_t access);
 // Stores a copy of text and repaints (not forced), noting the old text in an open undo step;
 // returns 0. A virtual grid writes through its source (local row: its window's row), and answers
 // -1 when the source refuses the text, which then changes nothing.
 int StoreCellText(GridRecord& g, int column, int row, std::string_view text);
+// StoreCellText's write for a cell of a grid that stores its cells, (column, row) inside it.
+void StoreOwnCellText(GridRecord& g, int column, int row, std::string_view text);
 // The same for texts[i] into (column + i, row) of a row inside the grid, the cells of columns
 // inside the grid only: each column's stamp moves as one write of StoreCellText moves it.
 void StoreRowTexts(GridRecord& g, int column, int row, const std::string* texts, int count);
@@ -33,7 +37,7 @@ const Cell* CellAt(const GridRecord& g, int column, int row);
 // The cells of one column of a grid with their rows, in the order they lie in memory. After
 // sorts the rows are scattered, and visiting a column in row order would wait on a cache miss
 // for every row; visiting it in memory order streams.
-std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(GridRecord& g, int column);
+std::vector<std::pair<const Cell*, int>> ColumnCellsInMemoryOrder(const GridRecord& g, int column);
 // The cell at a position of the shared list; nullptr when the list has no such entry.
 Cell* CellAtListIndex(int64_t index);
 

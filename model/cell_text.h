@@ -1,7 +1,9 @@
-// A cell's text in 16 bytes: up to 15 bytes are held inline, longer texts on the heap. Byte
-// alignment lets a cell (text + access level) take 17 bytes in a row of cells.
+// A cell's text in 8 bytes: up to 7 bytes are held inline with their size in the last byte,
+// longer texts in a block of their own on the heap. Byte alignment lets a cell (text + access
+// level) take 9 bytes in a row of cells.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,69 +34,83 @@ class CellText {
     }
     ~CellText() { Release(); }
 
-    // Short texts over short texts, the common case of a fill, are copied in place here.
+    // The most bytes a text holds inline.
+    static constexpr size_t kInlineBytes = 7;
+
+    // Short texts over short texts, the common case of a fill, are written as one word here.
     void Assign(std::string_view text) {
-        if (text.size() > kTag || OnHeap()) return AssignLong(text);
-        CopyShort(bytes_, text.data(), text.size());
-        bytes_[kTag] = static_cast<char>(text.size());
+        if (text.size() > kInlineBytes || OnHeap()) return AssignLong(text);
+        uint64_t word = WordOf(text.data(), text.size()) | uint64_t{text.size()} << kTagShift;
+        std::memcpy(bytes_, &word, sizeof word);
+    }
+    // Up to 8 bytes as a little-endian word, zero past their end: at most two overlapping loads
+    // of a fixed size, without a call. Equal bytes in the overlap combine to themselves.
+    static uint64_t WordOf(const char* from, size_t n) {
+        constexpr size_t kHalf = sizeof(uint32_t);
+        if (n >= sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            return word;
+        }
+        if (n >= kHalf) {
+            uint32_t first, last;
+            std::memcpy(&first, from, kHalf);
+            std::memcpy(&last, from + n - kHalf, kHalf);
+            return uint64_t{first} | uint64_t{last} << (8 * (n - kHalf));
+        }
+        uint64_t word = 0;
+        for (size_t i = 0; i < n; ++i)
+            word |= uint64_t{static_cast<unsigned char>(from[i])} << 8 * i;
+        return word;
+    }
+    // Asks for the heap block of a text that has one, for a read soon after.
+    void FetchAhead() const {
+        if (OnHeap()) __builtin_prefetch(HeapBlock());
     }
     std::string_view View() const {
         if (!OnHeap()) return {bytes_, static_cast<size_t>(bytes_[kTag])};
-        return {HeapPointer(), HeapSize()};
+        const char* block = HeapBlock();
+        uint64_t size;
+        std::memcpy(&size, block, sizeof size);
+        return {block + kHeapHeader, static_cast<size_t>(size)};
     }
     std::string Str() const { return std::string(View()); }
     // Reads before it writes: clearing a row of empty cells stores nothing.
     void Clear() {
         if (bytes_[kTag] != 0) Release();
     }
-    bool Empty() const { return OnHeap() ? HeapSize() == 0 : bytes_[kTag] == 0; }
+    // A heap block always holds more than kInlineBytes bytes, so only an inline text is empty.
+    bool Empty() const { return bytes_[kTag] == 0; }
     // Whether the text lives in memory of its own; one that does not may simply be overwritten,
-    // and sixteen zero bytes are an empty text.
+    // and eight zero bytes are an empty text.
     bool OwnsMemory() const { return OnHeap(); }
-    // The byte that marks a text owning memory, in the last of its sixteen bytes.
+    // The byte that marks a text owning memory, in the last of its eight bytes.
     static constexpr unsigned char kOwnsMemoryMark = 0xFF;
 
   private:
-    // Up to 15 bytes in at most two overlapping moves of a fixed size, without a call.
-    static void CopyShort(char* to, const char* from, size_t n) {
-        constexpr size_t kWord = sizeof(uint64_t), kHalf = sizeof(uint32_t);
-        if (n >= kWord) {
-            uint64_t first, last;
-            std::memcpy(&first, from, kWord);
-            std::memcpy(&last, from + n - kWord, kWord);
-            std::memcpy(to, &first, kWord);
-            std::memcpy(to + n - kWord, &last, kWord);
-        } else if (n >= kHalf) {
-            uint32_t first, last;
-            std::memcpy(&first, from, kHalf);
-            std::memcpy(&last, from + n - kHalf, kHalf);
-            std::memcpy(to, &first, kHalf);
-            std::memcpy(to + n - kHalf, &last, kHalf);
-        } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        }
-    }
     void AssignLong(std::string_view text);
-    static constexpr int kTag = 15;
+    // A heap block: the text's size (8 bytes), then its bytes. Blocks are aligned to 16 bytes,
+    // so the inline bytes hold the block's address shifted right by four.
+    static constexpr size_t kHeapHeader = sizeof(uint64_t);
+    static constexpr size_t kBlockAlign = 16;
+    static constexpr int kAddressShift = 4;
+    static constexpr int kTag = 7;
+    static constexpr int kTagShift = 8 * kTag;
+    static constexpr uint64_t kAddressMask = (uint64_t{1} << kTagShift) - 1;
     static constexpr char kHeapTag = static_cast<char>(kOwnsMemoryMark);
     bool OnHeap() const { return bytes_[kTag] == kHeapTag; }
-    char* HeapPointer() const {
-        char* p;
-        std::memcpy(&p, bytes_, sizeof p);
-        return p;
-    }
-    size_t HeapSize() const {
-        uint64_t n;
-        std::memcpy(&n, bytes_ + 8, 7);  // 7 little-endian bytes
-        return static_cast<size_t>(n & 0x00FFFFFFFFFFFFFFull);
+    char* HeapBlock() const {
+        uint64_t word;
+        std::memcpy(&word, bytes_, sizeof word);
+        return reinterpret_cast<char*>(
+            static_cast<uintptr_t>((word & kAddressMask) << kAddressShift));
     }
     void Release() {
-        if (OnHeap()) delete[] HeapPointer();
+        if (OnHeap()) FreeBlock(HeapBlock());
         bytes_[kTag] = 0;
     }
-    char bytes_[16];
+    static void FreeBlock(char* block);
+    char bytes_[8];
 };
 
 }  // namespace gridgadget

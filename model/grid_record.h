@@ -18,6 +18,7 @@
 #include "gridgadget/host.h"
 #include "model/cell_text.h"
 #include "model/grid_assert.h"
+#include "model/row_ring.h"
 #include "model/sort_key.h"
 #include "model/undo_history.h"
 #include "model/virtual_state.h"
@@ -37,20 +38,46 @@ struct PaletteInks {
     uint32_t totalsText = 0;    // over them
 };
 
+// A cell is its text; its access level is kept by its row (CellRow::AccessAt).
 struct Cell {
     CellText text;
-    int8_t access = 0;  // 0 and above full, -1..-15 read-only, -16 and below no access
 };
+static_assert(sizeof(Cell) == sizeof(CellText), "cells lie packed in a row");
 
 // A number no row was given before, for the life of the program.
 uint64_t NewRowId();
 
 // One row of one grid's cells; rows move as handles (the cells stay where they are), so sorting
-// and inserting rows move no cells. Its size is a power of two, so that finding a row in the
-// grid's deque of rows shifts instead of dividing.
-struct alignas(32) CellRow {
+// and inserting rows move no cells. Almost every cell has full access, so a row keeps its
+// cells' access levels only once one of them is set: until then it has none to store.
+struct CellRow {
     std::vector<Cell> cells;
     uint64_t id = NewRowId();  // follows the row through sorts, inserts and deletes
+    // By slot, as many as cells; nullptr while every cell of the row has full access.
+    std::unique_ptr<int8_t[]> access;
+
+    // 0 and above full, -1..-15 read-only, -16 and below no access (model/access.h).
+    int8_t AccessAt(size_t slot) const { return access ? access[slot] : int8_t{GRID_ACCESS_FULL}; }
+    void SetAccess(size_t slot, int8_t level) {
+        if (!access) {
+            if (level == GRID_ACCESS_FULL) return;
+            access = std::make_unique<int8_t[]>(cells.size());
+        }
+        access[slot] = level;
+    }
+    // A new slot at the end of the row: an empty cell with full access.
+    void AddSlot() {
+        cells.emplace_back();
+        if (!access) return;
+        auto grown = std::make_unique<int8_t[]>(cells.size());
+        std::copy(access.get(), access.get() + cells.size() - 1, grown.get());
+        access = std::move(grown);
+    }
+    // The slot's cell emptied, with full access.
+    void EmptySlot(size_t slot) {
+        cells[slot] = Cell{};
+        if (access) access[slot] = GRID_ACCESS_FULL;
+    }
 };
 
 // The gadgets and images the grid made on the host, and its place among the grids.
@@ -73,7 +100,7 @@ struct GridCells {
     int8_t columnCount = 0;
     int16_t rowCount = 0;
     int32_t cellCount = 0;
-    std::deque<CellRow> rows;
+    RowRing<CellRow> rows;
     std::vector<int8_t> slotOf;     // columnCount entries
     std::vector<int8_t> freeSlots;  // slots of deleted columns, emptied, for the next insert
     std::vector<Cell> spareCells;   // the room of the row deleted last, emptied (model/row_room.h)
@@ -92,6 +119,12 @@ struct GridCells {
     }
     const Cell& CellIn(int column, int row) const {
         return const_cast<GridCells*>(this)->CellIn(column, row);
+    }
+    // The access level of cell (column, row), for callers that have checked the indexes.
+    int8_t AccessIn(int column, int row) const {
+        GRID_ASSERT(row >= 0 && row < rowCount && column >= 0 && column < columnCount,
+                    "callers check the indexes");
+        return rows[row].AccessAt(static_cast<size_t>(slotOf[column]));
     }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // A long text carries a mark byte, so a row without that byte anywhere holds none; the
 // byte search runs over the whole row at once. A row where the byte stands for something else
-// (a read-only level, a byte of a text) is looked at cell by cell.
+// (a byte of a short text) is looked at cell by cell.
 bool AnyTextOwnsMemory(const std::vector<Cell>& cells) {
     const void* bytes = cells.data();
     if (!std::memchr(bytes, CellText::kOwnsMemoryMark, cells.size() * sizeof(Cell))) return false;
@@ -21,7 +21,7 @@ bool AnyTextOwnsMemory(const std::vector<Cell>& cells) {
     return false;
 }
 
-// Zero bytes are an empty cell: an empty short text with full access.
+// Zero bytes are an empty cell: an empty short text.
 void ZeroCells(std::vector<Cell>& cells) {
     std::memset(static_cast<void*>(cells.data()), 0, cells.size() * sizeof(Cell));
 }

@@ -124,7 +124,8 @@ void RollWindow(GridRecord& g, int64_t base) {
 // Rows that stay move along; the others are emptied and come in under their new number.
 void ShiftWindow(GridRecord& g, int64_t base, int size) {
     VirtualRows& v = *g.virtualRows;
-    std::deque<CellRow> rows;
+    RowRing<CellRow> rows;
+    rows.reserve(static_cast<size_t>(size));
     std::vector<std::array<uint64_t, 2>> fetched(static_cast<size_t>(size), {0, 0});
     std::vector<CellRow> spare;
     for (int r = g.frozenRows; r < g.rowCount; ++r) {

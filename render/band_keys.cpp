@@ -100,9 +100,11 @@ void AddCellKeys(uint64_t frame, const GridRecord& g, const std::vector<ColumnPa
     const KeyHash cellSeeds[2] = {KeyHash(frame).Add(rowColor).Add(false),
                                   KeyHash(frame).Add(rowColor).Add(true)};
     for (const ColumnPaint& p : columns) {
-        const Cell& cell = cells.cells[g.slotOf[p.column]];
+        size_t slot = static_cast<size_t>(g.slotOf[p.column]);
+        const Cell& cell = cells.cells[slot];
         KeyHash key = cellSeeds[rowSelected && InSelectedColumns(g, p.column)];
-        parts.push_back(key.AddCell(cell.text.View(), p.type, p.width).Add(cell.access).Value());
+        parts.push_back(
+            key.AddCell(cell.text.View(), p.type, p.width).Add(cells.AccessAt(slot)).Value());
     }
 }
 

@@ -94,9 +94,9 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
     uint32_t runColor = 0;
     for (const ColumnPaint& p : columns) {
         if (p.width <= 0) continue;
-        const Cell& cell = row.cells[g.slotOf[p.column]];
+        int8_t access = row.AccessAt(static_cast<size_t>(g.slotOf[p.column]));
         uint32_t cellColor = CellColorFrom(p.color, rowColor, g.colors[GRID_COLOR_CELL]);
-        CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
+        CellPaintState state{access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
                              g.gridAccess, active, cellColor};
         uint32_t back = CellBackground(state, g.colors);
         if (x == rowStart || back != runColor) {
@@ -117,11 +117,11 @@ void PaintCellBoxes(const GridRecord& g, const std::vector<ColumnPaint>& columns
 }
 
 // The ink over one cell of row r, which the cell's background decides.
-uint32_t CellInkOf(const GridRecord& g, const DrawnColors& d, const ColumnPaint& p,
-                   const Cell& cell, int r, uint32_t rowColor) {
+uint32_t CellInkOf(const GridRecord& g, const DrawnColors& d, const ColumnPaint& p, int8_t access,
+                   int r, uint32_t rowColor) {
     if (d.oneCellInk) return d.cells.cell;
     uint32_t cellColor = CellColorFrom(p.color, rowColor, g.colors[GRID_COLOR_CELL]);
-    CellPaintState state{cell.access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
+    CellPaintState state{access, InSelectedColumns(g, p.column) && InSelectedRows(g, r),
                          g.gridAccess, g.gadget == ActiveGrid, cellColor};
     return CellInk(state, d);
 }
@@ -147,9 +147,9 @@ void PaintCellContents(const GridRecord& g, const std::vector<ColumnPaint>& colu
             HostClipOutput(0, y, x + p.width, h);
         else
             HostUnclipOutput();
-        const Cell& cell = row.cells[g.slotOf[p.column]];
-        DrawCellContent(g, cell.text.View(), x + 2, y + 2, p.width, p.type, -1, h,
-                        CellInkOf(g, d, p, cell, r, rowColor), p.format);
+        size_t slot = static_cast<size_t>(g.slotOf[p.column]);
+        DrawCellContent(g, row.cells[slot].text.View(), x + 2, y + 2, p.width, p.type, -1, h,
+                        CellInkOf(g, d, p, row.AccessAt(slot), r, rowColor), p.format);
         x += p.width;
     }
     HostUnclipOutput();

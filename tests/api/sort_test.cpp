@@ -1,4 +1,5 @@
 // Sorting gives exactly what the stable adjacent-swap sort gives, also with NaN keys.
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -140,6 +141,58 @@ TEST_F(Sort, MatchesTheAdjacentSwapSortOnRandomKeys) {
         int g = Column(keys, numeric ? GRID_TYPE_FLOAT : GRID_TYPE_STRING);
         Grid_SortColumn(g, 0, direction);
         EXPECT_EQ(Keys(g), BubbleSorted(keys, numeric, direction)) << round;
+    }
+}
+
+// n bytes drawn from `from`.
+std::string Pick(std::mt19937& random, std::string_view from, size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += from[random() % from.size()];
+    return text;
+}
+constexpr std::string_view kAnyByte("ab\0\xff", 4);  // a NUL and a byte above 127 among them
+
+// Text keys of every shape the sort takes apart: its order and its ties (rows of equal texts keep
+// their order) are those of a stable sort of the texts' bytes, unsigned, shorter first.
+TEST_F(Sort, TextKeysMatchAStableSortOfTheirBytes) {
+    struct Case {
+        const char* name;
+        std::string (*make)(std::mt19937&);
+    };
+    for (const Case& c : {
+             Case{"short texts held in their cells",
+                  [](std::mt19937& r) { return Pick(r, kAnyByte, r() % 8); }},
+             Case{"one prefix of 16 bytes, differing past it",
+                  [](std::mt19937& r) { return "a prefix of 16 b" + Pick(r, kAnyByte, r() % 4); }},
+             Case{"differing in the first and the sixteenth byte",
+                  [](std::mt19937& r) {
+                      return Pick(r, kAnyByte, 1) + std::string(14, 'x') + Pick(r, "az", 1);
+                  }},
+             Case{"texts of any length up to 40",
+                  [](std::mt19937& r) { return Pick(r, "aab", r() % 41); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(20270103);
+        Strings keys(300);
+        for (std::string& k : keys) k = c.make(random);
+        for (int direction : {1, -1}) {
+            SCOPED_TRACE(direction);
+            std::vector<size_t> rows(keys.size());
+            for (size_t r = 0; r < rows.size(); ++r) rows[r] = r;
+            std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+                return direction == 1 ? keys[a] < keys[b] : keys[b] < keys[a];
+            });
+            Strings sorted, origins;
+            for (size_t r : rows) {
+                sorted.push_back(keys[r]);
+                origins.push_back(std::to_string(r));
+            }
+            int g = Column(keys, GRID_TYPE_STRING);
+            Grid_SortColumn(g, 0, direction);
+            EXPECT_EQ(Keys(g), sorted);
+            EXPECT_EQ(Origins(g), origins);
+            Grid_Free(g);
+        }
     }
 }
 

@@ -442,3 +442,39 @@ TEST_F(Structure, SumsOverARowMadeInADeletedRowsRoom) {
         Grid_Free(grid);
     }
 }
+
+// Access levels stay with their cells when columns come and go: a column added at the end of
+// every row's cells, one put in a deleted column's room, and rows that hold no level at all.
+TEST_F(Structure, AccessLevelsFollowTheirCellsThroughColumnChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(int grid);
+        std::vector<std::vector<int>> expected;  // by row, then column, once changed
+    };
+    for (const Case& c : {
+             Case{"a column inserted first",
+                  [](int g) { Grid_InsertColumn(g, 0); },
+                  {{0, 0, 0, -20}, {0, 0, -5, 0}, {0, 0, 0, 0}}},
+             Case{"a column appended",
+                  [](int g) { Grid_InsertColumn(g, 3); },
+                  {{0, 0, -20, 0}, {0, -5, 0, 0}, {0, 0, 0, 0}}},
+             Case{"a column deleted, another in its room",
+                  [](int g) {
+                      Grid_DeleteColumn(g, 1);
+                      Grid_InsertColumn(g, 1);
+                  },
+                  {{0, 0, -20}, {0, 0, 0}, {0, 0, 0}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        int grid = Grid_Create(-1, 0, 0, 400, 300, 3, 3);
+        Grid_SetCellAccess(grid, 2, 0, -20);
+        Grid_SetCellAccess(grid, 1, 1, -5);
+        c.change(grid);
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < Grid_GetColumnCount(grid); ++col)
+                EXPECT_EQ(Grid_GetCellAccess(grid, col, r), c.expected[r][col])
+                    << "column " << col << " row " << r;
+        ExpectRunsConsistent();
+        Grid_Free(grid);
+    }
+}

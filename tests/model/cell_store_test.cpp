@@ -35,7 +35,7 @@ TEST_F(CellStore, TextAndAccessRoundTrip) {
     EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), long_text);
     StoreCellText(CurrentGrid(), 1, 1, "");
     EXPECT_EQ(CellTextOf(CurrentGrid(), 1, 1), "");
-    CellAt(CurrentGrid(), 2, 2)->access = -16;
+    StoreCellAccess(CurrentGrid(), 2, 2, -16);
     EXPECT_EQ(CellAccessOf(CurrentGrid(), 2, 2), -16);
 }
 

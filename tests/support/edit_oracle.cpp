@@ -75,11 +75,12 @@ void EditOracle::Follow(Edit& edit, const GridRecord& g) {
     if (edit.gone) return;
     auto at = std::find_if(g.rows.begin(), g.rows.end(),
                            [&](const CellRow& r) { return r.cells.data() == edit.row; });
-    if (at != g.rows.end()) {
-        edit.rowIndex = static_cast<int>(at - g.rows.begin());
-    } else if (g.rowCount == edit.rowCount && g.slotCount > edit.slotCount) {
+    if (g.rowCount == edit.rowCount && g.slotCount > edit.slotCount) {
         // A column got a new slot and the rows' storage grew in place: same rows, same order.
+        // Every row's storage moved, and one row may now hold what another row gave back.
         edit.row = g.rows[edit.rowIndex].cells.data();
+    } else if (at != g.rows.end()) {
+        edit.rowIndex = static_cast<int>(at - g.rows.begin());
     } else {
         edit.gone = true;
     }

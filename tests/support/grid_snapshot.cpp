@@ -45,7 +45,7 @@ uint64_t CellsOf(const GridRecord& g) {
         for (int8_t slot : g.slotOf) {
             const Cell& cell = row.cells[slot];
             fold.Add(cell.text.View());
-            fold.Add(static_cast<uint64_t>(cell.access));
+            fold.Add(static_cast<uint64_t>(row.AccessAt(static_cast<size_t>(slot))));
         }
     return fold.Value();
 }
@@ -182,7 +182,8 @@ void CellsByIdentity(const GridRecord& g, CellStates& into) {
     for (const CellRow& row : g.rows)
         for (int8_t slot : g.slotOf) {
             const Cell& cell = row.cells[slot];
-            into.push_back({{row.cells.data(), slot}, {TextHash(cell.text.View()), cell.access}});
+            into.push_back({{row.cells.data(), slot},
+                            {TextHash(cell.text.View()), row.AccessAt(static_cast<size_t>(slot))}});
         }
     std::sort(into.begin(), into.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
