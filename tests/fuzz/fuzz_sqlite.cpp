@@ -397,8 +397,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string version = w.raw->Text("PRAGMA data_version");
         name = Operation(w, next);
         StepWatchdog::End();
-        // An edit of a key or sort column moves its row in the source's order, which the grid
-        // is not told of: the application tells it once the grid wrote.
+        // The grid's writes change the database under the raw connection too: the application
+        // tells the grid whenever the database changed, as it would after another program.
         if (w.raw->Text("PRAGMA data_version") != version) Grid_DataChanged(w.grid, 0, -1);
         if (kTrace) std::fprintf(stderr, "step %d: %s\n", step, name.c_str());
         // A query's rows are a copy: the table's count is not theirs.
