@@ -225,6 +225,16 @@ int64_t SelectedRows(const World& w) {
     return CursorSourceRow(*g) - AnchorSourceRow(*g) + 1;
 }
 
+// A Delete writes each selected cell through the source (one transaction each in SQLite): runs
+// clear a few rows at most, besides selections too large to clear, which are refused at once.
+constexpr int64_t kMostClearedRows = 64;
+bool ClearsTooManyRows(const World& w) {
+    GridRecord* g = PeekGrid(w.grid);
+    int64_t rows = SelectedRows(w);
+    if (!g || rows <= kMostClearedRows) return false;
+    return rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
+}
+
 // A second connection changes rows; the application polls Refresh and tells the grid.
 std::string OtherConnection(World& w, const ByteSource& next) {
     const Table& t = w.table;
@@ -264,6 +274,7 @@ std::string Operation(World& w, const ByteSource& next) {
         case 0: {
             int key = Pick(kKeys, next);
             if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
+            if (key == HOST_KEY_DELETE && ClearsTooManyRows(w)) return "Key(skipped)";
             HeadlessPressKey(GridWindow, key);
             Drain();
             return "Key";
