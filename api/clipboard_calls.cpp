@@ -10,8 +10,8 @@ using namespace gridgadget;
 
 int Grid_CopySelection(int grid) {
     ApplyChangesAtExit apply;
-    if (GridRecord* g = LookUpLiveGrid(grid)) CopySelection(*g);
-    return 0;
+    GridRecord* g = LookUpLiveGrid(grid);
+    return g ? CopySelection(*g) : 0;
 }
 
 int Grid_PasteClipboard(int grid) {

@@ -5,6 +5,7 @@
 // writes the editable cells from the cursor cell on, with one repaint, as one undo step.
 //
 //   CopySelection  -> WriteCopiedLines (copy_lines.cpp) -> HostSetClipboardCells
+//                     (a virtual grid's text longer than GRID_MAX_COPY_BYTES: refused)
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
 //                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
 //                          DisplayTextReader (number, check box and date columns)
@@ -158,14 +159,15 @@ ClipboardReader SkipHeaderLine(std::string_view text) {
 
 // The text is written into memory kept from earlier copies, which has room for copies as large
 // as any before: one pass over the cells, no sizing pass and no growing on the way.
-void CopySelection(GridRecord& g) {
-    if (!SelectionInside(g)) return;
+int CopySelection(GridRecord& g) {
+    if (!SelectionInside(g)) return 0;
     CopyBuffer out(g.copyText);
-    WriteCopiedLines(g, out);
+    if (!WriteCopiedLines(g, out)) return -1;  // too long: the clipboard keeps what it holds
     bool header = g.columnHeaderVisible == 1;
     HostSetClipboardCells(g.copyText, header ? 1 : 0, [header](std::string_view marked) {
         return ClipboardHtml(marked, header);
     });
+    return 0;
 }
 
 int PasteClipboard(GridRecord& g) {

@@ -58,8 +58,12 @@ class CopyBuffer {
         *out++ = kQuoteChar;
         return {out, room.end};
     }
+    // The bytes written up to room.
+    size_t Written(CopyRoom room) const { return static_cast<size_t>(room.at - text_.data()); }
     // Cuts the string to what was written up to room; its memory stays for the next copy.
-    void Finish(CopyRoom room) { text_.resize(static_cast<size_t>(room.at - text_.data())); }
+    void Finish(CopyRoom room) { text_.resize(Written(room)); }
+    // Gives up what was written and the memory held for it: a refused copy keeps nothing.
+    void Drop() { std::string().swap(text_); }
 
   private:
     // A little more than asked for: a copy that ends where the last one did grows its string

@@ -3,7 +3,8 @@
 //                     CopyInPlace (short texts copied whole from their cell) | WriteBuiltInNumber
 //                     (built-in number types in place, shaped once a column) | WriteSlowField
 //                     (quoted, long or masked fields, which make their own room).
-//                  -> a virtual grid: WriteSourceRows (each row's cells read from the source).
+//                  -> a virtual grid: WriteSourceRows (each row's cells read from the source,
+//                     the text bounded by GRID_MAX_COPY_BYTES).
 // One pass over the cells, straight into the kept buffer: no sizing pass, no string per cell;
 // each row's cells are fetched ahead while the row before is written (FetchCellsAhead).
 #include "clipboard/copy_lines.h"
@@ -228,23 +229,39 @@ void FetchCellsAhead(const CellRow& row) {
     for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(cells + at);
 }
 
+// Whether rows of the copied columns would take more than GRID_MAX_COPY_BYTES with every field
+// empty: the TABs between fields and the line ends alone.
+bool RowsSurelyTooLong(const CopiedRow& copied, int64_t rows) {
+    constexpr int64_t kLineEnd = 2;
+    int64_t tabs = copied.columns.empty() ? 0 : static_cast<int64_t>(copied.columns.size()) - 1;
+    return rows - 1 > GRID_MAX_COPY_BYTES / (tabs + kLineEnd);
+}
+
 // A virtual grid's rows stream from its source, one row of cells at a time: the copy holds the
-// output, never the cells, however many rows the selection spans.
-void WriteSourceRows(GridRecord& g, const CopiedRow& copied, CopyBuffer& out, CopyRoom room) {
-    std::vector<Cell> cells(static_cast<size_t>(g.slotCount));
-    int64_t last = CursorSourceRow(g);
-    for (int64_t r = AnchorSourceRow(g); r <= last; ++r) {
+// output, never the cells, however many rows the selection spans. A text that would grow past
+// GRID_MAX_COPY_BYTES is given up (false, out emptied) as soon as it is known to.
+bool WriteSourceRows(GridRecord& g, const CopiedRow& copied, CopyBuffer& out, CopyRoom room) {
+    int64_t first = AnchorSourceRow(g), last = CursorSourceRow(g);
+    bool fits = !RowsSurelyTooLong(copied, last - first + 1);
+    std::vector<Cell> cells(fits ? static_cast<size_t>(g.slotCount) : 0);
+    for (int64_t r = first; fits && r <= last; ++r) {
         for (const CopiedColumn& c : copied.columns)
             cells[static_cast<size_t>(c.slot)].text.Assign(ReadSourceCell(g, c.column, r));
         room = WriteRow(out, room, {cells.data(), nullptr}, copied);
         if (r < last) room = out.Append(room, "\r\n");
+        fits = out.Written(room) <= static_cast<size_t>(GRID_MAX_COPY_BYTES);
+    }
+    if (!fits) {
+        out.Drop();
+        return false;
     }
     out.Finish(room);
+    return true;
 }
 
 }  // namespace
 
-void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
+bool WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
     CopyRoom room = out.Start();
     if (g.columnHeaderVisible == 1) room = WriteHeaderLine(g, out, room);
     CopiedRow copied = CopiedRowOf(g);
@@ -256,6 +273,7 @@ void WriteCopiedLines(GridRecord& g, CopyBuffer& out) {
         if (r < g.cursorRow) room = out.Append(room, "\r\n");
     }
     out.Finish(room);
+    return true;
 }
 
 }  // namespace gridgadget

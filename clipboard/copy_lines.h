@@ -8,7 +8,8 @@
 namespace gridgadget {
 
 // Writes the copied text of g's selection (which lies inside the grid) into out, which then
-// holds exactly that text.
-void WriteCopiedLines(GridRecord& g, CopyBuffer& out);
+// holds exactly that text. False when a virtual grid's text would be longer than
+// GRID_MAX_COPY_BYTES: out is then empty and holds no memory.
+bool WriteCopiedLines(GridRecord& g, CopyBuffer& out);
 
 }  // namespace gridgadget

@@ -179,6 +179,13 @@ int TabStep(GridRecord& g, bool backward) {
     return result;
 }
 
+// A Delete that a virtual grid's source refused in part, or that spanned too many cells to
+// clear, says so; cells it cleared undo as one step all the same.
+int DeleteAnswer(const ClearedCells& done) {
+    if (done.tooMany || done.refused > 0) return GRID_EVENT_EDIT_REFUSED;
+    return done.cleared > 0 ? GRID_EVENT_CELLS_CLEARED : GRID_EVENT_NONE;
+}
+
 // Ctrl+Z and Ctrl+Y write cells: by key only on a grid that takes edits.
 int HistoryKey(GridRecord& g, bool undo) {
     if (!GridAllowsEdits(g.gridAccess)) return GRID_EVENT_NONE;
@@ -208,7 +215,7 @@ int MenuEvent(GridRecord& g, int32_t menu, int result) {
         case GRID_MENU_SHIFT_TAB:
             return TabStep(g, menu == GRID_MENU_SHIFT_TAB);
         case GRID_MENU_DELETE:
-            return ClearSelectedTexts(g) > 0 ? GRID_EVENT_CELLS_CLEARED : GRID_EVENT_NONE;
+            return DeleteAnswer(ClearSelectedTexts(g));
         case GRID_MENU_SELECT_ALL:
             SetCursorCell(g, 0, -1, -1);
             return GRID_EVENT_CURSOR_MOVED;

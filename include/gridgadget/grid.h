@@ -285,6 +285,9 @@ int Grid_GetSortKey(int grid, int index, int& column, int& direction);
 // (HOST_EVENT_MOUSE_WHEEL, HOST_EVENT_MOUSE_HORIZONTAL_WHEEL) answers the scroll codes; mouse
 // moves (HOST_EVENT_MOUSE_MOVE) drag the selection or a column border while the left button is
 // held, and answer GRID_EVENT_SELECTION_EXTENDED when the selection changed.
+// A virtual grid's Delete clears the cells in its source, and answers GRID_EVENT_EDIT_REFUSED
+// when the source kept some (the others cleared) or the selection spans more than
+// GRID_MAX_CLEAR_CELLS cells (none cleared).
 int Grid_HandleEvent(int event, int value);
 // Does by code what a user would (GRID_EVENT_EDIT_STARTED opens the editor, ...): 1 done, -1
 // not; a commit answers 1 only when it stored the text in the edited cell.
@@ -353,7 +356,9 @@ int64_t Grid_GetCursorRow64(int grid);
 int Grid_SetCursor64(int grid, int column, int64_t row);
 int64_t Grid_GetFirstVisibleRow64(int grid);
 
-// Puts the selection on the clipboard as tab-separated display texts with a header line.
+// Puts the selection on the clipboard as tab-separated display texts with a header line; 0, or
+// -1 when a virtual grid's text would be longer than GRID_MAX_COPY_BYTES (nothing is put on the
+// clipboard).
 int Grid_CopySelection(int grid);
 // Writes the clipboard's tab-separated text into the editable cells from the cursor on, each
 // field read back by the type of its column (a copied number pastes as the same number); repaints

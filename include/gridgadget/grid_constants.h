@@ -47,6 +47,11 @@ inline constexpr int GRID_ALIGN_CENTER = 2;
 inline constexpr int GRID_SORT_ASCENDING = 1;
 inline constexpr int GRID_SORT_DESCENDING = -1;
 inline constexpr int GRID_MAX_SORT_KEYS = 8;  // keys of one Grid_SortColumns call
+// What a virtual grid's Delete and copy take on at most: Delete refuses a selection of more
+// cells (GRID_EVENT_EDIT_REFUSED, nothing cleared), Grid_CopySelection a copy whose text would be
+// longer (-1, the clipboard keeps what it held).
+inline constexpr int64_t GRID_MAX_CLEAR_CELLS = 1000000;
+inline constexpr int64_t GRID_MAX_COPY_BYTES = int64_t{1} << 28;  // 256 MiB
 
 // In-place editor kinds.
 inline constexpr int GRID_EDITOR_TEXT = 0;

@@ -23,7 +23,10 @@
 // rowid (the primary key of a table without rowid). "" writes NULL, except into a NOT NULL text
 // column, which gets the empty text. A refusal (a constraint, a database locked by another
 // writer, a read-only file, a row gone) changes nothing and leaves its message in LastError(),
-// for the person to see. A program killed while it edits loses no committed edit.
+// for the person to see. A program killed while it edits loses no committed edit. The columns
+// that order the rows are not edited: the rowid's own column (or the primary key of a table
+// without rowid) and, while the rows are sorted, the sort columns, whose edit would move the row
+// away from the place the grid shows it at and its undo writes back to.
 //
 // A query source runs its SELECT into a temporary table when it opens (and again when the
 // database changes), so it pages and sorts like a table; its rows are not edited.

@@ -1,7 +1,7 @@
 // SqliteSource: the public class over a connection, a relation and its pager.
 //   constructor -> Connection::Open -> DescribeTable | CopyQueryRows -> RowPager
 //   RowCount, CellText, Refresh -> LookForChanges -> RowPager::Row
-//   SetCellText -> WriteCell -> RowPager (cached text, or the order forgotten)
+//   SetCellText -> (a column of the order? refuse) -> WriteCell -> RowPager (cached text)
 #include "gridgadget/sqlite_source.h"
 
 #include <algorithm>
@@ -25,6 +25,10 @@ class SqliteSourceState {
         error = std::move(message);
         return false;
     }
+    // Why an edit of the column would move its row to another place of the order, which the
+    // grid showing the rows (and its undo, which names rows by place) is not told of; "" when
+    // it may be edited.
+    std::string OrderingReason(size_t column) const;
 
     Connection db;
     Relation relation;
@@ -39,6 +43,18 @@ class SqliteSourceState {
   private:
     void Start();
 };
+
+std::string SqliteSourceState::OrderingReason(size_t column) const {
+    const std::string& name = relation.columns[column].name;
+    if (relation.columns[column].identity)
+        return "\"" + name + "\" names and orders the rows: it is not edited here";
+    if (std::find(sortColumns.begin(), sortColumns.end(), static_cast<int>(column)) !=
+        sortColumns.end())
+        return "\"" + name +
+               "\" orders the rows while they are sorted by it: sort by another "
+               "column to edit it";
+    return "";
+}
 
 void SqliteSourceState::Start() {
     for (const RelationColumn& column : relation.columns) names.push_back(column.name);
@@ -139,6 +155,8 @@ bool SqliteSource::SetCellText(int column, int64_t row, std::string_view text) {
                                             : "the rows of a query are not edited");
     if (column < 0 || static_cast<size_t>(column) >= impl.relation.columns.size())
         return impl.Fail("no such column");
+    std::string ordering = impl.OrderingReason(static_cast<size_t>(column));
+    if (!ordering.empty()) return impl.Fail(std::move(ordering));
     impl.LookForChanges();
     const PagedRow* paged = impl.pager->Row(row);
     if (!paged) return impl.Fail("no such row");
@@ -149,14 +167,8 @@ bool SqliteSource::SetCellText(int column, int64_t row, std::string_view text) {
                    impl.error))
         return false;
     impl.error.clear();
-    // An edit of a sort or identity column moves the row; any other changes one cached text.
-    bool moves = impl.relation.columns[column].identity ||
-                 std::find(impl.sortColumns.begin(), impl.sortColumns.end(), column) !=
-                     impl.sortColumns.end();
-    if (moves)
-        impl.pager->ForgetAll();
-    else
-        impl.pager->SetCachedText(row, column, stored);
+    // The row keeps its place (no column of the order was written): one cached text changes.
+    impl.pager->SetCachedText(row, column, stored);
     return true;
 }
 

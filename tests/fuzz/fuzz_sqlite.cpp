@@ -225,6 +225,16 @@ int64_t SelectedRows(const World& w) {
     return CursorSourceRow(*g) - AnchorSourceRow(*g) + 1;
 }
 
+// A Delete writes each selected cell through the source (one transaction each in SQLite): runs
+// clear a few rows at most, besides selections too large to clear, which are refused at once.
+constexpr int64_t kMostClearedRows = 64;
+bool ClearsTooManyRows(const World& w) {
+    GridRecord* g = PeekGrid(w.grid);
+    int64_t rows = SelectedRows(w);
+    if (!g || rows <= kMostClearedRows) return false;
+    return rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
+}
+
 // A second connection changes rows; the application polls Refresh and tells the grid.
 std::string OtherConnection(World& w, const ByteSource& next) {
     const Table& t = w.table;
@@ -264,6 +274,7 @@ std::string Operation(World& w, const ByteSource& next) {
         case 0: {
             int key = Pick(kKeys, next);
             if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
+            if (key == HOST_KEY_DELETE && ClearsTooManyRows(w)) return "Key(skipped)";
             HeadlessPressKey(GridWindow, key);
             Drain();
             return "Key";
@@ -397,8 +408,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string version = w.raw->Text("PRAGMA data_version");
         name = Operation(w, next);
         StepWatchdog::End();
-        // An edit of a key or sort column moves its row in the source's order, which the grid
-        // is not told of: the application tells it once the grid wrote.
+        // The grid's writes change the database under the raw connection too: the application
+        // tells the grid whenever the database changed, as it would after another program.
         if (w.raw->Text("PRAGMA data_version") != version) Grid_DataChanged(w.grid, 0, -1);
         if (kTrace) std::fprintf(stderr, "step %d: %s\n", step, name.c_str());
         // A query's rows are a copy: the table's count is not theirs.

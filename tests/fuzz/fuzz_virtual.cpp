@@ -136,6 +136,16 @@ int64_t SelectedRows(const World& w) {
     return cursor - anchor + 1;
 }
 
+// A Delete writes each selected cell through the source (one transaction each in SQLite): runs
+// clear a few rows at most, besides selections too large to clear, which are refused at once.
+constexpr int64_t kMostClearedRows = 64;
+bool ClearsTooManyRows(const World& w) {
+    GridRecord* g = PeekGrid(w.grid);
+    int64_t rows = SelectedRows(w);
+    if (!g || rows <= kMostClearedRows) return false;
+    return rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
+}
+
 void Mouse(const ByteSource& next, int& x, int& y) {
     x = kLeft + static_cast<int>(next(kWidth + 2 * kMouseMargin)) - kMouseMargin;
     y = kTop + static_cast<int>(next(kHeight + 2 * kMouseMargin)) - kMouseMargin;
@@ -197,6 +207,7 @@ std::string UserEvent(World& w, const ByteSource& next) {
             int key = Pick(kKeys, next);
             // Ctrl+A then Ctrl+C on 10^9 rows is a copy of gigabytes.
             if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
+            if (key == HOST_KEY_DELETE && ClearsTooManyRows(w)) return "Key(skipped)";
             HeadlessPressKey(GridWindow, key);
             Drain();
             return "Key";

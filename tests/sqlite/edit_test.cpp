@@ -3,6 +3,10 @@
 // and changes nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "gridgadget/grid_constants.h"
 #include "gridgadget/sqlite_source.h"
 #include "sqlite/sqlite_fixture.h"
 
@@ -143,15 +147,65 @@ TEST_F(Editing, ALockedDatabaseRefusesAndKeepsTheOldValue) {
     EXPECT_EQ(other.Text("SELECT name FROM e WHERE id = 1"), "free");
 }
 
-TEST_F(Editing, AnEditedSortColumnMovesItsRow) {
-    SqliteSource source(path_, "e");
-    int column = 3, up = 1;
-    ASSERT_TRUE(source.Sort(&column, &up, 1));
-    ASSERT_EQ(Cell(source, 1, 0), "one");
-    ASSERT_TRUE(source.SetCellText(3, 0, "9"));
-    EXPECT_EQ(Cell(source, 1, 0), "two");
-    EXPECT_EQ(Cell(source, 1, 2), "one");
-    EXPECT_EQ(Cell(source, 3, 2), "9");
+// A column whose edit would move its row to another place of the order is refused, so that a
+// row stays where the grid shows it and an undo by its place writes back into the same row:
+// the rowid's own column, a key column of a table without rowid, the column sorted by.
+TEST_F(Editing, AColumnThatOrdersTheRowsIsNotEdited) {
+    {
+        RawDatabase raw(path_);
+        raw.Run(
+            "CREATE TABLE w(a TEXT, b INTEGER, c TEXT, PRIMARY KEY (a, b)) WITHOUT ROWID;"
+            "INSERT INTO w VALUES ('k', 1, 'x'), ('k', 2, 'y');"
+            "CREATE TABLE p(k TEXT PRIMARY KEY, v TEXT);"
+            "INSERT INTO p VALUES ('m', 'x'), ('n', 'y');");
+    }
+    struct {
+        const char* name;
+        const char* table;
+        int sortedBy;     // -1: table order
+        bool sortUndone;  // sorted by it, then back to table order
+        int column;
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"rowid column", "e", -1, false, 0, "9", false},
+        {"sort column", "e", 3, false, 3, "9", false},
+        {"another column while sorted", "e", 3, false, 1, "uno", true},
+        {"a sort given up", "e", 3, true, 3, "9", true},
+        {"first key column without rowid", "w", -1, false, 0, "z", false},
+        {"second key column without rowid", "w", -1, false, 1, "9", false},
+        {"other column without rowid", "w", -1, false, 2, "z", true},
+        {"text primary key of a rowid table", "p", -1, false, 0, "z", true},
+    };
+    constexpr int kUp = GRID_SORT_ASCENDING;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SqliteSource source(path_, c.table);
+        ASSERT_TRUE(source.IsOpen()) << source.LastError();
+        if (c.sortedBy >= 0) {
+            ASSERT_TRUE(source.Sort(&c.sortedBy, &kUp, 1));
+        }
+        if (c.sortUndone) {
+            ASSERT_TRUE(source.Sort(nullptr, nullptr, 0));
+        }
+        std::vector<std::string> before;
+        for (int column = 0; column < static_cast<int>(source.ColumnNames().size()); ++column)
+            before.push_back(Cell(source, column, 0));
+        EXPECT_EQ(source.SetCellText(c.column, 0, c.text), c.taken) << source.LastError();
+        if (c.taken) {
+            EXPECT_EQ(Cell(source, c.column, 0), c.text);
+            before[static_cast<size_t>(c.column)] = c.text;
+        } else {
+            EXPECT_NE(source.LastError().find("orders the rows"), std::string::npos)
+                << source.LastError();
+        }
+        for (int column = 0; column < static_cast<int>(before.size()); ++column)
+            EXPECT_EQ(Cell(source, column, 0), before[static_cast<size_t>(column)])
+                << "the row stays in its place, column " << column;
+        SqliteSource reopened(path_, c.table);
+        if (c.sortedBy >= 0 && !c.sortUndone) reopened.Sort(&c.sortedBy, &kUp, 1);
+        EXPECT_EQ(Cell(reopened, c.column, 0), before[static_cast<size_t>(c.column)]);
+    }
 }
 
 TEST_F(Editing, QueriesAndViewsAreReadOnly) {

@@ -65,7 +65,7 @@ TEST_F(GridOverSqlite, ARefusedEditKeepsTheEditorAndTheRow) {
     DispatchAll();
     ASSERT_GT(Record(grid).editing, 0);
     EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_REFUSED);  // CHECK (n >= 0)
-    EXPECT_GT(Record(grid).editing, 0);  // still open with what was typed
+    EXPECT_GT(Record(grid).editing, 0);                        // still open with what was typed
     EXPECT_FALSE(checked.LastError().empty());
     Grid_PerformEvent(grid, GRID_EVENT_EDIT_CANCELLED);
     EXPECT_EQ(RawDatabase(path).Text("SELECT n FROM c WHERE id = 1"), "1");
@@ -74,6 +74,43 @@ TEST_F(GridOverSqlite, ARefusedEditKeepsTheEditorAndTheRow) {
     DispatchAll();
     EXPECT_EQ(Key(HOST_KEY_RETURN), GRID_EVENT_EDIT_COMMITTED);
     EXPECT_EQ(RawDatabase(path).Text("SELECT n FROM c WHERE id = 2"), "27");
+    Grid_SetDataSource(grid, nullptr);
+}
+
+// While the rows are sorted by a column, its edit is refused with the reason kept for the person,
+// as is an edit of the rowid's column; the row stays where it is shown, and another column's edit
+// and its undo write the row the person saw.
+TEST_F(GridOverSqlite, AColumnThatOrdersTheRowsIsRefusedAndUndoWritesTheRowShown) {
+    SqliteSource table(path, "t");
+    Grid_SetDataSource(grid, &table);
+    Grid_SortColumn(grid, 3, GRID_SORT_DESCENDING);
+    const std::string id = Grid_GetCellText(grid, 0, 0), n = Grid_GetCellText(grid, 3, 0);
+    struct {
+        int column;
+        const char* typed;
+        int answer;
+    } cases[] = {
+        {3, "5", GRID_EVENT_EDIT_REFUSED},
+        {0, "77777", GRID_EVENT_EDIT_REFUSED},
+        {1, "seen", GRID_EVENT_EDIT_COMMITTED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Grid_SetCursor(grid, c.column, 0);
+        HeadlessTypeText(c.typed);
+        DispatchAll();
+        EXPECT_EQ(Key(HOST_KEY_RETURN), c.answer);
+        if (c.answer != GRID_EVENT_EDIT_REFUSED) continue;
+        EXPECT_NE(table.LastError().find("orders the rows"), std::string::npos)
+            << table.LastError();
+        Grid_PerformEvent(grid, GRID_EVENT_EDIT_CANCELLED);
+    }
+    RawDatabase raw(path);
+    EXPECT_EQ(raw.Text("SELECT n || ' ' || label FROM t WHERE id = " + id), n + " seen");
+    EXPECT_EQ(Grid_GetCellText(grid, 0, 0), id) << "the row stays in its place";
+    ASSERT_EQ(Grid_Undo(grid), 1);
+    EXPECT_EQ(raw.Text("SELECT label FROM t WHERE id = " + id), "row " + id);
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM t WHERE label = 'seen'"), "0");
     Grid_SetDataSource(grid, nullptr);
 }
 

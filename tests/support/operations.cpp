@@ -408,6 +408,17 @@ bool CopiesTooManyRows(int grid) {
     return g && IsVirtual(*g) && CursorSourceRow(*g) - AnchorSourceRow(*g) >= kMostCopiedRows;
 }
 
+// A Delete writes each selected cell of a virtual grid through its source: runs clear a few rows
+// at most, besides selections too large to clear, which are refused at once.
+bool ClearsTooManyRows(int grid) {
+    constexpr int64_t kMostClearedRows = 64;
+    GridRecord* g = PeekGrid(grid);
+    if (!g || !IsVirtual(*g)) return false;
+    int64_t rows = CursorSourceRow(*g) - AnchorSourceRow(*g) + 1;
+    return rows > kMostClearedRows &&
+           rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
+}
+
 // The public calls that name one grid.
 // The application's side of a grid's undo history: undo, redo, a step of its own left open
 // for the operations after it, and now and then a bound that little fits in.
@@ -573,10 +584,14 @@ std::string Event(OperationWorld& w, OperationStep& step, int g, uint32_t choice
             Grid_SetActiveGrid(activated, next(2) ? 1 : -1);
             return "SetActiveGrid";
         }
-        case 28:
-            HeadlessPressKey(GridWindow, Pick(kKeys, next));
+        case 28: {
+            int key = Pick(kKeys, next);
+            if (key == HOST_KEY_DELETE && ClearsTooManyRows(Grid_GetActiveGrid()))
+                return "Key(skipped)";
+            HeadlessPressKey(GridWindow, key);
             Drain(w, step);
             return "Key";
+        }
         case 29:
             return MouseEvent(w, step, next, false);
         case 30:
