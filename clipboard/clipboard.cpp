@@ -6,11 +6,14 @@
 //
 //   CopySelection  -> WriteCopiedLines (copy_lines.cpp) -> HostSetClipboardCells
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
-//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
+//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store (a field
+//                          its number or date cell shows already leaves it) ->
 //                          DisplayTextReader (number, check box and date columns)
 //                     (a virtual grid: PasteSourceLines -> SourceRowPaste::Store ->
 //                          StoreSourceCellText, refusals counted)
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "clipboard/clipboard.h"
 
@@ -18,6 +21,7 @@
 #include "clipboard/copied_html.h"
 #include "clipboard/copy_lines.h"
 #include "format/display_parse.h"
+#include "format/display_text.h"
 #include "gridgadget/grid_constants.h"
 #include "gridgadget/host.h"
 #include "model/attribute_store.h"
@@ -42,17 +46,30 @@ struct PasteColumn {
     int8_t type;
     bool converts;  // the field is read by the column's display form
     DisplayTextReader reader;
+    // A number or date column shows fewer digits than its cells hold (a percent four decimals
+    // of the hundredfold value, a date no time of day), so a field its cell shows already,
+    // pasted where it was copied from, leaves the cell as it is rather than storing the rounded
+    // value. A check box stores its mark as 1 or 0 whatever it held.
+    bool keepsShown;
+    std::string format;
+    bool pointDecimal;
+    bool AlreadyShows(std::string_view stored, std::string_view field) const {
+        return CellDisplayText(stored, type, format, pointDecimal) == field;
+    }
 };
 
 std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
     std::vector<PasteColumn> columns;
     char decimal = ShownDecimal(g.decimalChar);
+    bool point = UsesPointDecimal(g);
     for (int c = g.cursorColumn; c < g.columnCount; ++c) {
         ColumnRecord* r = ColumnRecordOf(g, c);
         int8_t type = r ? r->type : int8_t{0};
-        bool converts =
-            IsMaskedNumberType(type) || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE;
-        columns.push_back({type, converts, DisplayTextReader(type, r ? r->format : "", decimal)});
+        std::string format = r ? r->format : "";
+        bool keepsShown = IsMaskedNumberType(type) || type == GRID_TYPE_DATE;
+        bool converts = keepsShown || type == GRID_TYPE_CHECKBOX;
+        columns.push_back({type, converts, DisplayTextReader(type, format, decimal), keepsShown,
+                           std::move(format), point});
     }
     return columns;
 }
@@ -71,6 +88,7 @@ class RowPaste {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        if (column.keepsShown && column.AlreadyShows(cell->text.View(), field)) return;
         NoteCellWrite(g_, cells_, c, row_);
         if (!column.converts) return cell->text.Assign(field);
         std::optional<std::string> stored = column.reader.Read(field);
@@ -95,10 +113,12 @@ class SourceRowPaste {
     void Store(int k, std::string_view field) const {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         if (g_.gridAccess != 0 || (field.empty() && column.type != GRID_TYPE_CHECKBOX)) return;
+        int c = g_.cursorColumn + k;
+        if (column.keepsShown && column.AlreadyShows(ReadSourceCell(g_, c, row_), field)) return;
         std::optional<std::string> stored;
         if (column.converts) stored = column.reader.Read(field);
         std::string_view text = stored ? std::string_view(*stored) : field;
-        if (StoreSourceCellText(g_, g_.cursorColumn + k, row_, text) != 0) ++refused_;
+        if (StoreSourceCellText(g_, c, row_, text) != 0) ++refused_;
     }
 
   private:
