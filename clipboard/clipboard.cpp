@@ -20,6 +20,7 @@
 #include "clipboard/clipboard_text.h"
 #include "clipboard/copied_html.h"
 #include "clipboard/copy_lines.h"
+#include "format/built_in_number.h"
 #include "format/display_parse.h"
 #include "format/display_text.h"
 #include "gridgadget/grid_constants.h"
@@ -53,7 +54,13 @@ struct PasteColumn {
     bool keepsShown;
     std::string format;
     bool pointDecimal;
+    BuiltInNumberShape number;  // how a built-in number type shows its cells
     bool AlreadyShows(std::string_view stored, std::string_view field) const {
+        if (HasBuiltInNumberText(type)) {
+            char shown[kMaxBuiltInNumberBytes];
+            if (char* end = WriteBuiltInNumber(shown, stored, number))
+                return std::string_view(shown, static_cast<size_t>(end - shown)) == field;
+        }
         return CellDisplayText(stored, type, format, pointDecimal) == field;
     }
 };
@@ -69,7 +76,7 @@ std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
         bool keepsShown = IsMaskedNumberType(type) || type == GRID_TYPE_DATE;
         bool converts = keepsShown || type == GRID_TYPE_CHECKBOX;
         columns.push_back({type, converts, DisplayTextReader(type, format, decimal), keepsShown,
-                           std::move(format), point});
+                           std::move(format), point, BuiltInNumberShapeOf(type, point)});
     }
     return columns;
 }
