@@ -55,15 +55,19 @@ struct PasteColumn {
     std::string format;
     bool pointDecimal;
     BuiltInNumberShape number;  // how a built-in number type shows its cells
-    bool AlreadyShows(std::string_view stored, std::string_view field) const {
-        if (HasBuiltInNumberText(type)) {
-            char shown[kMaxBuiltInNumberBytes];
-            if (char* end = WriteBuiltInNumber(shown, stored, number))
-                return std::string_view(shown, static_cast<size_t>(end - shown)) == field;
-        }
-        return CellDisplayText(stored, type, format, pointDecimal) == field;
-    }
 };
+
+// Whether a cell of the column holding stored shows the field. Kept out of line, so that the
+// store of a plain text field stays small.
+[[gnu::noinline]] bool AlreadyShows(const PasteColumn& column, std::string_view stored,
+                                    std::string_view field) {
+    if (HasBuiltInNumberText(column.type)) {
+        char shown[kMaxBuiltInNumberBytes];
+        if (char* end = WriteBuiltInNumber(shown, stored, column.number))
+            return std::string_view(shown, static_cast<size_t>(end - shown)) == field;
+    }
+    return CellDisplayText(stored, column.type, column.format, column.pointDecimal) == field;
+}
 
 std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
     std::vector<PasteColumn> columns;
@@ -95,9 +99,12 @@ class RowPaste {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
-        if (column.keepsShown && column.AlreadyShows(cell->text.View(), field)) return;
+        if (!column.converts) {
+            NoteCellWrite(g_, cells_, c, row_);
+            return cell->text.Assign(field);
+        }
+        if (column.keepsShown && AlreadyShows(column, cell->text.View(), field)) return;
         NoteCellWrite(g_, cells_, c, row_);
-        if (!column.converts) return cell->text.Assign(field);
         std::optional<std::string> stored = column.reader.Read(field);
         cell->text.Assign(stored ? std::string_view(*stored) : field);
     }
@@ -121,7 +128,7 @@ class SourceRowPaste {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         if (g_.gridAccess != 0 || (field.empty() && column.type != GRID_TYPE_CHECKBOX)) return;
         int c = g_.cursorColumn + k;
-        if (column.keepsShown && column.AlreadyShows(ReadSourceCell(g_, c, row_), field)) return;
+        if (column.keepsShown && AlreadyShows(column, ReadSourceCell(g_, c, row_), field)) return;
         std::optional<std::string> stored;
         if (column.converts) stored = column.reader.Read(field);
         std::string_view text = stored ? std::string_view(*stored) : field;
