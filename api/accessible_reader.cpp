@@ -186,8 +186,9 @@ class CoreGridReader final : public HostGridReader {
         ReadingGrid g(grid);
         if (!g || !ColumnInside(*g, ColumnIndex(column))) return "";
         int8_t type = ColumnTypeOf(*g, column);
-        if (ColumnSumOf(*g, column) != 1 || type <= 0 || type == GRID_TYPE_CHECKBOX) return "";
-        return ShownText(*g, SumDigits(*g, column), column);
+        if (!ShowsSum(ColumnSumOf(*g, column), type)) return "";
+        return CellDisplayText(SumDigits(*g, column), SumShownAs(type), ColumnFormatOf(*g, column),
+                               UsesPointDecimal(*g));
     }
     bool Cursor(int32_t grid, int& column, int& row) const override {
         const GridRecord* g = LiveGridOf(grid);

@@ -188,6 +188,25 @@ void BM_PasteAll(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteAll)->Unit(benchmark::kMillisecond);
 
+// A paste of percent cells read back from their shown texts, each field landing on a cell that
+// shows another value (one row down), undone between rounds outside the timing.
+void BM_PasteTypedOneRowDown(benchmark::State& state) {
+    int grid = SharedGrid();
+    constexpr int kTyped = 30;
+    for (int c = 0; c < kTyped; ++c) Grid_SetColumnType(grid, c, GRID_TYPE_PERCENT);
+    Grid_SelectRange(grid, 0, 0, kTyped - 1, kBigRows - 1);
+    Grid_CopySelection(grid);
+    for (auto _ : state) {
+        Grid_SetCursor(grid, 0, 1);
+        Grid_PasteClipboard(grid);
+        state.PauseTiming();
+        if (Grid_Undo(grid) != 1) state.SkipWithError("the paste was not undoable");
+        state.ResumeTiming();
+    }
+    for (int c = 0; c < kTyped; ++c) Grid_SetColumnType(grid, c, GRID_TYPE_STRING);
+}
+BENCHMARK(BM_PasteTypedOneRowDown)->Unit(benchmark::kMillisecond);
+
 // The paste above is one undo step; undoing it and redoing it swap every cell's text with the
 // step's, and should take no longer than the paste.
 void CopyAllForPaste(int grid) {

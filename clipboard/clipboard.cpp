@@ -7,18 +7,23 @@
 //   CopySelection  -> WriteCopiedLines (copy_lines.cpp) -> HostSetClipboardCells
 //                     (a virtual grid's text longer than GRID_MAX_COPY_BYTES: refused)
 //   PasteClipboard -> HostGetClipboardText -> SkipHeaderLine -> PasteLines ->
-//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store ->
+//                          (PlainLine: split at TABs | NextField) -> RowPaste::Store (a field
+//                          its number or date cell shows already leaves it) ->
 //                          DisplayTextReader (number, check box and date columns)
 //                     (a virtual grid: PasteSourceLines -> SourceRowPaste::Store ->
 //                          StoreSourceCellText, refusals counted)
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "clipboard/clipboard.h"
 
 #include "clipboard/clipboard_text.h"
 #include "clipboard/copied_html.h"
 #include "clipboard/copy_lines.h"
+#include "format/built_in_number.h"
 #include "format/display_parse.h"
+#include "format/display_text.h"
 #include "gridgadget/grid_constants.h"
 #include "gridgadget/host.h"
 #include "model/attribute_store.h"
@@ -43,17 +48,40 @@ struct PasteColumn {
     int8_t type;
     bool converts;  // the field is read by the column's display form
     DisplayTextReader reader;
+    // A number or date column shows fewer digits than its cells hold (a percent four decimals
+    // of the hundredfold value, a date no time of day), so a field its cell shows already,
+    // pasted where it was copied from, leaves the cell as it is rather than storing the rounded
+    // value. A check box stores its mark as 1 or 0 whatever it held.
+    bool keepsShown;
+    std::string format;
+    bool pointDecimal;
+    BuiltInNumberShape number;  // how a built-in number type shows its cells
 };
+
+// Whether a cell of the column holding stored shows the field. Kept out of line, so that the
+// store of a plain text field stays small.
+[[gnu::noinline]] bool AlreadyShows(const PasteColumn& column, std::string_view stored,
+                                    std::string_view field) {
+    if (HasBuiltInNumberText(column.type)) {
+        char shown[kMaxBuiltInNumberBytes];
+        if (char* end = WriteBuiltInNumber(shown, stored, column.number))
+            return std::string_view(shown, static_cast<size_t>(end - shown)) == field;
+    }
+    return CellDisplayText(stored, column.type, column.format, column.pointDecimal) == field;
+}
 
 std::vector<PasteColumn> PasteColumns(const GridRecord& g) {
     std::vector<PasteColumn> columns;
     char decimal = ShownDecimal(g.decimalChar);
+    bool point = UsesPointDecimal(g);
     for (int c = g.cursorColumn; c < g.columnCount; ++c) {
         ColumnRecord* r = ColumnRecordOf(g, c);
         int8_t type = r ? r->type : int8_t{0};
-        bool converts =
-            IsMaskedNumberType(type) || type == GRID_TYPE_CHECKBOX || type == GRID_TYPE_DATE;
-        columns.push_back({type, converts, DisplayTextReader(type, r ? r->format : "", decimal)});
+        std::string format = r ? r->format : "";
+        bool keepsShown = IsMaskedNumberType(type) || type == GRID_TYPE_DATE;
+        bool converts = keepsShown || type == GRID_TYPE_CHECKBOX;
+        columns.push_back({type, converts, DisplayTextReader(type, format, decimal), keepsShown,
+                           std::move(format), point, BuiltInNumberShapeOf(type, point)});
     }
     return columns;
 }
@@ -72,8 +100,12 @@ class RowPaste {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         // An empty field leaves its cell as it is, except in a check box, which it unchecks.
         if (field.empty() && column.type != GRID_TYPE_CHECKBOX) return;
+        if (!column.converts) {
+            NoteCellWrite(g_, cells_, c, row_);
+            return cell->text.Assign(field);
+        }
+        if (column.keepsShown && AlreadyShows(column, cell->text.View(), field)) return;
         NoteCellWrite(g_, cells_, c, row_);
-        if (!column.converts) return cell->text.Assign(field);
         std::optional<std::string> stored = column.reader.Read(field);
         cell->text.Assign(stored ? std::string_view(*stored) : field);
     }
@@ -96,10 +128,12 @@ class SourceRowPaste {
     void Store(int k, std::string_view field) const {
         const PasteColumn& column = columns_[static_cast<size_t>(k)];
         if (g_.gridAccess != 0 || (field.empty() && column.type != GRID_TYPE_CHECKBOX)) return;
+        int c = g_.cursorColumn + k;
+        if (column.keepsShown && AlreadyShows(column, ReadSourceCell(g_, c, row_), field)) return;
         std::optional<std::string> stored;
         if (column.converts) stored = column.reader.Read(field);
         std::string_view text = stored ? std::string_view(*stored) : field;
-        if (StoreSourceCellText(g_, g_.cursorColumn + k, row_, text) != 0) ++refused_;
+        if (StoreSourceCellText(g_, c, row_, text) != 0) ++refused_;
     }
 
   private:

@@ -43,7 +43,7 @@ void SetToolTip(GridRecord& g, const std::string& text) {
 std::string HiddenSumText(GridRecord& g, int column) {
     int8_t type = ColumnTypeOf(g, column);
     if (!ShowsSum(ColumnSumOf(g, column), type)) return {};
-    return HiddenCellText(SumDigits(g, column), ColumnWidthOf(g, column), type,
+    return HiddenCellText(SumDigits(g, column), ColumnWidthOf(g, column), SumShownAs(type),
                           std::string(ColumnMaskView(g, column)), UsesPointDecimal(g));
 }
 

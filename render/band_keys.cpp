@@ -180,16 +180,13 @@ uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnPa
     RefreshColumnSums(g, summed);
     parts.clear();
     parts.push_back(KeyHash(frame).Add(startX).Value());
-    bool picture = false;  // a summed image column's cell shows the picture its sum names
     for (const ColumnPaint& p : columns) {
         KeyHash part(frame);
         part.Add(p.showsSum).Add(p.width);
         if (p.showsSum)
             part.Add(p.type).Add(p.format).Add(std::bit_cast<uint64_t>(ColumnSum(g, p.column)));
         parts.push_back(part.Value());
-        picture = picture || (p.showsSum && p.type == GRID_TYPE_IMAGE);
     }
-    if (picture) return 0;
     KeyHash key(frame);
     return key.Add(startX).Add(y).Add(height).AddParts(parts).Value();
 }

@@ -23,8 +23,7 @@ uint64_t RowBandKey(uint64_t frame, GridRecord& g, const std::vector<ColumnPaint
                     int height, std::vector<uint64_t>& parts);
 // The totals cells from startX on; reads the column sums, which it brings up to date. parts
 // gets the keys of what the band's parts draw, each alone: the room left of the cells, then
-// each column's totals cell. 0 when a summed image column's cell shows the picture (or the
-// absence of one) that its sum names.
+// each column's totals cell.
 uint64_t TotalsBandKey(GridRecord& g, uint64_t frame, const std::vector<ColumnPaint>& columns,
                        int startX, int y, int height, std::vector<uint64_t>& parts);
 

@@ -363,8 +363,8 @@ void DrawTotalsCell(GridRecord& g, int x, int y, const ColumnPaint& p, const Dra
     HostLine(x + 2, y + 4, 6, (h - 8) / 2, d.totalsMark);
     HostLine(x + 2, y + h - 6, 6, (h - 8) / -2, d.totalsMark);
     if (g.font != 0) HostDrawingFont(g.font);
-    DrawCellContent(g, SumDigits(g, p.column), x + 2, y + 2, width, p.type, -1, 0, d.totals,
-                    p.format);
+    DrawCellContent(g, SumDigits(g, p.column), x + 2, y + 2, width, SumShownAs(p.type), -1, 0,
+                    d.totals, p.format);
 }
 
 void DrawSortMarker(const GridRecord& g, int x, int y, int width, int8_t direction,

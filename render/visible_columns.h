@@ -16,6 +16,11 @@ namespace gridgadget {
 inline bool ShowsSum(int8_t sum, int8_t type) {
     return sum == 1 && type > 0 && type != GRID_TYPE_CHECKBOX;
 }
+// The type a totals cell shows its sum as: its column's, but an image column's cells hold picture
+// numbers, whose sum names no picture; it shows as the whole number it is.
+inline int8_t SumShownAs(int8_t type) {
+    return type == GRID_TYPE_IMAGE ? int8_t{GRID_TYPE_LONG} : type;
+}
 
 struct ColumnPaint {
     int column;

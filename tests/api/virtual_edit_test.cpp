@@ -67,6 +67,16 @@ TEST_F(VirtualEdit, APasteWritesThroughTheSourceAndCountsWhatItRefused) {
     EXPECT_EQ(source->edits.at({3, kFar + 1}), Was(3, kFar + 1));
 }
 
+// A percent cell copied and pasted back keeps the value it holds, not the four decimals shown.
+TEST_F(VirtualEdit, APercentCellPastedBackKeepsItsValue) {
+    constexpr const char* kThird = "0.3333333333333333";
+    Grid_SetColumnType(grid, 1, GRID_TYPE_PERCENT);
+    ASSERT_EQ(Grid_SetCellText(grid, 1, static_cast<int>(kFar), kThird), 0);
+    Grid_CopySelection(grid);
+    EXPECT_EQ(Grid_PasteClipboard(grid), 0);
+    EXPECT_EQ(Grid_GetCellText(grid, 1, static_cast<int>(kFar)), kThird);
+}
+
 TEST_F(VirtualEdit, SetCellTextAnswersARefusal) {
     EXPECT_EQ(Grid_SetCellText(grid, 0, 7, "new"), 0);
     EXPECT_EQ(source->edits.at({0, 7}), "new");

@@ -288,6 +288,53 @@ TEST_F(TypedClipboard, FieldsAreStoredInTheirColumnsStoredForm) {
     EXPECT_EQ(Grid_GetCellText(g, 3, 2), "yes");
 }
 
+// A cell copied and pasted back keeps the value it holds, though it shows fewer digits of it:
+// a percent's hundredfold value to four decimals, a number to two, a date without its time of
+// day. Pasted into another cell of the type, the value is the one shown, exactly.
+TEST_F(Clipboard, ACellPastedBackKeepsItsValue) {
+    struct Case {
+        int8_t type;
+        const char* format;
+        const char* stored;
+        bool showsExactly;  // the shown text holds the whole value
+    };
+    const Case cases[] = {
+        {GRID_TYPE_PERCENT, "", "0.123456", true},
+        {GRID_TYPE_PERCENT, "", "0.07", true},
+        {GRID_TYPE_PERCENT, "", "0.3333333333333333", false},
+        {GRID_TYPE_PERCENT, "", "-0.5", true},
+        {GRID_TYPE_PERCENT, "", "0.123456789", false},
+        {GRID_TYPE_NUMBER, "", "1221.105", false},
+        {GRID_TYPE_DATE, "%dd.%mm.%yyyy", "1000000000", false},
+    };
+    for (const char* decimal : {",", "."}) {
+        Grid_SetDecimalChar(grid, decimal);
+        for (const Case& c : cases) {
+            std::string name = std::string(c.stored) + " with " + decimal;
+            for (int column : {0, 1}) {
+                Grid_SetColumnType(grid, column, c.type);
+                Grid_SetColumnFormat(grid, column, c.format);
+            }
+            Grid_SetCellText(grid, 0, 0, c.stored);
+            Grid_SetCellText(grid, 1, 0, "");
+            Grid_SelectRange(grid, 0, 0, 0, 0);
+            Grid_CopySelection(grid);
+            std::string shown = HostGetClipboardText();
+            Grid_PasteClipboard(grid);  // the cursor is the copied cell
+            EXPECT_EQ(Grid_GetCellText(grid, 0, 0), c.stored) << name << ": pasted back";
+            Grid_SetCursor(grid, 1, 0);
+            Grid_PasteClipboard(grid);
+            Grid_SelectRange(grid, 1, 0, 1, 0);
+            Grid_CopySelection(grid);
+            EXPECT_EQ(HostGetClipboardText(), shown) << name << ": pasted into another cell";
+            if (c.showsExactly) {
+                EXPECT_EQ(NumberValueOf(Grid_GetCellText(grid, 1, 0)), NumberValueOf(c.stored))
+                    << name << ": stored " << Grid_GetCellText(grid, 1, 0);
+            }
+        }
+    }
+}
+
 TEST_F(TypedClipboard, LockedTargetsKeepTheirTexts) {
     int g = MakeGrid(nullptr, "3");
     Grid_SetCellAccess(g, 7, 0, GRID_ACCESS_READONLY);

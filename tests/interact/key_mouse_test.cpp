@@ -407,6 +407,7 @@ TEST_F(Interaction, ATotalsCellShownAsHashesHasTheSumAsToolTip) {
         {"a number shown whole", GRID_TYPE_NUMBER, 1, 200, ""},
         {"a currency shown as hashes", GRID_TYPE_USD, 1, 40, "9.999.999,00 USD"},
         {"an integer shown as hashes", GRID_TYPE_LONG, 1, 20, "9999999"},
+        {"an image column's sum shown as hashes", GRID_TYPE_IMAGE, 1, 20, "9999999"},
         {"a column not summed", GRID_TYPE_NUMBER, 0, 40, ""},
         {"a text column, which shows no sum", GRID_TYPE_STRING, 1, 20, ""},
         {"a check-box column, which shows no sum", GRID_TYPE_CHECKBOX, 1, 20, ""},

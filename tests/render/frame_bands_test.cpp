@@ -160,9 +160,9 @@ TEST_P(Bands, SummedCellEditRedrawsOnlyItsTotalsCell) {
     EXPECT_NE(HeadlessPixel(g.backingImage, x4, y), 0x123456u);
 }
 
-// A summed image column's totals cell shows the picture its sum names, or "no img": making or
-// freeing a picture under that number changes the cell while nothing in the grid changes.
-TEST_P(Bands, TotalsFollowThePictureTheirSumNames) {
+// A summed image column's totals cell shows its sum as a number, never a picture of that number:
+// making or freeing a picture under it leaves the cell as it is.
+TEST_P(Bands, TotalsOfImageColumnsKeepToTheirSum) {
     static constexpr int32_t kPicture = 4470;  // the sum of column 4: 4 + 14 + ... + 294
     Grid_SetColumnType(grid, 4, GRID_TYPE_IMAGE);
     Grid_SetColumnSum(grid, 4, 1);

@@ -6,6 +6,7 @@
 
 #include "format/cell_value.h"
 #include "format/display_text.h"
+#include "gridgadget/grid_reader.h"
 
 #include "host/headless/headless_backend.h"
 #include "model/attribute_store.h"
@@ -156,6 +157,39 @@ std::pair<int, int> InkColumns(int image, int x0, int x1, int y0, int y1, uint32
                 last = x;
             }
     return {first, last};
+}
+
+// The totals cell of an image column shows its sum as a number, as an integer column of the same
+// cells does beside it, and never a picture: the sum of picture numbers names no picture, even
+// when one happens to carry that number.
+TEST_P(Painter, ImageColumnTotalsShowTheirSumAsANumber) {
+    constexpr uint32_t kBlue = 0x0000FF;
+    int picture = HostCreateImage(HOST_ANY, 30, 10);
+    HostStartDrawing(picture);
+    HostBox(0, 0, 30, 10, kBlue);
+    HostStopDrawing();
+    std::string number = std::to_string(picture);
+    const int8_t types[] = {GRID_TYPE_IMAGE, GRID_TYPE_LONG};
+    for (int c = 0; c < 2; ++c) {
+        Grid_SetColumnType(grid, c, types[c]);
+        Grid_SetColumnSum(grid, c, 1);
+        Grid_SetCellText(grid, c, 0, number);  // the other rows are empty: the sum is the picture
+    }
+    Grid_SetCursor(grid, 3, 5);
+    int image = Record(grid).backingImage, y = CellY(6);
+    const uint32_t paper = Pixel(CellX(1) + kColumn - 2, y + 1);
+    for (int x = CellX(0); x < CellX(1); ++x)
+        for (int dy = 0; dy < kRow; ++dy) ASSERT_NE(Pixel(x, y + dy), kBlue) << x << "," << dy;
+    // Past the sigma, the same digits at the same place in both cells.
+    constexpr int kPastSigma = 12;
+    auto [imageFirst, imageLast] =
+        InkColumns(image, CellX(0) + kPastSigma, CellX(1) - 1, y + 1, y + kRow - 1, paper);
+    auto [longFirst, longLast] =
+        InkColumns(image, CellX(1) + kPastSigma, CellX(2) - 1, y + 1, y + kRow - 1, paper);
+    ASSERT_GE(longFirst, 0) << "the integer column's sum is drawn";
+    EXPECT_EQ(imageFirst, longFirst - kColumn);
+    EXPECT_EQ(imageLast, longLast - kColumn);
+    EXPECT_EQ(HostInstalledGridReader()->TotalText(grid, 0), number);
 }
 
 TEST_P(Painter, TypedTextIsRightAlignedAndCutFromTheLeft) {
