@@ -76,34 +76,16 @@ bool PlainValue(std::string_view text, double& value) {
     return true;
 }
 
-// |value| in millionths from its exact binary value, rounded half to even as "%f" rounds; false
-// beyond 2^44 millionths or for a value that is not finite.
-bool MicroUnits(float value, uint64_t& micro) {
-    constexpr int kMantissaBits = 23, kBias = 150, kMaxShift = 20;
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    int exponent = static_cast<int>((bits >> kMantissaBits) & 0xFF);
-    uint64_t mantissa = bits & ((uint32_t{1} << kMantissaBits) - 1);
-    if (exponent == 0xFF) return false;
-    if (exponent == 0)
-        exponent = 1;
-    else
-        mantissa |= uint64_t{1} << kMantissaBits;
-    int shift = exponent - kBias;
-    if (shift >= 0) {
-        if (shift > kMaxShift) return false;
-        micro = (mantissa << shift) * kMicro;
-        return true;
-    }
-    int drop = -shift;
-    uint64_t scaled = mantissa * kMicro;
-    if (drop >= 64) {
-        micro = 0;
-        return true;
-    }
-    uint64_t kept = scaled >> drop, rest = scaled & ((uint64_t{1} << drop) - 1);
-    uint64_t half = uint64_t{1} << (drop - 1);
-    micro = kept + (rest > half || (rest == half && (kept & 1)) ? 1 : 0);
+// |value| in millionths when its shortest decimal has at most six decimals, as our grid writes
+// such a value: scaling and rounding find the only candidate below 10^15 millionths, and one
+// division checks that it reads back as the value. False for any other value.
+bool MicroUnits(double value, uint64_t& micro) {
+    constexpr double kScale = 1e6, kFewDigits = 1e15;
+    double magnitude = std::fabs(value), scaled = magnitude * kScale;
+    if (!(scaled < kFewDigits)) return false;
+    double whole = std::floor(scaled + 0.5);
+    if (whole / kScale != magnitude) return false;
+    micro = static_cast<uint64_t>(whole);
     return true;
 }
 
@@ -163,13 +145,34 @@ bool KeepDecimals(uint32_t& fraction, Shown shown) {
     return true;
 }
 
-// The same from the "%f" text of the float widened to double, for values MicroUnits cannot take.
-size_t WriteShownSlowly(char* out, float value, Shown shown) {
-    char digits[64];
-    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
-                              std::chars_format::fixed, 6)
-                    .ptr;
-    std::string_view text(digits, static_cast<size_t>(end - digits));
+// The shortest decimal of a value of at least 10^9 and below 2^53 (where fixed notation is the
+// shortest text) when it has at most six decimals, padded to six; else the "%f" text, rounded
+// from the exact binary value. Larger values do not occur in these cells.
+std::string_view SlowDigits(char* digits, size_t room, double value) {
+    constexpr double kExactIntegers = 9007199254740992.0;
+    constexpr size_t kDecimals = 6;
+    if (std::isfinite(value) && std::fabs(value) < kExactIntegers) {
+        char* end = std::to_chars(digits, digits + room, value, std::chars_format::fixed).ptr;
+        std::string_view text(digits, static_cast<size_t>(end - digits));
+        size_t point = text.find('.');
+        size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+        if (decimals <= kDecimals) {
+            if (point == std::string_view::npos) *end++ = '.';
+            std::memset(end, '0', kDecimals - decimals);
+            end += kDecimals - decimals;
+            return {digits, static_cast<size_t>(end - digits)};
+        }
+    }
+    char* end =
+        std::to_chars(digits, digits + room, value, std::chars_format::fixed, kDecimals).ptr;
+    return {digits, static_cast<size_t>(end - digits)};
+}
+
+// The same from the digit text, for values MicroUnits cannot take.
+size_t WriteShownSlowly(char* out, double value, Shown shown) {
+    constexpr size_t kRoom = 400;  // the largest double in fixed notation, six decimals
+    char digits[kRoom];
+    std::string_view text = SlowDigits(digits, kRoom, value);
     size_t point = text.find('.');
     if (point == std::string_view::npos) {  // inf or nan
         std::memcpy(out, text.data(), text.size());
@@ -247,17 +250,17 @@ Shown TypedShown(int column) {
     return column < kSummed ? Shown::kNumber : Shown::kText;
 }
 
-float FloatOf(std::string_view text) {
+double ValueOf(std::string_view text) {
     double value = 0;
-    if (PlainValue(text, value)) return static_cast<float>(value);
+    if (PlainValue(text, value)) return value;
     size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     std::from_chars(text.data() + at, text.data() + text.size(), value);
-    return static_cast<float>(value);
+    return value;
 }
 
-// The "%f" digits of the float, then "###.###.##0,0~" or "###.###.##0,########".
-size_t WriteShownValue(char* out, float value, Shown shown) {
+// The digits of the double, then "###.###.##0,0~" or "###.###.##0,########".
+size_t WriteShownValue(char* out, double value, Shown shown) {
     uint64_t micro;
     if (!MicroUnits(value, micro)) return WriteShownSlowly(out, value, shown);
     uint64_t integer = micro / kMicro;
@@ -277,7 +280,7 @@ size_t WriteShown(char* out, std::string_view text, Shown shown) {
         std::memcpy(out, text.data(), text.size());
         return text.size();
     }
-    return WriteShownValue(out, FloatOf(text), shown);
+    return WriteShownValue(out, ValueOf(text), shown);
 }
 
 std::string Digest(std::string_view bytes) {

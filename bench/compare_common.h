@@ -82,11 +82,11 @@ std::string_view CellChars(int r, int c, char (&buffer)[32]);
 // GRID_TYPE_NUMBER, the numeric key column as GRID_TYPE_FLOAT, both with ',' as the decimal.
 enum class Shown { kText, kNumber, kFloat };
 Shown TypedShown(int column);
-// The float our grid reads from a stored text (the C library's conversion, then rounded).
-float FloatOf(std::string_view text);
+// The double our grid reads from a stored text (the C library's conversion).
+double ValueOf(std::string_view text);
 // Writes the shown text of a stored text into out (at least kMaxShownBytes); returns its size.
 size_t WriteShown(char* out, std::string_view text, Shown shown);
-size_t WriteShownValue(char* out, float value, Shown shown);
+size_t WriteShownValue(char* out, double value, Shown shown);
 
 // "size:hash" of copied bytes, for the driver to check every side copied the same.
 std::string Digest(std::string_view bytes);

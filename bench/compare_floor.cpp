@@ -35,10 +35,10 @@ Samples MeasureFloors() {
         handedOver = text;
     });
     s.lines[kTotals] = Time([&] {
-        volatile float total = 0;
+        volatile double total = 0;
         for (int c = 0; c < kSummed; ++c) {
-            float sum = 0;
-            for (int r = 0; r < rows; ++r) sum += FloatOf(cells[r][c]);
+            double sum = 0;
+            for (int r = 0; r < rows; ++r) sum += ValueOf(cells[r][c]);
             total = total + sum;
         }
     });

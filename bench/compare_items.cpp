@@ -38,12 +38,12 @@ const QLocale& German() {
     return locale;
 }
 
-// A typed column's text as our grid shows it: the float of the text with two decimals, or six
+// A typed column's text as our grid shows it: the double of the text with two decimals, or six
 // and two spaces for the numeric key column; an empty cell shows nothing.
 QString Formatted(const QString& text, int c) {
     Shown shown = TypedShown(c);
     if (shown == Shown::kText || text.isEmpty()) return text;
-    double value = text.toFloat();
+    double value = text.toDouble();
     if (shown == Shown::kNumber) return German().toString(value, 'f', 2);
     return German().toString(value, 'f', 6) + QStringLiteral("  ");
 }
@@ -53,7 +53,7 @@ double ParseKey(const QString& text) {
     char buffer[64];
     qsizetype n = std::min<qsizetype>(text.size(), sizeof buffer);
     for (qsizetype i = 0; i < n; ++i) buffer[i] = static_cast<char>(text[i].unicode());
-    return FloatOf(std::string_view(buffer, static_cast<size_t>(n)));
+    return ValueOf(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
 // The tab-separated text of every cell through the model, handed to the clipboard.
@@ -72,11 +72,11 @@ void CopyThroughModel(const QAbstractItemModel& model, bool typed) {
 
 // The summed columns added up from their texts, as the models offer them.
 void SumThroughModel(const QAbstractItemModel& model) {
-    volatile float total = 0;
+    volatile double total = 0;
     for (int c = 0; c < kSummed; ++c) {
-        float sum = 0;
+        double sum = 0;
         for (int r = 0; r < model.rowCount(); ++r)
-            sum += model.data(model.index(r, c)).toString().toFloat();
+            sum += model.data(model.index(r, c)).toString().toDouble();
         total = total + sum;
     }
 }
@@ -109,9 +109,9 @@ class RowsModel : public QAbstractTableModel {
         std::vector<int> order(rows.size());
         std::iota(order.begin(), order.end(), 0);
         if (numeric) {
-            std::vector<float> keys(rows.size());
+            std::vector<double> keys(rows.size());
             for (size_t r = 0; r < rows.size(); ++r)
-                keys[r] = expertKeys ? ParseKey(rows[r][column]) : rows[r][column].toFloat();
+                keys[r] = expertKeys ? ParseKey(rows[r][column]) : rows[r][column].toDouble();
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
                 return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
             });
@@ -222,7 +222,7 @@ class NumericItem : public QStandardItem {
   public:
     using QStandardItem::QStandardItem;
     bool operator<(const QStandardItem& other) const override {
-        return text().toFloat() < other.text().toFloat();
+        return text().toDouble() < other.text().toDouble();
     }
 };
 

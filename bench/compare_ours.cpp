@@ -232,8 +232,8 @@ void SumColumns(int grid) {
 void MeasureTotals(OurRun& run, int grid) {
     run.Set(kTotals, Time([&] {
                 ForgetSums(grid);
-                volatile float total = 0;
-                for (int c = 0; c < kSummed; ++c) total = total + Grid_GetColumnSumValue(grid, c);
+                volatile double total = 0;
+                for (int c = 0; c < kSummed; ++c) total = total + Grid_GetColumnSumDouble(grid, c);
             }));
 }
 

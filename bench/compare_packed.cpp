@@ -121,23 +121,28 @@ bool InlineNeedsQuotes(const char* bytes, size_t size) {
     return NeedsQuotes(std::string_view(bytes, size));
 }
 
-// Rows in the order of their keys, equal keys in row order: a stable radix sort of key and row.
-std::vector<uint32_t> RadixOrder(const std::vector<uint32_t>& keys) {
-    constexpr int kBits = 11, kPasses = 3;
+// Rows in the order of their keys, equal keys in row order: a stable radix sort of the keys with
+// their rows, digit by digit from the lowest; a digit that all keys share takes no pass.
+std::vector<uint32_t> RadixOrder(const std::vector<uint64_t>& keys) {
+    constexpr int kBits = 11, kKeyBits = 64;
     constexpr size_t kBuckets = size_t{1} << kBits;
+    struct Keyed {
+        uint64_t key;
+        uint32_t row;
+    };
     size_t n = keys.size();
-    std::vector<uint64_t> from(n), to(n);
-    for (size_t r = 0; r < n; ++r) from[r] = uint64_t{keys[r]} << 32 | r;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        int shift = 32 + pass * kBits;
+    std::vector<Keyed> from(n), to(n);
+    for (size_t r = 0; r < n; ++r) from[r] = {keys[r], static_cast<uint32_t>(r)};
+    for (int shift = 0; shift < kKeyBits; shift += kBits) {
         std::array<uint32_t, kBuckets + 1> start{};
-        for (uint64_t v : from) ++start[((v >> shift) & (kBuckets - 1)) + 1];
+        for (const Keyed& k : from) ++start[((k.key >> shift) & (kBuckets - 1)) + 1];
+        if (n == 0 || start[((from[0].key >> shift) & (kBuckets - 1)) + 1] == n) continue;
         for (size_t b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
-        for (uint64_t v : from) to[start[(v >> shift) & (kBuckets - 1)]++] = v;
+        for (const Keyed& k : from) to[start[(k.key >> shift) & (kBuckets - 1)]++] = k;
         from.swap(to);
     }
     std::vector<uint32_t> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(from[i]);
+    for (size_t i = 0; i < n; ++i) order[i] = from[i].row;
     return order;
 }
 
@@ -156,11 +161,12 @@ TextKey KeyOf(std::string_view text, uint32_t row) {
     return {__builtin_bswap64(high), __builtin_bswap64(low), row};
 }
 
-// A float as an unsigned number in the same order.
-uint32_t OrderedBits(float value) {
-    uint32_t bits;
+// A double as an unsigned number in the same order.
+uint64_t OrderedBits(double value) {
+    constexpr uint64_t kSign = uint64_t{1} << 63;
+    uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return bits & kSign ? ~bits : bits | kSign;
 }
 
 class PackedModel : public QAbstractTableModel {
@@ -168,7 +174,7 @@ class PackedModel : public QAbstractTableModel {
     std::deque<PackedRow> rows;
     PackedRow spare;  // the row deleted last, emptied, for the next insert
     std::array<Shown, kColumns> shown{};
-    std::vector<float> sums;
+    std::vector<double> sums;
     bool totalsRow = false;
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -237,9 +243,9 @@ class PackedModel : public QAbstractTableModel {
     }
 
     void SumColumns() {
-        sums.assign(kSummed, 0.0f);
+        sums.assign(kSummed, 0.0);
         for (const PackedRow& row : rows)
-            for (int c = 0; c < kSummed; ++c) sums[c] += FloatOf(row[c].View());
+            for (int c = 0; c < kSummed; ++c) sums[c] += ValueOf(row[c].View());
     }
     void ShowTotals() {
         if (sums.empty()) SumColumns();
@@ -250,7 +256,7 @@ class PackedModel : public QAbstractTableModel {
     }
     // The cell and the totals cell of its column are shown again.
     void Edit(int r, int c, std::string_view text) {
-        if (c < kSummed && !sums.empty()) sums[c] += FloatOf(text) - FloatOf(rows[r][c].View());
+        if (c < kSummed && !sums.empty()) sums[c] += ValueOf(text) - ValueOf(rows[r][c].View());
         rows[r][c].Assign(text);
         QModelIndex cell = index(r, c);
         emit dataChanged(cell, cell);
@@ -287,9 +293,9 @@ class PackedModel : public QAbstractTableModel {
         }
     }
     std::vector<uint32_t> NumericOrder(int column, bool ascending) {
-        std::vector<uint32_t> keys(rows.size());
+        std::vector<uint64_t> keys(rows.size());
         ReadKeys(column, [&](size_t r, const PackedText& cell) {
-            uint32_t value = OrderedBits(FloatOf(cell.View()));
+            uint64_t value = OrderedBits(ValueOf(cell.View()));
             keys[r] = ascending ? value : ~value;
         });
         return RadixOrder(keys);
