@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
 #include "gridgadget/sqlite_source.h"
 #include "model/invariants.h"
@@ -352,19 +353,13 @@ std::string Check(World& w) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+void gridgadget::PrepareFuzzTarget() {
     FreshHost();
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ByteSource next = [&](uint32_t bound) -> uint32_t {
-        if (bound == 0 || at >= size) return 0;
-        uint32_t value = data[at++];
-        if (bound > 256 && at < size) value = value << 8 | data[at++];
-        return value % bound;
-    };
+    InputBytes bytes(data, size);
+    ByteSource next = bytes.Source();
     static const std::string folder = ScratchFolder();
     World w;
     w.path = folder + "/fuzz.db";
@@ -392,7 +387,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string name = query ? "set-up (query)" : "set-up";
     std::string broken = query ? "" : Check(w);
     if (!broken.empty()) Found(-1, name, broken);
-    for (int step = 0; at < size && step < kMaxSteps; ++step) {
+    for (int step = 0; bytes.Left() && step < kMaxSteps; ++step) {
         StepWatchdog::Begin(step, name, kMaxStepCpuMilliseconds);
         std::string version = w.raw->Text("PRAGMA data_version");
         name = Operation(w, next);

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
 #include "model/invariants.h"
 #include "model/virtual_rows.h"
@@ -336,19 +337,13 @@ std::string Check(World& w) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+void gridgadget::PrepareFuzzTarget() {
     FreshHost();
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ByteSource next = [&](uint32_t bound) -> uint32_t {
-        if (bound == 0 || at >= size) return 0;
-        uint32_t value = data[at++];
-        if (bound > 256 && at < size) value = value << 8 | data[at++];
-        return value % bound;
-    };
+    InputBytes bytes(data, size);
+    ByteSource next = bytes.Source();
     FreshHost();
     World w;
     w.source.SetRows(Pick(kRowCounts, next));
@@ -361,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Grid_SetActiveGrid(w.grid, 1);
     Grid_SetDataSource(w.grid, &w.source);
     std::string name = "set-up";
-    for (int step = 0; at < size && step < kMaxSteps; ++step) {
+    for (int step = 0; bytes.Left() && step < kMaxSteps; ++step) {
         StepWatchdog::Begin(step, name, kMaxStepCpuMilliseconds);
         switch (next(3)) {
             case 0:
