@@ -32,6 +32,7 @@ const bool kTrace = std::getenv("GRID_VIRTUAL_TRACE") != nullptr;
 
 constexpr int kLeft = 0, kTop = 0, kWidth = 300, kHeight = 200, kColumns = 4;
 constexpr int kMouseMargin = 10;
+constexpr uint32_t kGridCalls = 14;  // the choices of GridCall
 // A copy of every row of a source of 10^9 rows writes gigabytes; runs copy selections of at most
 // this many rows.
 constexpr int64_t kMostCopiedRows = 20000;
@@ -251,9 +252,13 @@ std::string UserEvent(World& w, const ByteSource& next) {
     }
 }
 
-std::string GridCall(World& w, const ByteSource& next) {
+// Each group of public calls below answers the name of the call it made for the choices it
+// takes and "" for the others, without reading a byte.
+
+// The cursor, the selection, the clipboard and the undo history.
+std::string SelectionCall(World& w, uint32_t call, const ByteSource& next) {
     int g = w.grid;
-    switch (next(14)) {
+    switch (call) {
         case 0: {
             int64_t row = SourceRow(next, w.source);
             Grid_SetCursor64(g, static_cast<int>(next(kColumns + 1)), row);
@@ -275,6 +280,15 @@ std::string GridCall(World& w, const ByteSource& next) {
         case 4:
             (next(2) ? Grid_Undo : Grid_Redo)(g);
             return "UndoRedo";
+        default:
+            return "";
+    }
+}
+
+// Sorts by one column and by two.
+std::string SortCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 5:
             Grid_SortColumn(g, static_cast<int>(next(kColumns + 1)) - 1,
                             static_cast<int>(next(3)) - 1);
@@ -285,6 +299,15 @@ std::string GridCall(World& w, const ByteSource& next) {
             Grid_SortColumns(g, columns, directions, static_cast<int>(next(3)));
             return "SortColumns";
         }
+        default:
+            return "";
+    }
+}
+
+// A cell's text, a column's type, format, width and sum.
+std::string CellAndColumnCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 7:
             Grid_SetCellText(g, static_cast<int>(next(kColumns)),
                              static_cast<int>(SourceRow(next, w.source)), Text(next));
@@ -298,6 +321,15 @@ std::string GridCall(World& w, const ByteSource& next) {
                                 static_cast<int>(next(200)) - 1);
             Grid_SetColumnSum(g, static_cast<int>(next(kColumns)), next(2));
             return "SetColumnWidth";
+        default:
+            return "";
+    }
+}
+
+// Calls about the grid as a whole: stored-row calls, headers and access, its size.
+std::string ShapeCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 10:
             // Calls that stored rows take and a virtual grid refuses or ignores.
             Grid_InsertRow(g, static_cast<int>(next(10)));
@@ -318,11 +350,23 @@ std::string GridCall(World& w, const ByteSource& next) {
                         static_cast<int>(next(kHeight)) + 1, 1);
             return "Resize";
         default:
-            // Back to stored cells (emptied), and later onto the source again.
-            w.attached = !w.attached;
-            Grid_SetDataSource(g, w.attached ? &w.source : nullptr);
-            return w.attached ? "SetDataSource" : "StoredMode";
+            return "";
     }
+}
+
+// GridCall -> SelectionCall | SortCall | CellAndColumnCall | ShapeCall, in turn until one takes
+// the choice; the last choice switches between the source and stored cells.
+std::string GridCall(World& w, const ByteSource& next) {
+    uint32_t call = next(kGridCalls);
+    std::string name = SelectionCall(w, call, next);
+    if (name.empty()) name = SortCall(w, call, next);
+    if (name.empty()) name = CellAndColumnCall(w, call, next);
+    if (name.empty()) name = ShapeCall(w, call, next);
+    if (!name.empty()) return name;
+    // Back to stored cells (emptied), and later onto the source again.
+    w.attached = !w.attached;
+    Grid_SetDataSource(w.grid, w.attached ? &w.source : nullptr);
+    return w.attached ? "SetDataSource" : "StoredMode";
 }
 
 std::string Check(World& w) {
