@@ -1,9 +1,12 @@
-// How the grid fuzz targets read an input: its bytes as a ByteSource of choices, and the set-up
-// each target makes once before the first input (fuzz_input.cpp hands it to libFuzzer).
+// How the grid fuzz targets read an input: its bytes as a ByteSource of choices, an entry of a
+// table picked by them, a finding reported, and the set-up each target makes once before the
+// first input (fuzz_input.cpp hands it to libFuzzer).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "support/operations.h"
 
@@ -33,8 +36,22 @@ class InputBytes {
     size_t at_ = 0;
 };
 
+// One of the table's entries.
+template <class T, size_t N>
+T Pick(const T (&table)[N], const ByteSource& next) {
+    return table[next(N)];
+}
+
+// A check failed after the step: what broke goes to the log, and the trap makes the input a
+// finding.
+[[noreturn]] inline void Found(int step, const std::string& name, const std::string& what) {
+    std::fprintf(stderr, "step %d (%s): %s\n", step, name.c_str(), what.c_str());
+    __builtin_trap();
+}
+
 // What the target keeps for good (the host, fontconfig's set-up) made before any input, so that
-// the leak check of an input never counts it. Each target that links fuzz_input.cpp defines it.
+// the leak check of an input never counts it. Each target that links fuzz_input.cpp defines it
+// (fresh_host_prepare.cpp for the targets of fuzz_world.h).
 void PrepareFuzzTarget();
 
 }  // namespace gridgadget

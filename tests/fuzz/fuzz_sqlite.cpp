@@ -85,16 +85,6 @@ constexpr int kKeys[] = {HOST_KEY_DOWN,
                          HOST_MOD_CONTROL + HOST_KEY_Z,
                          HOST_MOD_CONTROL + HOST_KEY_Y};
 
-[[noreturn]] void Found(int step, const std::string& name, const std::string& what) {
-    std::fprintf(stderr, "step %d (%s): %s\n", step, name.c_str(), what.c_str());
-    __builtin_trap();
-}
-
-template <class T, size_t N>
-T Pick(const T (&table)[N], const ByteSource& next) {
-    return table[next(N)];
-}
-
 std::string Quoted(const std::string& name) {
     std::string quoted = "\"";
     for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -392,10 +382,6 @@ std::string Check(World& w) {
 }
 
 }  // namespace
-
-void gridgadget::PrepareFuzzTarget() {
-    FreshHost();
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputBytes bytes(data, size);

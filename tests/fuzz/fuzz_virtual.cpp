@@ -102,16 +102,6 @@ constexpr int kTypes[] = {GRID_TYPE_STRING, GRID_TYPE_LONG, GRID_TYPE_FLOAT,
 const char* const kMasks[] = {"", "#,##0.00", "%dd.%mm.%yyyy", "~~~", "0.0#"};
 constexpr size_t kHugeText = 1 << 16;
 
-[[noreturn]] void Found(int step, const std::string& name, const std::string& what) {
-    std::fprintf(stderr, "step %d (%s): %s\n", step, name.c_str(), what.c_str());
-    __builtin_trap();
-}
-
-template <class T, size_t N>
-T Pick(const T (&table)[N], const ByteSource& next) {
-    return table[next(N)];
-}
-
 std::string Text(const ByteSource& next) {
     if (next(16) == 0) return std::string(kHugeText, next(2) ? 'w' : '\x80');
     return Pick(kTexts, next);
@@ -380,10 +370,6 @@ std::string Check(World& w) {
 }
 
 }  // namespace
-
-void gridgadget::PrepareFuzzTarget() {
-    FreshHost();
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputBytes bytes(data, size);
