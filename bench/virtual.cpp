@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kColumns = 20;
 constexpr int kStoredRows = 10000;
+// The gadget's size: 1,900 x 1,000 pixels drawn, beside the scroll bars' 23.
+constexpr int kScrollBar = 23;
+constexpr int kGridWidth = 1900 + kScrollBar, kGridHeight = 1000 + kScrollBar;
 
 constexpr int64_t kSixDigits = 100000;
 
@@ -50,11 +53,11 @@ size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
-// rows 0: the stored grid.
-int OpenGrid(benchmark::State& state, int64_t rows) {
-    OpenBenchHost();
-    size_t before = HeapInUse();
-    int grid = Grid_Create(-1, 0, 0, 1923, 1023, kColumns, rows == 0 ? kStoredRows : 0);
+// A grid with both headers. rows 0: the stored grid, filled with the redraw switch off; else a
+// virtual grid over a new source of that many rows.
+int MakeGrid(int64_t rows) {
+    int grid =
+        Grid_Create(-1, 0, 0, kGridWidth, kGridHeight, kColumns, rows == 0 ? kStoredRows : 0);
     Grid_SetColumnHeaderVisible(grid, 1);
     Grid_SetRowHeaderVisible(grid, 1);
     if (rows == 0) {
@@ -66,6 +69,14 @@ int OpenGrid(benchmark::State& state, int64_t rows) {
         source = std::make_unique<ComputedSource>(rows);
         Grid_SetDataSource(grid, source.get());
     }
+    return grid;
+}
+
+// rows 0: the stored grid.
+int OpenGrid(benchmark::State& state, int64_t rows) {
+    OpenBenchHost();
+    size_t before = HeapInUse();
+    int grid = MakeGrid(rows);
     Grid_SetActiveGrid(grid, -1);
     Grid_Redraw(grid);
     state.counters["heap_bytes"] = static_cast<double>(HeapInUse() - before);
@@ -114,18 +125,7 @@ void BM_FirstFrame(benchmark::State& state) {
     OpenBenchHost();
     int64_t rows = state.range(0);
     for (auto _ : state) {
-        int grid = Grid_Create(-1, 0, 0, 1923, 1023, kColumns, rows == 0 ? kStoredRows : 0);
-        Grid_SetColumnHeaderVisible(grid, 1);
-        Grid_SetRowHeaderVisible(grid, 1);
-        if (rows == 0) {
-            Grid_SetRedraw(grid, -1);
-            for (int r = 0; r < kStoredRows; ++r)
-                for (int c = 0; c < kColumns; ++c) Grid_SetCellText(grid, c, r, TextOf(c, r));
-            Grid_SetRedraw(grid, 1);
-        } else {
-            source = std::make_unique<ComputedSource>(rows);
-            Grid_SetDataSource(grid, source.get());
-        }
+        int grid = MakeGrid(rows);
         Grid_Redraw(grid);
         state.PauseTiming();
         Grid_Free(grid);

@@ -58,6 +58,20 @@ struct Case {
     const char* expected;
 };
 
+// Which of the general formatter's texts a case's written text is checked against besides its
+// own expected one: the case's type and decimal's, or every type's under both decimals.
+enum class Against { kItsType, kEveryType };
+
+void ExpectWrites(const Case& c, Against general) {
+    std::optional<std::string> written = Written(c.text, c.type, c.pointDecimal);
+    ASSERT_TRUE(written.has_value()) << c.text;
+    EXPECT_EQ(*written, c.expected) << c.text;
+    if (general == Against::kItsType)
+        EXPECT_EQ(*written, General(c.text, c.type, c.pointDecimal)) << c.text;
+    else
+        ExpectSameAsGeneral(c.text);
+}
+
 TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
     const Case cases[] = {
         {"", GRID_TYPE_NUMBER, kComma, ""},
@@ -97,12 +111,7 @@ TEST(BuiltInNumber, ShowsWhatTheMasksShow) {
         {"0.1234567890123456789", GRID_TYPE_FLOAT, kPoint, "0.123457  "},     // over 15 digits
         {"8796093022207", GRID_TYPE_NUMBER, kPoint, "8,796,093,022,207.00"},  // near the limit
     };
-    for (const Case& c : cases) {
-        std::optional<std::string> written = Written(c.text, c.type, c.pointDecimal);
-        ASSERT_TRUE(written.has_value()) << c.text;
-        EXPECT_EQ(*written, c.expected) << c.text;
-        EXPECT_EQ(*written, General(c.text, c.type, c.pointDecimal)) << c.text;
-    }
+    for (const Case& c : cases) ExpectWrites(c, Against::kItsType);
 }
 
 // Whole numbers are written from their digits as they stand: leading zeros, signs, every
@@ -121,12 +130,7 @@ TEST(BuiltInNumber, WholeNumbersShowAsTheirValues) {
         {"7", GRID_TYPE_PERCENT, kComma, "700,0000 %"},
         {"-", GRID_TYPE_NUMBER, kComma, "0,00"},
     };
-    for (const Case& c : cases) {
-        std::optional<std::string> written = Written(c.text, c.type, c.pointDecimal);
-        ASSERT_TRUE(written.has_value()) << c.text;
-        EXPECT_EQ(*written, c.expected) << c.text;
-        ExpectSameAsGeneral(c.text);
-    }
+    for (const Case& c : cases) ExpectWrites(c, Against::kEveryType);
 }
 
 // What exact 64-bit arithmetic cannot hold stays with the general formatter.

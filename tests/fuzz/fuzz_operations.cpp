@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "support/oracles.h"
 #include "support/paint_check.h"
 #include "support/world_memory.h"
@@ -32,27 +33,19 @@ const bool kTrace = std::getenv("GRID_OPERATIONS_TRACE") != nullptr;
 
 }  // namespace
 
-// Before any input: what the worlds keep for good (fontconfig's set-up among it) is made here, so
-// that the leak check of an input never counts it.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+void gridgadget::PrepareFuzzTarget() {
     WarmUpWorlds();
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ByteSource next = [&](uint32_t bound) -> uint32_t {
-        if (bound == 0 || at >= size) return 0;
-        uint32_t value = data[at++];
-        if (bound > 256 && at < size) value = value << 8 | data[at++];
-        return value % bound;
-    };
+    InputBytes bytes(data, size);
+    ByteSource next = bytes.Source();
     WorldMark mark = MarkWorld();
     {
         OperationWorld world = SetUpWorld();
         {
             CheckedRun run(world, kMaxStepCpuMilliseconds);
-            for (int step = 0; at < size && step < kMaxSteps; ++step) {
+            for (int step = 0; bytes.Left() && step < kMaxSteps; ++step) {
                 std::string broken = run.Step(next);
                 if (kTrace) std::fprintf(stderr, "step %d: %s\n", step, run.LastStep().c_str());
                 if (!broken.empty()) Found(broken);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
 #include "gridgadget/sqlite_source.h"
 #include "model/invariants.h"
@@ -36,6 +37,7 @@ constexpr int64_t kMostCopiedRows = 20000;
 const bool kTrace = std::getenv("GRID_SQLITE_TRACE") != nullptr;
 
 constexpr int kLeft = 0, kTop = 0, kWidth = 400, kHeight = 200;
+constexpr uint32_t kOperations = 12;  // the choices of Operation
 
 const char* const kTableNames[] = {"t",        "we\"ird", "sp ace", "select",
                                    "\xc3\xbc", "[x]",     "a'b",    "t;DROP"};
@@ -82,16 +84,6 @@ constexpr int kKeys[] = {HOST_KEY_DOWN,
                          HOST_KEY_CTRL_V,
                          HOST_MOD_CONTROL + HOST_KEY_Z,
                          HOST_MOD_CONTROL + HOST_KEY_Y};
-
-[[noreturn]] void Found(int step, const std::string& name, const std::string& what) {
-    std::fprintf(stderr, "step %d (%s): %s\n", step, name.c_str(), what.c_str());
-    __builtin_trap();
-}
-
-template <class T, size_t N>
-T Pick(const T (&table)[N], const ByteSource& next) {
-    return table[next(N)];
-}
 
 std::string Quoted(const std::string& name) {
     std::string quoted = "\"";
@@ -265,12 +257,17 @@ std::string OtherConnection(World& w, const ByteSource& next) {
     return "OtherConnection";
 }
 
-std::string Operation(World& w, const ByteSource& next) {
-    int g = w.grid;
-    int columns = static_cast<int>(w.source->ColumnNames().size());
-    int x = kLeft + static_cast<int>(next(kWidth));
-    int y = kTop + static_cast<int>(next(kHeight));
-    switch (next(12)) {
+// What a step aims at: the source's column count and a point of the grid for the mouse.
+struct Aim {
+    int columns, x, y;
+};
+
+// Each group of operations below answers the name of the one it ran for the choices it takes
+// and "" for the others, without reading a byte.
+
+// A person's keys, wheel turns, clicks and edits.
+std::string UserInput(World& w, uint32_t op, const Aim& aim, const ByteSource& next) {
+    switch (op) {
         case 0: {
             int key = Pick(kKeys, next);
             if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
@@ -280,11 +277,13 @@ std::string Operation(World& w, const ByteSource& next) {
             return "Key";
         }
         case 1:
-            HeadlessWheel(GridWindow, x, y, (static_cast<int32_t>(next(9)) - 4) * HOST_WHEEL_NOTCH);
+            HeadlessWheel(GridWindow, aim.x, aim.y,
+                          (static_cast<int32_t>(next(9)) - 4) * HOST_WHEEL_NOTCH);
             Drain();
             return "Wheel";
         case 2:
-            HeadlessClick(GridWindow, x, y, next(4) == 0, next(4) == 0 ? HOST_MOD_SHIFT : 0);
+            HeadlessClick(GridWindow, aim.x, aim.y, next(4) == 0,
+                          next(4) == 0 ? HOST_MOD_SHIFT : 0);
             Drain();
             return "Click";
         case 3:
@@ -297,8 +296,17 @@ std::string Operation(World& w, const ByteSource& next) {
             HeadlessPressKey(GridWindow, HOST_KEY_ESCAPE);
             Drain();
             return "Edit";
+        default:
+            return "";
+    }
+}
+
+// The application's writes through the grid: a cell's text, a paste, undo and redo; and a copy.
+std::string GridWrite(World& w, uint32_t op, const Aim& aim, const ByteSource& next) {
+    int g = w.grid;
+    switch (op) {
         case 4:
-            Grid_SetCellText(g, static_cast<int>(next(static_cast<uint32_t>(columns + 1))),
+            Grid_SetCellText(g, static_cast<int>(next(static_cast<uint32_t>(aim.columns + 1))),
                              static_cast<int>(next(20)), Pick(kTexts, next));
             return "SetCellText";
         case 5: {
@@ -315,24 +323,47 @@ std::string Operation(World& w, const ByteSource& next) {
         case 7:
             (next(2) ? Grid_Undo : Grid_Redo)(g);
             return "UndoRedo";
+        default:
+            return "";
+    }
+}
+
+// Sorts by one column and by two, and the cursor set by the application.
+std::string SortAndCursor(World& w, uint32_t op, const Aim& aim, const ByteSource& next) {
+    int g = w.grid;
+    switch (op) {
         case 8:
-            Grid_SortColumn(g, static_cast<int>(next(static_cast<uint32_t>(columns + 1))) - 1,
+            Grid_SortColumn(g, static_cast<int>(next(static_cast<uint32_t>(aim.columns + 1))) - 1,
                             static_cast<int>(next(3)) - 1);
             return "SortColumn";
         case 9: {
-            int keys[] = {static_cast<int>(next(static_cast<uint32_t>(columns))),
-                          static_cast<int>(next(static_cast<uint32_t>(columns)))};
+            int keys[] = {static_cast<int>(next(static_cast<uint32_t>(aim.columns))),
+                          static_cast<int>(next(static_cast<uint32_t>(aim.columns)))};
             int directions[] = {next(2) ? 1 : -1, next(2) ? 1 : -1};
             Grid_SortColumns(g, keys, directions, static_cast<int>(next(3)));
             return "SortColumns";
         }
         case 10:
-            Grid_SetCursor64(g, static_cast<int>(next(static_cast<uint32_t>(columns))),
+            Grid_SetCursor64(g, static_cast<int>(next(static_cast<uint32_t>(aim.columns))),
                              static_cast<int64_t>(next(6000)) - 1);
             return "SetCursor64";
         default:
-            return OtherConnection(w, next);
+            return "";
     }
+}
+
+// Operation -> UserInput | GridWrite | SortAndCursor, in turn until one takes the choice; the
+// last choice is a change by the other connection.
+std::string Operation(World& w, const ByteSource& next) {
+    Aim aim{static_cast<int>(w.source->ColumnNames().size()), 0, 0};
+    aim.x = kLeft + static_cast<int>(next(kWidth));
+    aim.y = kTop + static_cast<int>(next(kHeight));
+    uint32_t op = next(kOperations);
+    std::string name = UserInput(w, op, aim, next);
+    if (name.empty()) name = GridWrite(w, op, aim, next);
+    if (name.empty()) name = SortAndCursor(w, op, aim, next);
+    if (!name.empty()) return name;
+    return OtherConnection(w, next);
 }
 
 std::string Check(World& w) {
@@ -353,8 +384,8 @@ std::string Check(World& w) {
             std::string text;
             w.source->CellText(c, shown, text);
             if (row.cells[static_cast<size_t>(g->slotOf[c])].text.View() != text)
-                return "cell " + std::to_string(c) + "/" + std::to_string(shown) +
-                       " shows \"" + row.cells[static_cast<size_t>(g->slotOf[c])].text.Str() +
+                return "cell " + std::to_string(c) + "/" + std::to_string(shown) + " shows \"" +
+                       row.cells[static_cast<size_t>(g->slotOf[c])].text.Str() +
                        "\", the table holds \"" + text + "\"";
         }
     }
@@ -363,19 +394,9 @@ std::string Check(World& w) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FreshHost();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ByteSource next = [&](uint32_t bound) -> uint32_t {
-        if (bound == 0 || at >= size) return 0;
-        uint32_t value = data[at++];
-        if (bound > 256 && at < size) value = value << 8 | data[at++];
-        return value % bound;
-    };
+    InputBytes bytes(data, size);
+    ByteSource next = bytes.Source();
     static const std::string folder = ScratchFolder();
     World w;
     w.path = folder + "/fuzz.db";
@@ -403,7 +424,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string name = query ? "set-up (query)" : "set-up";
     std::string broken = query ? "" : Check(w);
     if (!broken.empty()) Found(-1, name, broken);
-    for (int step = 0; at < size && step < kMaxSteps; ++step) {
+    for (int step = 0; bytes.Left() && step < kMaxSteps; ++step) {
         StepWatchdog::Begin(step, name, kMaxStepCpuMilliseconds);
         std::string version = w.raw->Text("PRAGMA data_version");
         name = Operation(w, next);

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
 #include "model/invariants.h"
 #include "model/virtual_rows.h"
@@ -31,6 +32,7 @@ const bool kTrace = std::getenv("GRID_VIRTUAL_TRACE") != nullptr;
 
 constexpr int kLeft = 0, kTop = 0, kWidth = 300, kHeight = 200, kColumns = 4;
 constexpr int kMouseMargin = 10;
+constexpr uint32_t kGridCalls = 14;  // the choices of GridCall
 // A copy of every row of a source of 10^9 rows writes gigabytes; runs copy selections of at most
 // this many rows.
 constexpr int64_t kMostCopiedRows = 20000;
@@ -99,16 +101,6 @@ constexpr int kTypes[] = {GRID_TYPE_STRING, GRID_TYPE_LONG, GRID_TYPE_FLOAT,
                           GRID_TYPE_IMAGE,  GRID_TYPE_USER, GRID_TYPE_PERCENT};
 const char* const kMasks[] = {"", "#,##0.00", "%dd.%mm.%yyyy", "~~~", "0.0#"};
 constexpr size_t kHugeText = 1 << 16;
-
-[[noreturn]] void Found(int step, const std::string& name, const std::string& what) {
-    std::fprintf(stderr, "step %d (%s): %s\n", step, name.c_str(), what.c_str());
-    __builtin_trap();
-}
-
-template <class T, size_t N>
-T Pick(const T (&table)[N], const ByteSource& next) {
-    return table[next(N)];
-}
 
 std::string Text(const ByteSource& next) {
     if (next(16) == 0) return std::string(kHugeText, next(2) ? 'w' : '\x80');
@@ -261,9 +253,13 @@ std::string UserEvent(World& w, const ByteSource& next) {
     }
 }
 
-std::string GridCall(World& w, const ByteSource& next) {
+// Each group of public calls below answers the name of the call it made for the choices it
+// takes and "" for the others, without reading a byte.
+
+// The cursor, the selection, the clipboard and the undo history.
+std::string SelectionCall(World& w, uint32_t call, const ByteSource& next) {
     int g = w.grid;
-    switch (next(14)) {
+    switch (call) {
         case 0: {
             int64_t row = SourceRow(next, w.source);
             Grid_SetCursor64(g, static_cast<int>(next(kColumns + 1)), row);
@@ -285,6 +281,15 @@ std::string GridCall(World& w, const ByteSource& next) {
         case 4:
             (next(2) ? Grid_Undo : Grid_Redo)(g);
             return "UndoRedo";
+        default:
+            return "";
+    }
+}
+
+// Sorts by one column and by two.
+std::string SortCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 5:
             Grid_SortColumn(g, static_cast<int>(next(kColumns + 1)) - 1,
                             static_cast<int>(next(3)) - 1);
@@ -295,6 +300,15 @@ std::string GridCall(World& w, const ByteSource& next) {
             Grid_SortColumns(g, columns, directions, static_cast<int>(next(3)));
             return "SortColumns";
         }
+        default:
+            return "";
+    }
+}
+
+// A cell's text, a column's type, format, width and sum.
+std::string CellAndColumnCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 7:
             Grid_SetCellText(g, static_cast<int>(next(kColumns)),
                              static_cast<int>(SourceRow(next, w.source)), Text(next));
@@ -308,6 +322,15 @@ std::string GridCall(World& w, const ByteSource& next) {
                                 static_cast<int>(next(200)) - 1);
             Grid_SetColumnSum(g, static_cast<int>(next(kColumns)), next(2));
             return "SetColumnWidth";
+        default:
+            return "";
+    }
+}
+
+// Calls about the grid as a whole: stored-row calls, headers and access, its size.
+std::string ShapeCall(World& w, uint32_t call, const ByteSource& next) {
+    int g = w.grid;
+    switch (call) {
         case 10:
             // Calls that stored rows take and a virtual grid refuses or ignores.
             Grid_InsertRow(g, static_cast<int>(next(10)));
@@ -328,11 +351,23 @@ std::string GridCall(World& w, const ByteSource& next) {
                         static_cast<int>(next(kHeight)) + 1, 1);
             return "Resize";
         default:
-            // Back to stored cells (emptied), and later onto the source again.
-            w.attached = !w.attached;
-            Grid_SetDataSource(g, w.attached ? &w.source : nullptr);
-            return w.attached ? "SetDataSource" : "StoredMode";
+            return "";
     }
+}
+
+// GridCall -> SelectionCall | SortCall | CellAndColumnCall | ShapeCall, in turn until one takes
+// the choice; the last choice switches between the source and stored cells.
+std::string GridCall(World& w, const ByteSource& next) {
+    uint32_t call = next(kGridCalls);
+    std::string name = SelectionCall(w, call, next);
+    if (name.empty()) name = SortCall(w, call, next);
+    if (name.empty()) name = CellAndColumnCall(w, call, next);
+    if (name.empty()) name = ShapeCall(w, call, next);
+    if (!name.empty()) return name;
+    // Back to stored cells (emptied), and later onto the source again.
+    w.attached = !w.attached;
+    Grid_SetDataSource(w.grid, w.attached ? &w.source : nullptr);
+    return w.attached ? "SetDataSource" : "StoredMode";
 }
 
 std::string Check(World& w) {
@@ -347,19 +382,9 @@ std::string Check(World& w) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FreshHost();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    ByteSource next = [&](uint32_t bound) -> uint32_t {
-        if (bound == 0 || at >= size) return 0;
-        uint32_t value = data[at++];
-        if (bound > 256 && at < size) value = value << 8 | data[at++];
-        return value % bound;
-    };
+    InputBytes bytes(data, size);
+    ByteSource next = bytes.Source();
     FreshHost();
     World w;
     w.source.SetRows(Pick(kRowCounts, next));
@@ -372,7 +397,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Grid_SetActiveGrid(w.grid, 1);
     Grid_SetDataSource(w.grid, &w.source);
     std::string name = "set-up";
-    for (int step = 0; at < size && step < kMaxSteps; ++step) {
+    for (int step = 0; bytes.Left() && step < kMaxSteps; ++step) {
         StepWatchdog::Begin(step, name, kMaxStepCpuMilliseconds);
         switch (next(3)) {
             case 0:

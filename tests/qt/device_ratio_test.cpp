@@ -16,6 +16,7 @@
 #include "gridgadget/qt_host.h"
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
+#include "qt/qt_grid_fixture.h"
 #include "support/text_extent.h"
 
 using namespace gridgadget;
@@ -24,29 +25,15 @@ namespace {
 
 constexpr uint32_t kLine = 0xBBBBBB;
 
-class QtDeviceRatio : public testing::Test {
+class QtDeviceRatio : public QtGridTest {
   public:
     void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 420, 240, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
+        QtGridTest::SetUp();
+        ASSERT_TRUE(OpenGridWindow(420, 240));
         grid = Grid_Create(-1, 10, 10, 400, 220, 4, 20);
         Grid_SetCellText(grid, 0, 0, "Sharp");
         Grid_SetColumnHeaderVisible(grid, 1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWindowWidget(GridWindow)));
-        QtPendingEvents();
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
-    RasterHost& Host() { return static_cast<RasterHost&>(HostCurrentBackend()); }
-    const Image32& Picture() {
-        EXPECT_EQ(FindGrid(grid), 1);
-        return *Host().FindImage(CurrentGrid().backingImage);
+        ASSERT_TRUE(ShowGridWindow());
     }
     // "" when the image view paints the backing image's device pixels one for one.
     std::string WindowAgainstImage() {
@@ -69,7 +56,6 @@ class QtDeviceRatio : public testing::Test {
             }
         return "";
     }
-    int grid = 0;
 };
 
 TEST_F(QtDeviceRatio, TheImageIsMadeAtTheWindowsRatioAndShownOneForOne) {

@@ -14,6 +14,7 @@
 #include "gridgadget/qt_host.h"
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
+#include "qt/qt_grid_fixture.h"
 
 using namespace gridgadget;
 
@@ -21,34 +22,21 @@ namespace {
 
 constexpr QRgb kUntouched = 0xFF00FF00u;  // what a device holds where the view must not paint
 
-class QtImageViewPaint : public testing::Test {
+class QtImageViewPaint : public QtGridTest {
   public:
     void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 420, 240, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
+        QtGridTest::SetUp();
+        ASSERT_TRUE(OpenGridWindow(420, 240));
         grid = Grid_Create(-1, 10, 10, 400, 220, 5, 30);
         for (int r = 0; r < 30; ++r)
             for (int c = 0; c < 5; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 7 + c));
         Grid_SetColumnHeaderVisible(grid, 1);
         Grid_SetRowHeaderVisible(grid, 1);
         Grid_SetColumnColor(grid, 1, 0x3060C0);  // red and blue differ: a swap shows
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWindowWidget(GridWindow)));
-        QtPendingEvents();
+        ASSERT_TRUE(ShowGridWindow());
         ASSERT_EQ(FindGrid(grid), 1);
         view = QtGadgetWidget(CurrentGrid().imageView);
         ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
-    const Image32& Picture() {
-        auto& host = static_cast<RasterHost&>(HostCurrentBackend());
-        return *host.FindImage(CurrentGrid().backingImage);
     }
     // "" when device holds the picture's pixel under each of its pixels that the view's region
     // at (left, top) covers and kUntouched under all others; else the first pixel that is wrong.
@@ -67,7 +55,6 @@ class QtImageViewPaint : public testing::Test {
             }
         return "";
     }
-    int grid = 0;
     QWidget* view = nullptr;
 };
 

@@ -19,32 +19,24 @@
 #include "host/raster_host.h"
 #include "interact/shortcuts.h"
 #include "model/grid_registry.h"
+#include "qt/qt_grid_fixture.h"
 
 using namespace gridgadget;
 
 namespace {
 
-class QtImageView : public testing::Test {
+class QtImageView : public QtGridTest {
   public:
     void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 620, 340, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
+        QtGridTest::SetUp();
+        ASSERT_TRUE(OpenGridWindow(620, 340));
         grid = Grid_Create(-1, 10, 10, 600, 320, 6, 60);
         for (int r = 0; r < 60; ++r)
             for (int c = 0; c < 6; ++c) Grid_SetCellText(grid, c, r, std::to_string(r * 10 + c));
         Grid_SetColumnHeaderVisible(grid, 1);
         Grid_SetRowHeaderVisible(grid, 1);
         Grid_SetActiveGrid(grid, 1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWindowWidget(GridWindow)));
-        QtPendingEvents();
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
+        ASSERT_TRUE(ShowGridWindow());
     }
     // "" when the window shows the backing image; else the first pixel that differs.
     std::string WindowAgainstImage() {
@@ -92,7 +84,6 @@ class QtImageView : public testing::Test {
         return "";
     }
     void Press(int32_t menu) { Grid_HandleEvent(HOST_EVENT_MENU, menu); }
-    int grid = 0;
 };
 
 TEST_F(QtImageView, TheWindowShowsTheBackingImageAfterEachPartialUpdate) {

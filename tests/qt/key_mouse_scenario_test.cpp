@@ -15,6 +15,7 @@
 #include "gridgadget/host.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
+#include "qt/qt_grid_fixture.h"
 
 namespace {
 
@@ -79,13 +80,9 @@ class KeyMouseFixture : public testing::Test {
     void SetUpGrids(const std::string& backend) {
         driver = MakeDriver(backend);
         driver->Install();
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
-        child = Grid_Create(-1, 0, 0, 600, 100, 3, 20);
-        Grid_SetColumnHeaderVisible(child, 1);
-        Grid_SetRowHeaderVisible(child, 1);
+        gridgadget::ClearGrids();
+        ASSERT_TRUE(gridgadget::OpenGridWindow(800, 400));
+        child = gridgadget::CreateRowChild(3, 20);
         grid = Grid_Create(-1, 10, 10, 743, 300, kColumns, kRows);
         Grid_SetRedraw(grid, -1);
         Grid_SetColumnHeaderVisible(grid, 1);
@@ -109,10 +106,7 @@ class KeyMouseFixture : public testing::Test {
         Grid_SetActiveGrid(grid, -1);
         Drain();
     }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
+    void TearDown() override { gridgadget::StopHost(); }
     // The last code other than GRID_EVENT_NONE of the events an act caused.
     int Drain() {
         int code = GRID_EVENT_NONE;

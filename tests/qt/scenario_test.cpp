@@ -21,6 +21,7 @@
 #include "host/headless/headless_backend.h"
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
+#include "qt/qt_grid_fixture.h"
 
 namespace {
 
@@ -39,13 +40,9 @@ class Scenario : public testing::TestWithParam<const char*> {
     void SetUp() override {
         driver = MakeDriver(GetParam());
         driver->Install();
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 800, 400, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
-        child = Grid_Create(-1, 0, 0, 600, 100, 4, 3);
-        Grid_SetColumnHeaderVisible(child, 1);
-        Grid_SetRowHeaderVisible(child, 1);
+        gridgadget::ClearGrids();
+        ASSERT_TRUE(gridgadget::OpenGridWindow(800, 400));
+        child = gridgadget::CreateRowChild(4, 3);
         grid = Grid_Create(-1, 10, 10, 743, 300, 4, 5);
         Grid_SetColumnHeaderVisible(grid, 1);
         Grid_SetRowHeaderVisible(grid, 1);
@@ -59,10 +56,7 @@ class Scenario : public testing::TestWithParam<const char*> {
         Grid_SetActiveGrid(grid, -1);
         Drain();
     }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
+    void TearDown() override { gridgadget::StopHost(); }
 
     int Drain() {
         std::vector<int> answers = HandleWaitingEvents(*driver);

@@ -16,6 +16,7 @@
 #include "gridgadget/qt_host.h"
 #include "host/raster_host.h"
 #include "model/grid_registry.h"
+#include "qt/qt_grid_fixture.h"
 #include "qt/screen_pixels.h"  // GridColorAt
 
 using namespace gridgadget;
@@ -26,19 +27,15 @@ constexpr int kGridX = 10, kGridY = 10;
 constexpr uint32_t kLine = 0xBBBBBB;
 constexpr int kMoveWaitMs = 2000;
 
-class QtScreenChange : public testing::Test {
+class QtScreenChange : public QtGridTest {
   public:
     void SetUp() override {
         for (QScreen* s : QGuiApplication::screens())
             for (QScreen* t : QGuiApplication::screens())
                 if (s->devicePixelRatio() < t->devicePixelRatio()) low = s, high = t;
         if (!low) GTEST_SKIP() << "no two screens of different device pixel ratios";
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 320, 160, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
+        QtGridTest::SetUp();
+        ASSERT_TRUE(OpenGridWindow(320, 160));
         grid = Grid_Create(-1, kGridX, kGridY, 300, 140, 3, 10);
         Grid_SetColumnHeaderVisible(grid, 1);
         Grid_SetCellText(grid, 0, 0, "Sharp anew");
@@ -46,14 +43,7 @@ class QtScreenChange : public testing::Test {
         MoveTo(low);
     }
     void TearDown() override {
-        if (!low) return;
-        Grid_Init();
-        UninstallHost();
-    }
-    RasterHost& Host() { return static_cast<RasterHost&>(HostCurrentBackend()); }
-    const Image32& Picture() {
-        EXPECT_EQ(FindGrid(grid), 1);
-        return *Host().FindImage(CurrentGrid().backingImage);
+        if (low) QtGridTest::TearDown();
     }
     void MoveTo(QScreen* screen) {
         window->move(screen->geometry().topLeft() + QPoint(20, 20));
@@ -91,7 +81,6 @@ class QtScreenChange : public testing::Test {
     }
     QScreen *low = nullptr, *high = nullptr;
     QWidget* window = nullptr;
-    int grid = 0;
 };
 
 TEST_F(QtScreenChange, TheNextFrameAfterAMoveIsMadeAtTheNewScreensRatio) {

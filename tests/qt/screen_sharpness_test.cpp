@@ -16,6 +16,7 @@
 #include "gridgadget/qt_host.h"
 #include "host/raster.h"
 #include "qt/label_like_grid.h"
+#include "qt/qt_grid_fixture.h"
 #include "qt/screen_pixels.h"
 #include "support/output.h"
 
@@ -34,15 +35,11 @@ constexpr const char* kText = "Hamburgefonstiv 0123456789";
 // by 0.3 at 2.
 constexpr double kGreyShareMargin = 0.08;
 
-class QtScreenSharpness : public testing::Test {
+class QtScreenSharpness : public QtGridTest {
   public:
     void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-        ASSERT_NE(HostOpenWindow(GridWindow, 0, 0, 520, 170, "TEST-Grid"), 0);
-        HostCreateGadgetList(GridWindow);
+        QtGridTest::SetUp();
+        ASSERT_TRUE(OpenGridWindow(520, 170));
         grid = Grid_Create(-1, kGridX, kGridY, 500, 110, kColumns, kRows);
         Grid_SetColumnWidth(grid, 0, kTextColumn);
         Grid_SetCellText(grid, 0, 0, kText);
@@ -60,10 +57,6 @@ class QtScreenSharpness : public testing::Test {
         shot = Screenshot(window);
         std::string name = "screen_sharpness_" + std::to_string(std::lround(ratio * 100)) + ".png";
         shot.save(QString::fromStdString(TestOutputPath(name)));
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
     }
     // A logical coordinate of the grid's image in device pixels of the window.
     int GridX(int x) const { return static_cast<int>(ToDevice(kGridX + x, ratio)); }
@@ -93,7 +86,6 @@ class QtScreenSharpness : public testing::Test {
         return text;
     }
 
-    int grid = 0;
     QWidget* window = nullptr;
     QLabel* label = nullptr;
     double ratio = 1.0;

@@ -20,6 +20,7 @@
 #include "model/grid_registry.h"
 #include "qt/backend_driver.h"
 #include "qt/label_like_grid.h"
+#include "qt/qt_grid_fixture.h"
 #include "support/script_rows.h"
 
 using namespace gridgadget;
@@ -119,22 +120,7 @@ Ink LabelInk(const std::string& text) {
     return InkOf(label.grab().toImage());
 }
 
-class QtTextLikeLabel : public testing::Test {
-  public:
-    void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
-    Image32& Picture(int32_t image) {
-        return *static_cast<RasterHost&>(HostCurrentBackend()).FindImage(image);
-    }
-};
+class QtTextLikeLabel : public QtHostTest {};
 
 }  // namespace
 
@@ -147,7 +133,7 @@ TEST_F(QtTextLikeLabel, HostDrawsEveryScriptAsALabelDoes) {
         int end = HostDrawText(4, 4, row.text, 0x000000);
         HostStopDrawing();
         EXPECT_EQ(end - 4, HostTextWidth(row.text)) << row.script;
-        const Image32& drawn = Picture(image);  // in device pixels
+        const Image32& drawn = Image(image);  // in device pixels
         EXPECT_EQ(CompareInk(InkOf(drawn, 0, 0, drawn.width, drawn.height), LabelInk(row.text)), "")
             << row.script;
     }
@@ -180,7 +166,7 @@ TEST_F(QtTextLikeLabel, CellsHeadersTotalsAndTooltipsAsALabelShowsThem) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWindowWidget(GridWindow)));
     QtPendingEvents();
     ASSERT_EQ(FindGrid(grid), 1);
-    const Image32& picture = Picture(CurrentGrid().backingImage);
+    const Image32& picture = Image(CurrentGrid().backingImage);
 
     // Inside the grid lines around the cell: accents above capitals reach its top.
     // In device pixels at the window's ratio, as the label is grabbed.

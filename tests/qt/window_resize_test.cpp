@@ -8,23 +8,14 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/qt_host.h"
 #include "model/grid_registry.h"
+#include "qt/qt_grid_fixture.h"
 
 using namespace gridgadget;
 
 namespace {
 
-class QtWindowSize : public testing::Test {
+class QtWindowSize : public QtHostTest {
   public:
-    void SetUp() override {
-        int argc = 0;
-        UseQtHost(argc, nullptr);
-        Grid_Init();
-        GridWindow = 0;
-    }
-    void TearDown() override {
-        Grid_Init();
-        UninstallHost();
-    }
     // The size events waiting, the others handed to the grids.
     static int SizeEvents() {
         int sizes = 0;

@@ -440,7 +440,11 @@ std::string History(int g, const ByteSource& next) {
     }
 }
 
-std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSource& next) {
+// Each group of calls below answers the name of the call it made for the choices it takes and
+// "" for the others, without reading a byte.
+
+// A cell's or a row's text and access.
+std::string CellCall(int g, uint32_t choice, const ByteSource& next) {
     switch (choice) {
         case 0:
             Grid_SetCellText(g, Index(next), Index(next), Text(next));
@@ -448,6 +452,23 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
         case 1:
             Grid_SetCellAccess(g, Index(next), Index(next), Pick(kAccess, next));
             return "SetCellAccess";
+        case 7:
+            Grid_SetRowHeight(g, Index(next), Pick(kSizes, next));
+            return "SetRowHeight";
+        case 8:
+            Grid_SetRowHeader(g, Index(next), Text(next));
+            return "SetRowHeader";
+        case 37:
+            Grid_SetCursorText(g, Text(next));
+            return "SetCursorText";
+        default:
+            return "";
+    }
+}
+
+// A column's type, format, sum, width and editor.
+std::string ColumnCall(int g, uint32_t choice, const ByteSource& next) {
+    switch (choice) {
         case 2:
             Grid_SetColumnType(g, Index(next), Pick(kTypes, next));
             return "SetColumnType";
@@ -466,12 +487,17 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
             Grid_SetColumnRange(g, Index(next), static_cast<int>(next(20)) - 5,
                                 static_cast<int>(next(100)));
             return "SetColumnEditor";
-        case 7:
-            Grid_SetRowHeight(g, Index(next), Pick(kSizes, next));
-            return "SetRowHeight";
-        case 8:
-            Grid_SetRowHeader(g, Index(next), Text(next));
-            return "SetRowHeader";
+        case 44:
+            Grid_AutoFitColumn(g, Index(next));
+            return "AutoFitColumn";
+        default:
+            return "";
+    }
+}
+
+// Rows and columns inserted, deleted and cleared, a grid freed and made anew, a gadget on a row.
+std::string StructureCall(OperationWorld& w, int g, uint32_t choice, const ByteSource& next) {
+    switch (choice) {
         case 9:
             Grid_InsertRowText(g, Index(next), Text(next));
             return "InsertRowText";
@@ -488,6 +514,24 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
             if (next(8) != 0) return "Clear(skipped)";
             (next(4) ? Grid_ClearRows : Grid_ClearAll)(g);
             return "Clear";
+        case kFreeAndRecreate:
+            if (next(8) != 0 || g <= 0 || g == w.child) return "Free(skipped)";
+            Grid_Free(g);
+            Grid_Create(g, static_cast<int>(next(kWindowWidth)),
+                        static_cast<int>(next(kWindowHeight)), 110, 50, static_cast<int>(next(8)),
+                        static_cast<int>(next(30)));
+            return "FreeAndRecreate";
+        case 25:
+            Grid_SetRowGadget(g, Index(next), next(2) ? w.child : w.grids[next(3)], 40, 1);
+            return "SetRowGadget";
+        default:
+            return "";
+    }
+}
+
+// The cursor, the selection, sorts, the clipboard and the undo history.
+std::string SelectionCall(int g, uint32_t choice, const ByteSource& next) {
+    switch (choice) {
         case 14:
             Grid_SortColumn(g, Index(next), static_cast<int>(next(4)) - 1);
             return "SortColumn";
@@ -497,6 +541,34 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
         case 16:
             Grid_SelectRange(g, Index(next), Index(next), Index(next), Index(next));
             return "SelectRange";
+        case 26:
+            if (CopiesTooManyRows(g)) return "CopySelection(skipped)";
+            Grid_CopySelection(g);
+            return "CopySelection";
+        case 27:
+            HostSetClipboardText(next(2) ? Text(next) : "a\tb\r\nc\t\td\r\n\x07x");
+            Grid_PasteClipboard(g);
+            return "Paste";
+        case 42: {
+            int columns[GRID_MAX_SORT_KEYS + 1], directions[GRID_MAX_SORT_KEYS + 1];
+            int count = static_cast<int>(next(GRID_MAX_SORT_KEYS + 2));
+            for (int k = 0; k < count; ++k) {
+                columns[k] = Index(next);
+                directions[k] = static_cast<int>(next(4)) - 1;
+            }
+            Grid_SortColumns(g, columns, directions, count);
+            return "SortColumns";
+        }
+        case 43:
+            return History(g, next);
+        default:
+            return "";
+    }
+}
+
+// The grid's access, modes, headers, size, frozen panes, pictures and repaints.
+std::string LookCall(OperationWorld& w, int g, uint32_t choice, const ByteSource& next) {
+    switch (choice) {
         case 17:
             Grid_SetGridAccess(g, Pick(kAccess, next) + (next(8) == 0 ? 10 : 0));
             return "SetGridAccess";
@@ -523,55 +595,31 @@ std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSour
                         Pick(kSizes, next) % kWindowWidth, Pick(kSizes, next) % kWindowHeight,
                         static_cast<int>(next(3)) - 1);
             return "Resize";
-        case kFreeAndRecreate:
-            if (next(8) != 0 || g <= 0 || g == w.child) return "Free(skipped)";
-            Grid_Free(g);
-            Grid_Create(g, static_cast<int>(next(kWindowWidth)),
-                        static_cast<int>(next(kWindowHeight)), 110, 50, static_cast<int>(next(8)),
-                        static_cast<int>(next(30)));
-            return "FreeAndRecreate";
-        case 25:
-            Grid_SetRowGadget(g, Index(next), next(2) ? w.child : w.grids[next(3)], 40, 1);
-            return "SetRowGadget";
-        case 26:
-            if (CopiesTooManyRows(g)) return "CopySelection(skipped)";
-            Grid_CopySelection(g);
-            return "CopySelection";
-        case 27:
-            HostSetClipboardText(next(2) ? Text(next) : "a\tb\r\nc\t\td\r\n\x07x");
-            Grid_PasteClipboard(g);
-            return "Paste";
         case 36:
             Grid_Redraw(g);
             return "Redraw";
-        case 37:
-            Grid_SetCursorText(g, Text(next));
-            return "SetCursorText";
         case 40:
             return LoadPicture(w, g, next);
         case 41:
             Grid_SetFrozenColumns(g, next(4) == 0 ? Index(next) : static_cast<int>(next(4)));
             Grid_SetFrozenRows(g, next(4) == 0 ? Index(next) : static_cast<int>(next(4)));
             return "SetFrozen";
-        case 42: {
-            int columns[GRID_MAX_SORT_KEYS + 1], directions[GRID_MAX_SORT_KEYS + 1];
-            int count = static_cast<int>(next(GRID_MAX_SORT_KEYS + 2));
-            for (int k = 0; k < count; ++k) {
-                columns[k] = Index(next);
-                directions[k] = static_cast<int>(next(4)) - 1;
-            }
-            Grid_SortColumns(g, columns, directions, count);
-            return "SortColumns";
-        }
-        case 43:
-            return History(g, next);
-        case 44:
-            Grid_AutoFitColumn(g, Index(next));
-            return "AutoFitColumn";
         default:
-            Grid_SetColumnHeader(g, Index(next), Text(next));
-            return "SetColumnHeader";
+            return "";
     }
+}
+
+// CallOnGrid -> CellCall | ColumnCall | StructureCall | SelectionCall | LookCall, in turn until
+// one takes the choice; a choice none takes sets a column's header.
+std::string CallOnGrid(OperationWorld& w, int g, uint32_t choice, const ByteSource& next) {
+    std::string name = CellCall(g, choice, next);
+    if (name.empty()) name = ColumnCall(g, choice, next);
+    if (name.empty()) name = StructureCall(w, g, choice, next);
+    if (name.empty()) name = SelectionCall(g, choice, next);
+    if (name.empty()) name = LookCall(w, g, choice, next);
+    if (!name.empty()) return name;
+    Grid_SetColumnHeader(g, Index(next), Text(next));
+    return "SetColumnHeader";
 }
 
 // User events, gadgets freed behind the grids' backs and typing; none names a grid by itself.
