@@ -87,11 +87,11 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    ShapedText shaped_;              // the last text shaped, its room kept
     FontEngine* logical_ = nullptr;  // whose pens text drawn glyph by glyph takes, if any
     double ratio_ = 1.0;             // device pixels per logical pixel of those pens
-    ShapedText shaped_;     // the last text shaped, its room kept
-    std::string laidText_;  // the text LineOf laid out last, when shaped_ holds its shape
-    std::string cutText_;   // the text MeasurePieces was asked for last, and its shape
+    std::string laidText_;           // the text LineOf laid out last, when shaped_ holds its shape
+    std::string cutText_;            // the text MeasurePieces was asked for last, and its shape
     ShapedText cutShape_;
     std::vector<int32_t> pieceAdvances_;  // MeasurePieces' sums, kept for their room
 };
