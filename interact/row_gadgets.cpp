@@ -5,7 +5,7 @@
 //                      MarkViewResized
 // CollapseOpenRowGadget -> CloseRowRecord (child grid) | hide (other gadget)
 // CloseRowRecord -> CollapseGadgetsInside -> leave the child grid -> hide, AddGridShortcuts
-// ReleaseRowGadget (a row that goes or changes gadget) -> CloseRowRecord -> the child let go
+// ReleaseRowGadget (a row that goes) -> CloseRowRecord -> the child let go
 // PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row; the
 //                       gadgets placed before, not drawn now and still held by a row of the
 //                       grid are hidden.

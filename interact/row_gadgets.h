@@ -19,7 +19,7 @@ void CollapseOpenRowGadget(GridRecord& g);
 // and hands the keyboard back, the gadget hides, and the grids' shortcuts come back (a text
 // field took the arrow keys). The row stays collapsed; no repaint.
 void CloseRowRecord(GridRecord& g, RowRecord& record);
-// The record lets go of its gadget (its row goes, or the row takes another gadget): the area
+// The record lets go of its gadget because its row goes: the area
 // closes, and a child grid it held is an ordinary grid again, which a click can activate.
 void ReleaseRowGadget(GridRecord& g, RowRecord& record);
 // Lays the gadget out in the detail area at image y top, height pixels high, and shows it.
