@@ -169,13 +169,8 @@ class CoreGridReader final : public HostGridReader {
     std::string RowHeader(int32_t grid, int row) const override {
         ReadingGrid g(grid);
         if (!g || row < 0 || row >= ReaderRowCount(*g)) return "";
-        if (IsVirtual(*g)) {
-            const RowRecord* record = SourceRowRecord(*g, row);
-            return record && !record->header.empty() ? record->header
-                                                     : std::to_string(int64_t{row} + 1);
-        }
         std::string number;
-        return std::string(RowHeaderView(*g, row, number));
+        return std::string(SourceRowHeaderView(*g, row, number));
     }
     bool TotalsShown(int32_t grid) const override {
         const GridRecord* g = LiveGridOf(grid);

@@ -12,6 +12,7 @@
 #include "gridgadget/host.h"
 #include "interact/cursor.h"
 #include "interact/editors.h"
+#include "interact/row_gadgets.h"
 #include "layout/frozen_panes.h"
 #include "layout/view_position.h"
 #include "layout/virtual_window.h"
@@ -52,25 +53,20 @@ void KeepCornersInside(GridRecord& g) {
     }
 }
 
-// The attributes of source rows from first on go: an open detail area among them closes, its
-// gadget hidden, and a child grid in it hands the keyboard back at the apply point.
+// The attributes of source rows from first on go: an open detail area among them closes (its
+// gadget hidden, the keys it took given back), and a child grid they held is let go.
 void DropRowRecordsFrom(GridRecord& g, int64_t first) {
     auto& records = g.virtualRows->rowRecords;
-    for (auto it = records.lower_bound(first); it != records.end(); it = records.erase(it)) {
-        const RowRecord& record = it->second;
-        if (record.gadget != 0 && record.gadgetState == 1 && HostIsGadget(record.gadget))
-            HostHide(record.gadget, true);
-    }
+    for (auto it = records.lower_bound(first); it != records.end(); it = records.erase(it))
+        ReleaseRowGadget(g, it->second);
     Model().linksStale = true;
     MarkViewResized(g);
 }
 
 void PlaceWindowForRows(GridRecord& g) {
-    VirtualRows& v = *g.virtualRows;
     int size = WantedWindowRows(g);
     int64_t first = SourceRowOf(g, g.firstVisibleRow);
-    int64_t base = std::clamp<int64_t>(first - size / 2, 0, v.sourceRows - size);
-    PlaceWindow(g, base, size);
+    PlaceWindow(g, WindowBaseAround(g, first, size), size);
     g.pressRow = -1;
     KeepFrozenPanesInside(g);  // a source of fewer rows than were frozen
     RecomputeRuns();

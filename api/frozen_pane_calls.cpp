@@ -16,11 +16,12 @@ using namespace gridgadget;
 
 namespace {
 
+// n is clamped to the most the field holds by the caller.
 template <class Count>
 int SetFrozen(int grid, Count GridView::*field, int n) {
     GridRecord* g = LookUpLiveGrid(grid);
     if (!g) return 0;
-    g->*field = static_cast<Count>(std::clamp(n, 0, 32767));
+    g->*field = static_cast<Count>(n);
     KeepFrozenPanesInside(*g);
     MarkViewResized(*g);
     return 0;
@@ -30,7 +31,7 @@ int SetFrozen(int grid, Count GridView::*field, int n) {
 
 int Grid_SetFrozenColumns(int grid, int n) {
     ApplyChangesAtExit apply;
-    return SetFrozen(grid, &GridRecord::frozenColumns, std::min(n, 127));
+    return SetFrozen(grid, &GridRecord::frozenColumns, std::clamp(n, 0, kMaxColumns));
 }
 int Grid_GetFrozenColumns(int grid) {
     ApplyChangesAtExit apply;
@@ -41,8 +42,12 @@ int Grid_SetFrozenRows(int grid, int n) {
     ApplyChangesAtExit apply;
     // A virtual grid's window keeps the source's first rows as its own first rows.
     GridRecord* g = LookUpLiveGrid(grid);
-    if (g && g->virtualRows) FreezeSourceRows(*g, std::clamp(n, 0, 32767));
-    return SetFrozen(grid, &GridRecord::frozenRows, g && g->virtualRows ? g->frozenRows : n);
+    n = std::clamp(n, 0, kMaxRows);
+    if (g && g->virtualRows) {
+        FreezeSourceRows(*g, n);
+        n = g->frozenRows;
+    }
+    return SetFrozen(grid, &GridRecord::frozenRows, n);
 }
 int Grid_GetFrozenRows(int grid) {
     ApplyChangesAtExit apply;

@@ -11,6 +11,7 @@
 #include "gridgadget/grid.h"
 #include "gridgadget/host.h"
 #include "interact/cursor.h"
+#include "interact/row_gadgets.h"
 #include "layout/virtual_window.h"
 #include "model/access.h"
 #include "model/attribute_store.h"
@@ -29,6 +30,7 @@ struct RowCall {
     int16_t index = -1;   // a stored grid's row
     int64_t source = -1;  // a virtual grid's row
     bool IsVirtualRow() const { return source >= 0; }
+    int64_t Row() const { return IsVirtualRow() ? source : index; }
 };
 
 RowCall RowTarget(int grid, int row) {
@@ -84,6 +86,7 @@ int SetRowField(int grid, int row, Write write) {
     RowCall call = RowTarget(grid, row);
     if (!call.g) return 0;
     write(WriteRecord(call));
+    if (call.IsVirtualRow()) EraseSourceRowRecordIfEmpty(*call.g, call.source);
     MarkPictureStale(*call.g);
     return 0;
 }
@@ -119,9 +122,8 @@ std::string Grid_GetRowHeader(int grid, int row) {
     ApplyChangesAtExit apply;
     RowCall call = RowTarget(grid, row);
     if (!call.g) return "";
-    if (!call.IsVirtualRow()) return RowHeaderOf(*call.g, call.index);
-    RowRecord* record = ReadRecord(call);
-    return record && !record->header.empty() ? record->header : std::to_string(call.source + 1);
+    std::string number;
+    return std::string(SourceRowHeaderView(*call.g, call.Row(), number));
 }
 
 // A virtual grid's rows are all of the default height: a height is refused.
@@ -149,10 +151,7 @@ int Grid_GetRowColor(int grid, int row) {
     ApplyChangesAtExit apply;
     RowCall call = RowTarget(grid, row);
     if (!call.g) return 0;
-    if (!call.IsVirtualRow()) return static_cast<int>(RowColorOf(*call.g, call.index));
-    RowRecord* record = ReadRecord(call);
-    return static_cast<int>(record && record->color != 0 ? record->color
-                                                         : call.g->colors[GRID_COLOR_CELL]);
+    return static_cast<int>(SourceRowColorOf(*call.g, call.Row()));
 }
 
 int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
@@ -162,6 +161,7 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     GridRecord* g = call.g;
     if (!g || (gadget != 0 && WouldContainItself(g->gadget, gadget))) return 0;
     RowRecord& record = WriteRecord(call);
+    CloseRowRecord(*g, record);  // the area of the gadget the row held, when open
     record.gadget = gadget;
     record.gadgetIsGrid = static_cast<int8_t>(isGrid);
     if (gadget > 0) {
@@ -176,6 +176,7 @@ int Grid_SetRowGadget(int grid, int row, int gadget, int height, int isGrid) {
     // A grid the keyboard is in stays entered; any other becomes an attached child.
     GridRecord* child = static_cast<int8_t>(isGrid) == 1 ? LiveGridOf(gadget) : nullptr;
     if (child && child->subGridState == 0) child->subGridState = 1;
+    if (call.IsVirtualRow()) EraseSourceRowRecordIfEmpty(*g, call.source);
     return 0;
 }
 int Grid_GetRowGadget(int grid, int row) {

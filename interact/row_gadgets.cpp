@@ -3,9 +3,12 @@
 // CollapseRowGadget -> CollapseGadgetsInside (the child's own expanded rows, deepest first)
 //                   -> (leave the child grid for its parent) -> hide, AddGridShortcuts,
 //                      MarkViewResized
-// CollapseOpenRowGadget -> CollapseGadgetsInside -> leave the child grid -> hide
+// CollapseOpenRowGadget -> CloseRowRecord (child grid) | hide (other gadget)
+// CloseRowRecord -> CollapseGadgetsInside -> leave the child grid -> hide, AddGridShortcuts
+// ReleaseRowGadget (a row that goes) -> CloseRowRecord -> the child let go
 // PlaceDetailGadgets -> PlaceRowGadget, after each paint, for every drawn expanded row; the
-//                       gadgets placed before and not drawn now are hidden.
+//                       gadgets placed before, not drawn now and still held by a row of the
+//                       grid are hidden.
 #include "interact/row_gadgets.h"
 
 #include <algorithm>
@@ -72,6 +75,13 @@ bool ParentShows(const GridRecord& parent, const GridRecord& child) {
             shown = true;
     });
     return shown;
+}
+
+// Whether a row record of g holds the gadget.
+bool HeldByRowOf(const GridRecord& g, int32_t gadget) {
+    bool held = false;
+    ForEachRowRecordOf(g, [&](const RowRecord& r) { held = held || r.gadget == gadget; });
+    return held;
 }
 
 // Deeper than any application nests its grids; a grid that is its own descendant stops here.
@@ -163,10 +173,7 @@ int CollapseRowGadget(GridRecord& g, int redraw, int fromRow, const RowRecord* l
     }
     RowRecord* record = AnchorRowGadget(*current);
     if (!record || record->gadgetState != 1) return 0;
-    record->gadgetState = -1;
-    HostHide(record->gadget, true);
-    AddGridShortcuts(current->window);
-    MarkViewResized(*current);
+    CloseRowRecord(*current, *record);
     if (redraw < 1) MarkPictureStale(*current);
     NoteEventCell(*current, GRID_EVENT_ROW_COLLAPSED, -1, AnchorEventRow(*current));
     return GRID_EVENT_ROW_COLLAPSED;
@@ -184,13 +191,28 @@ void CollapseOpenRowGadget(GridRecord& g) {
         AddGridShortcuts(g.window);
         return;
     }
-    GridRecord* child = GridOfGadget(open->gadget);
-    if (child && child != &g) CollapseGadgetsInside(*child);
-    if (child && child->parentGrid > 0) LeaveChildGrid(*child, 1);
-    open->gadgetState = -1;
-    HostHide(open->gadget, true);
+    CloseRowRecord(g, *open);
+}
+
+void CloseRowRecord(GridRecord& g, RowRecord& record) {
+    if (record.gadget == 0 || record.gadgetState != 1) return;
+    GridRecord* child = record.gadgetIsGrid == 1 ? GridOfGadget(record.gadget) : nullptr;
+    if (child && child != &g) {
+        CollapseGadgetsInside(*child);
+        if (child->parentGrid > 0) LeaveChildGrid(*child, 1);
+    }
+    record.gadgetState = -1;
+    if (HostIsGadget(record.gadget)) HostHide(record.gadget, true);
     AddGridShortcuts(g.window);
     MarkViewResized(g);
+}
+
+void ReleaseRowGadget(GridRecord& g, RowRecord& record) {
+    CloseRowRecord(g, record);
+    GridRecord* child = record.gadgetIsGrid == 1 ? GridOfGadget(record.gadget) : nullptr;
+    if (!child || child == &g) return;
+    child->subGridState = 0;
+    child->parentGrid = 0;
 }
 
 void PlaceRowGadget(GridRecord& g, int xRef, int top, int height, int state, int32_t gadget) {
@@ -235,8 +257,11 @@ void PlaceDetailGadgets(GridRecord& g) {
     }
     // A detail area the view scrolled away from takes its gadget out of sight with it; the row
     // stays expanded and shows it again once drawn.
+    // A gadget no row of this grid holds any more belongs elsewhere now (another grid's row, or
+    // a number the host gave out again) and is left alone.
     for (int32_t gadget : g.shownDetailGadgets)
-        if (std::find(placed.begin(), placed.end(), gadget) == placed.end() && HostIsGadget(gadget))
+        if (std::find(placed.begin(), placed.end(), gadget) == placed.end() &&
+            HeldByRowOf(g, gadget) && HostIsGadget(gadget))
             HostHide(gadget, true);
     g.shownDetailGadgets.swap(placed);
 }

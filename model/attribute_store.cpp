@@ -9,6 +9,26 @@
 
 namespace gridgadget {
 
+namespace {
+
+// The record of a source row (a stored grid's row index): nullptr when it has none.
+const RowRecord* RecordOfSourceRow(const GridRecord& g, int64_t sourceRow) {
+    if (!g.virtualRows) return Model().rows.Find(g.gadget, static_cast<int>(sourceRow));
+    return sourceRow >= 0 ? SourceRowRecord(g, sourceRow) : nullptr;
+}
+
+std::string_view HeaderOrNumber(const RowRecord* r, int64_t sourceRow, std::string& number) {
+    if (r && !r->header.empty()) return r->header;
+    number = std::to_string(sourceRow + 1);
+    return number;
+}
+
+uint32_t ColorOrCellColor(const GridRecord& g, const RowRecord* r) {
+    return r && r->color != 0 ? r->color : g.colors[GRID_COLOR_CELL];
+}
+
+}  // namespace
+
 ColumnRecord* ColumnRecordOf(const GridRecord& g, int column) {
     return Model().columns.Find(g.gadget, column);
 }
@@ -30,6 +50,12 @@ RowRecord& EnsureSourceRowRecord(GridRecord& g, int64_t sourceRow) {
         at->second.sourceRow = sourceRow;
     }
     return at->second;
+}
+
+void EraseSourceRowRecordIfEmpty(GridRecord& g, int64_t sourceRow) {
+    RowRecord* r = SourceRowRecord(g, sourceRow);
+    if (r && r->header.empty() && r->color == 0 && r->gadget == 0 && r->height <= 0)
+        g.virtualRows->rowRecords.erase(sourceRow);
 }
 
 bool RowOfRecordExists(const GridRecord& g, const RowRecord& record) {
@@ -96,9 +122,15 @@ uint32_t ColumnColorOf(const GridRecord& g, int column) {
     ColumnRecord* r = ColumnRecordOf(g, column);
     return r && r->color != 0 ? r->color : g.colors[GRID_COLOR_CELL];
 }
+std::string_view SourceRowHeaderView(const GridRecord& g, int64_t sourceRow, std::string& number) {
+    return HeaderOrNumber(RecordOfSourceRow(g, sourceRow), sourceRow, number);
+}
+uint32_t SourceRowColorOf(const GridRecord& g, int64_t sourceRow) {
+    return ColorOrCellColor(g, RecordOfSourceRow(g, sourceRow));
+}
 std::string RowHeaderOf(const GridRecord& g, int row) {
-    RowRecord* r = RowRecordOf(g, row);
-    return r && !r->header.empty() ? r->header : std::to_string(row + 1);
+    std::string number;
+    return std::string(HeaderOrNumber(RowRecordOf(g, row), SourceRowOf(g, row), number));
 }
 int8_t RowHeightOf(const GridRecord& g, int row) {
     RowRecord* r = RowRecordOf(g, row);
@@ -110,8 +142,7 @@ int32_t RowGadgetOf(const GridRecord& g, int row) {
     return r ? r->gadget : 0;
 }
 uint32_t RowColorOf(const GridRecord& g, int row) {
-    RowRecord* r = RowRecordOf(g, row);
-    return r && r->color != 0 ? r->color : g.colors[GRID_COLOR_CELL];
+    return ColorOrCellColor(g, RowRecordOf(g, row));
 }
 
 uint32_t CellColorOf(const GridRecord& g, int column, int row) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/records.h"
 
@@ -19,6 +20,8 @@ RowRecord* RowRecordOf(const GridRecord& g, int row);
 // a virtual grid's local rows go to these (model/virtual_state.h).
 RowRecord* SourceRowRecord(const GridRecord& g, int64_t sourceRow);
 RowRecord& EnsureSourceRowRecord(GridRecord& g, int64_t sourceRow);
+// Once a write left every field of a virtual grid's record at its default, the record goes.
+void EraseSourceRowRecordIfEmpty(GridRecord& g, int64_t sourceRow);
 // Whether the row a record of g is kept for exists now: the records of cleared rows stay behind
 // for the rows that come next.
 bool RowOfRecordExists(const GridRecord& g, const RowRecord& record);
@@ -53,6 +56,11 @@ std::string ColumnItemsOf(const GridRecord& g, int column);
 std::string ColumnHeaderOf(const GridRecord& g, int column);
 int8_t ColumnHeaderAlignOf(const GridRecord& g, int column);
 uint32_t ColumnColorOf(const GridRecord& g, int column);
+// A row's header, else its number; its colour, else the cell colour. The Source variants name
+// a virtual grid's row by source row, wherever the window stands (a stored grid's by index);
+// the view points into the record, or into number, which then holds the row's number.
+std::string_view SourceRowHeaderView(const GridRecord& g, int64_t sourceRow, std::string& number);
+uint32_t SourceRowColorOf(const GridRecord& g, int64_t sourceRow);
 std::string RowHeaderOf(const GridRecord& g, int row);
 int8_t RowHeightOf(const GridRecord& g, int row);
 int32_t RowGadgetOf(const GridRecord& g, int row);

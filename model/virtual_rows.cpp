@@ -333,10 +333,10 @@ void FreezeSourceRows(GridRecord& g, int frozen) {
     for (int r = 0; r < g.rowCount; ++r) EmptyRow(g, r);
     v.filledRows.clear();
     // Every window holds kWindowRows rows at least, or all the source's.
-    g.frozenRows =
-        static_cast<int16_t>(std::clamp<int>(frozen, 0, std::min<int>(g.rowCount, kWindowRows)));
+    g.frozenRows = static_cast<int16_t>(
+        std::clamp<int>(frozen, 0, std::min<int>(g.rowCount, kMostFrozenRows)));
     first = std::max<int64_t>(first, g.frozenRows);
-    v.rowBase = std::clamp<int64_t>(first - g.rowCount / 2, 0, v.sourceRows - g.rowCount);
+    v.rowBase = WindowBaseAround(g, first, g.rowCount);
     for (int r = 0; r < g.rowCount; ++r)
         g.rows[static_cast<size_t>(r)].id = VirtualRowId(SourceRowAt(g, v.rowBase, r));
     PlaceCorner(g, cursor, g.cursorRow, v.cursorPark);
@@ -347,18 +347,24 @@ void FreezeSourceRows(GridRecord& g, int frozen) {
     ForgetFrameCaches(g);
 }
 
+int64_t WindowBaseAround(const GridRecord& g, int64_t sourceRow, int size) {
+    int frozen = std::min<int>(g.frozenRows, size);
+    int64_t base = sourceRow - (frozen + (size - frozen) / 2);
+    return std::clamp<int64_t>(base, 0, std::max<int64_t>(g.virtualRows->sourceRows - size, 0));
+}
+
 bool HoldInWindow(GridRecord& g, int64_t sourceRow) {
     VirtualRows& v = *g.virtualRows;
     int size = WantedWindowRows(g);
     if (sourceRow < g.frozenRows && size == g.rowCount) return false;  // frozen rows stay
-    int64_t margin = size / kWindowMarginShare;
-    int64_t end = v.rowBase + size;
-    bool held = size == g.rowCount && sourceRow >= v.rowBase && sourceRow < end &&
-                (sourceRow - v.rowBase >= margin || v.rowBase == 0) &&
+    // The view moves over the rows past the frozen ones: the margin is kept inside those.
+    int64_t margin = (size - g.frozenRows) / kWindowMarginShare;
+    int64_t low = v.rowBase + g.frozenRows, end = v.rowBase + size;
+    bool held = size == g.rowCount && sourceRow >= low && sourceRow < end &&
+                (sourceRow - low >= margin || v.rowBase == 0) &&
                 (end - sourceRow > margin || end >= v.sourceRows);
     if (held) return false;
-    int64_t base = std::clamp<int64_t>(sourceRow - size / 2, 0, v.sourceRows - size);
-    PlaceWindow(g, base, size);
+    PlaceWindow(g, WindowBaseAround(g, sourceRow, size), size);
     return true;
 }
 

@@ -23,6 +23,9 @@ inline bool IsVirtual(const GridRecord& g) {
 // view fits in the margin, so a key or the wheel never runs into the window's edge.
 inline constexpr int kWindowRows = 8192;
 inline constexpr int kWindowMarginShare = 4;  // the margin is a quarter of the window
+// The most rows a virtual grid freezes: half the smallest window, so that the window keeps as
+// many rows again past them for the view to move over.
+inline constexpr int kMostFrozenRows = kWindowRows / 2;
 
 // Row ids of a virtual grid name their source row, so that an undo step or an open editor finds
 // the row whatever window holds it. They lie far above the ids stored rows get.
@@ -83,7 +86,10 @@ int WantedWindowRows(const GridRecord& g);
 // every local row index of the grid shifts by the same amount (corners outside are parked),
 // and the view is clamped inside. No fetch, no repaint.
 void PlaceWindow(GridRecord& g, int64_t base, int size);
-// Makes the source's first `frozen` rows (at most kWindowRows) the window's first rows, which
+// The window's base (rowBase) for a window of `size` rows whose rows past the frozen ones hold
+// the source row in their middle, kept inside the source's rows.
+int64_t WindowBaseAround(const GridRecord& g, int64_t sourceRow, int size);
+// Makes the source's first `frozen` rows (at most kMostFrozenRows) the window's first rows, which
 // stay whatever part of the source the rest of the window holds: local row r is then source row
 // r below the count and rowBase + r from it on. The window's cells are emptied; corners and the
 // view keep their source rows.

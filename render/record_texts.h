@@ -23,10 +23,7 @@ inline std::string_view ColumnMaskView(const GridRecord& g, int column) {
 
 // A row's header text, else its number (a virtual grid's source row), which is then kept in number.
 inline std::string_view RowHeaderView(const GridRecord& g, int row, std::string& number) {
-    const RowRecord* r = RowRecordOf(g, row);
-    if (r && !r->header.empty()) return r->header;
-    number = std::to_string(SourceRowOf(g, row) + 1);
-    return number;
+    return SourceRowHeaderView(g, SourceRowOf(g, row), number);
 }
 
 }  // namespace gridgadget

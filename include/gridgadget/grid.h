@@ -86,8 +86,9 @@ int Grid_GetHeaderSort(int grid);
 // inside the frozen part grows it, deleting there shrinks it. The scroll bars move the rest.
 int Grid_SetFrozenColumns(int grid, int n);
 int Grid_GetFrozenColumns(int grid);
-// A virtual grid freezes the source's first n rows (at most 8,192, or the source's rows), which
-// stay on top wherever the view stands; a new source freezes none.
+// A virtual grid freezes the source's first n rows (at most 4,096, or the source's rows, so that
+// its window of rows keeps room for the rows below them), which stay on top wherever the view
+// stands; a new source freezes none.
 int Grid_SetFrozenRows(int grid, int n);
 int Grid_GetFrozenRows(int grid);
 // The ten colour slots (GRID_COLOR_...); each setter repaints.

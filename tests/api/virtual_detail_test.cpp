@@ -212,5 +212,95 @@ TEST_F(VirtualDetail, SourceSwitchesAndFreedGridsLeaveNoLinkBehind) {
     EXPECT_EQ(Record(child).subGridState, 0) << "the child is an ordinary grid again";
 }
 
+// A detail area that closes because its row goes (the source shrank past it, or another source
+// came) gives back what it took: a text field the arrow keys, a child grid its clicks.
+TEST_F(VirtualDetail, ADroppedDetailRowGivesBackKeysAndClicks) {
+    struct Case {
+        const char* name;
+        bool childGrid;
+        bool newSource;  // else the rows shrink past it
+    };
+    const Case cases[] = {
+        {"child grid, rows dropped", true, false},
+        {"child grid, source switched", true, true},
+        {"text field, rows dropped", false, false},
+        {"text field, source switched", false, true},
+    };
+    const int64_t open = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t gadget =
+            c.childGrid ? child : HostCreateTextField(HOST_ANY, 0, 0, 200, kDetail, "detail");
+        Grid_SetRowGadget(grid, static_cast<int>(open), gadget, kDetail, c.childGrid ? 1 : 0);
+        Grid_SetCursor64(grid, 0, open);
+        ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+        if (c.newSource) {
+            Grid_SetDataSource(grid, source.get());
+        } else {
+            source->SetRows(300);
+            Grid_DataChanged(grid, -1, -1);
+        }
+        EXPECT_TRUE(Headless().FindGadget(gadget)->hidden);
+        Grid_SetActiveGrid(grid, -1);
+        Grid_SetCursor64(grid, 0, 5);
+        EXPECT_EQ(Key(HOST_KEY_DOWN), GRID_EVENT_CURSOR_MOVED) << "the arrow keys came back";
+        EXPECT_EQ(Grid_GetCursorRow64(grid), 6);
+        if (c.childGrid) {
+            GridRecord& held = Record(child);
+            EXPECT_EQ(held.subGridState, 0);
+            // The application shows it on its own, beside the grid.
+            Grid_Resize(child, kLeft, kTop + 320, 400, kDetail, 0);
+            HostHide(child, false);
+            Press(held.imageView, kLeft + 100, kTop + 320 + 40);
+            EXPECT_EQ(Grid_GetActiveGrid(), child) << "a click on the child activates it";
+        }
+        source->SetRows(kRows);
+        Grid_DataChanged(grid, -1, -1);
+        Grid_SetActiveGrid(grid, -1);
+    }
+}
+
+// A text field the application takes off this grid's row and opens under another grid's, while
+// this grid's redraw is off, stays shown there when this grid paints again.
+TEST_F(VirtualDetail, AGadgetMovedToAnotherGridStaysShownThere) {
+    int32_t field = HostCreateTextField(HOST_ANY, 0, 0, 200, kDetail, "detail");
+    Grid_SetRowGadget(grid, 3, field, kDetail, 0);
+    Grid_SetCursor64(grid, 0, 3);
+    ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    ASSERT_FALSE(Headless().FindGadget(field)->hidden);
+    Grid_SetRedraw(grid, -1);
+    Grid_SetRowGadget(grid, 3, 0, 0, 0);
+    int other = Grid_Create(-1, 10, 320, 700, 300, 3, 10);
+    Grid_SetRowHeaderVisible(other, 1);
+    Grid_SetRowGadgetMode(other, 1);
+    Grid_SetRowGadget(other, 1, field, kDetail, 0);
+    Grid_SetActiveGrid(other, -1);
+    Grid_SetCursor(other, 0, 1);
+    ASSERT_EQ(Key(HOST_KEY_SPACE), GRID_EVENT_ROW_EXPANDED);
+    ASSERT_FALSE(Headless().FindGadget(field)->hidden);
+    Grid_SetRedraw(grid, 1);
+    Grid_Redraw(grid);
+    EXPECT_FALSE(Headless().FindGadget(field)->hidden) << "the old grid hid another's gadget";
+}
+
+// A row whose header, colour and gadget are all back to none keeps no record, and reads as a
+// row that never had one.
+TEST_F(VirtualDetail, ARowBackToItsDefaultsKeepsNoRecord) {
+    const int row = 70000;
+    auto& records = Record(grid).virtualRows->rowRecords;
+    Grid_SetRowHeader(grid, row, "h");
+    Grid_SetRowColor(grid, row, 0x112233);
+    Grid_SetRowGadget(grid, row, child, kDetail, 1);
+    Grid_SetRowHeader(grid, row, "");
+    Grid_SetRowColor(grid, row, 0);
+    EXPECT_EQ(records.size(), 1u) << "the gadget still needs the record";
+    Grid_SetRowGadget(grid, row, 0, 0, 0);
+    EXPECT_TRUE(records.empty());
+    Grid_SetRowHeader(grid, row + 1, "");
+    EXPECT_TRUE(records.empty()) << "an empty write makes no record";
+    EXPECT_EQ(Grid_GetRowHeader(grid, row), std::to_string(row + 1));
+    EXPECT_EQ(Grid_GetRowColor(grid, row), static_cast<int>(Record(grid).colors[GRID_COLOR_CELL]));
+}
+
 }  // namespace
 }  // namespace gridgadget

@@ -3,6 +3,7 @@
 // below as in a stored grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "interact/key_moves.h"
@@ -140,12 +141,37 @@ TEST_F(VirtualFrozen, AFreezeFitsTheSmallestWindow) {
     Grid_Resize(grid, kLeft, kTop, 700, 30000, 0);
     ASSERT_GT(Record(grid).rowCount, kWindowRows);
     Grid_SetFrozenRows(grid, kWindowRows + 100);
-    EXPECT_EQ(Grid_GetFrozenRows(grid), kWindowRows);
+    EXPECT_EQ(Grid_GetFrozenRows(grid), kMostFrozenRows);
     Grid_Resize(grid, kLeft, kTop, 700, 300, 0);
     Bar(kMiddle);
     EXPECT_EQ(Record(grid).rowCount, kWindowRows);
-    EXPECT_EQ(Grid_GetFrozenRows(grid), kWindowRows);
+    EXPECT_EQ(Grid_GetFrozenRows(grid), kMostFrozenRows);
     EXPECT_EQ(RowShownAt(0), 0);
+}
+
+// However many rows are frozen, the window keeps room below them: the cursor reaches any row
+// there, steps on from it, and the ends stay reachable.
+TEST_F(VirtualFrozen, ManyFrozenRowsLeaveEveryRowBelowThemReachable) {
+    for (int frozen : {kWindowRows / 2 + 1000, kMostFrozenRows, kWindowRows}) {
+        SCOPED_TRACE(frozen);
+        Grid_SetFrozenRows(grid, frozen);
+        int64_t held = Grid_GetFrozenRows(grid);
+        EXPECT_EQ(held, std::min(frozen, kMostFrozenRows));
+        for (int64_t row : {held, held + 1, kWindowRows + int64_t{5}, kMiddle, kRows - 2}) {
+            SCOPED_TRACE(row);
+            Grid_SetCursor64(grid, 0, row);
+            EXPECT_EQ(Grid_GetCursorRow64(grid), row);
+            Menu(GRID_MENU_DOWN);
+            EXPECT_EQ(Grid_GetCursorRow64(grid), row + 1);
+            Menu(GRID_MENU_UP);
+            EXPECT_EQ(Grid_GetCursorRow64(grid), row);
+        }
+        Menu(GRID_MENU_CTRL_END);
+        EXPECT_EQ(Grid_GetCursorRow64(grid), kRows - 1);
+        Menu(GRID_MENU_CTRL_HOME);
+        EXPECT_EQ(Grid_GetCursorRow64(grid), 0);
+        EXPECT_EQ(CheckVirtualWindow(), "");
+    }
 }
 
 }  // namespace
