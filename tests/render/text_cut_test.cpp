@@ -65,6 +65,22 @@ TEST_F(TextCut, MalformedBytesAreCutAsTheCharactersTheHostDraws) {
         }
 }
 
+// Texts whose width is spread unevenly over their bytes, so that where the share of bytes that
+// fits would put the cut lies many characters away from it: narrow letters beside wide ones,
+// and three-byte characters beside one-byte ones.
+TEST_F(TextCut, TextsWideAtOneEndAreCutAsTheLoopCutsThem) {
+    const std::string narrow(30, 'i'), wide(30, 'W'), dots = "\u2026\u2026\u2026\u2026\u2026\u2026";
+    const std::string texts[] = {narrow + wide, wide + narrow, dots + dots + narrow + "  " + wide,
+                                 wide + dots + dots + dots + narrow};
+    for (const std::string& text : texts)
+        for (int width = 0; width <= HostTextWidth(text); ++width) {
+            EXPECT_EQ(FitPrefix(text, width), DropWhileTooWide(text, width, false))
+                << text << " " << width;
+            EXPECT_EQ(FitSuffix(text, width), DropWhileTooWide(text, width, true))
+                << text << " " << width;
+        }
+}
+
 // Huge texts that start with no character start in sight still show what fits, read no further
 // than ShownBytes from the end they are cut from, and fill the width but for one character.
 TEST_F(TextCut, HugeMalformedTextShowsReplacementCharactersThatFit) {
