@@ -87,6 +87,7 @@ class FontEngine {
     PlainTextCheck plain_;
     GlyphCache glyphs_;
     LineCache<Line> lines_;
+    ShapedText shaped_;              // the last text shaped, its room kept
     FontEngine* logical_ = nullptr;  // whose pens text drawn glyph by glyph takes, if any
     double ratio_ = 1.0;             // device pixels per logical pixel of those pens
     std::string laidText_;           // the text LineOf laid out last, when shaped_ holds its shape
