@@ -128,6 +128,15 @@ void GlyphCache::DrawPlaced(Image32& image, int x, int baseline, const Placed* g
         DrawGlyph(image, *glyphs[k].glyph, x + glyphs[k].x, baseline + glyphs[k].y, pixel, under);
 }
 
+void GlyphCache::AdvancesBefore(std::string_view text, std::vector<int32_t>& before) {
+    before.assign(text.size() + 1, 0);
+    for (size_t i = 0; i < text.size();) {
+        size_t at = i;
+        before[at + 1] = EntryOf(StepAt(text, i)).bitmap.advance;
+    }
+    for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+}
+
 int GlyphCache::Measure(std::string_view text) {
     int width = 0;
     for (size_t i = 0; i < text.size();) width += EntryOf(StepAt(text, i)).bitmap.advance;

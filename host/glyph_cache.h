@@ -65,6 +65,9 @@ class GlyphCache {
     int DrawScaled(Image32& image, int x, int baseline, std::string_view text, uint32_t color,
                    GlyphCache& layout, double ratio);
     int Measure(std::string_view text);
+    // before[b]: the advance of text's characters that start before byte b, for b up to its size
+    // (the widths of its prefixes that end on a character).
+    void AdvancesBefore(std::string_view text, std::vector<int32_t>& before);
     // Measures text as Measure does when plain(code) holds for each of its characters past
     // ASCII; false (width untouched) at the first for which it does not.
     template <class Plain>

@@ -216,16 +216,11 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
         } else {
             cutText_.clear();
         }
+        for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
     } else {
-        for (size_t i = 0; i < text.size();) {
-            size_t at = i;
-            auto byte = static_cast<unsigned char>(text[i]);
-            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
-            before[at + 1] = glyphs_.Of(code).advance;
-        }
+        glyphs_.AdvancesBefore(text, before);
+        total = before[text.size()];
     }
-    for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
-    if (!shaped) total = before[text.size()];
     for (size_t cut : cuts) {
         int32_t advance = fromStart ? before[cut] : total - before[cut];
         widths.push_back(shaped ? Pixels(advance) : advance);

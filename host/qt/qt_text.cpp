@@ -163,14 +163,7 @@ bool QtText::MeasurePieces(std::string_view text, const std::vector<size_t>& cut
     bool plain = plain_.Takes(text);
     if (text.size() > kMostShapedBytes || plain) {
         std::vector<int>& before = pieceAdvances_;  // of the characters before byte b
-        before.assign(text.size() + 1, 0);
-        for (size_t i = 0; i < text.size();) {
-            size_t at = i;
-            auto byte = static_cast<unsigned char>(text[i]);
-            char32_t code = byte < 0x80 ? (++i, byte) : NextCodePoint(text, i);
-            before[at + 1] = glyphs_.Of(code).advance;
-        }
-        for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
+        glyphs_.AdvancesBefore(text, before);
         for (size_t cut : cuts)
             widths.push_back(fromStart ? before[cut] : before[text.size()] - before[cut]);
         ReleaseLongRoom();
