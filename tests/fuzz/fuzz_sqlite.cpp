@@ -19,6 +19,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
+#include "fuzz/virtual_steps.h"
 #include "gridgadget/sqlite_source.h"
 #include "model/invariants.h"
 #include "model/virtual_rows.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr double kMaxStepCpuMilliseconds = 500;
 constexpr int kMaxSteps = 32;
 constexpr int kMaxColumns = 6;
-constexpr int64_t kMostCopiedRows = 20000;
 const bool kTrace = std::getenv("GRID_SQLITE_TRACE") != nullptr;
 
 constexpr int kLeft = 0, kTop = 0, kWidth = 400, kHeight = 200;
@@ -204,29 +204,6 @@ struct World {
     bool locked = false;  // the second connection holds the write lock
 };
 
-void Drain() {
-    while (Headless().PendingEvents() > 0) {
-        int event = HostWaitEvent();
-        Grid_HandleEvent(event, HostEventMenu());
-    }
-}
-
-int64_t SelectedRows(const World& w) {
-    GridRecord* g = PeekGrid(w.grid);
-    if (!g || !IsVirtual(*g)) return 0;
-    return CursorSourceRow(*g) - AnchorSourceRow(*g) + 1;
-}
-
-// A Delete writes each selected cell through the source (one transaction each in SQLite): runs
-// clear a few rows at most, besides selections too large to clear, which are refused at once.
-constexpr int64_t kMostClearedRows = 64;
-bool ClearsTooManyRows(const World& w) {
-    GridRecord* g = PeekGrid(w.grid);
-    int64_t rows = SelectedRows(w);
-    if (!g || rows <= kMostClearedRows) return false;
-    return rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
-}
-
 // A second connection changes rows; the application polls Refresh and tells the grid.
 std::string OtherConnection(World& w, const ByteSource& next) {
     const Table& t = w.table;
@@ -268,33 +245,27 @@ struct Aim {
 // A person's keys, wheel turns, clicks and edits.
 std::string UserInput(World& w, uint32_t op, const Aim& aim, const ByteSource& next) {
     switch (op) {
-        case 0: {
-            int key = Pick(kKeys, next);
-            if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
-            if (key == HOST_KEY_DELETE && ClearsTooManyRows(w)) return "Key(skipped)";
-            HeadlessPressKey(GridWindow, key);
-            Drain();
-            return "Key";
-        }
+        case 0:
+            return PressRunKey(w.grid, Pick(kKeys, next));
         case 1:
             HeadlessWheel(GridWindow, aim.x, aim.y,
                           (static_cast<int32_t>(next(9)) - 4) * HOST_WHEEL_NOTCH);
-            Drain();
+            DispatchAll();
             return "Wheel";
         case 2:
             HeadlessClick(GridWindow, aim.x, aim.y, next(4) == 0,
                           next(4) == 0 ? HOST_MOD_SHIFT : 0);
-            Drain();
+            DispatchAll();
             return "Click";
         case 3:
             HeadlessPressKey(GridWindow, HOST_KEY_RETURN);
-            Drain();
+            DispatchAll();
             HeadlessTypeText(Pick(kTexts, next));
             HeadlessPressKey(GridWindow, next(4) ? HOST_KEY_RETURN : HOST_KEY_ESCAPE);
-            Drain();
+            DispatchAll();
             // A refused edit keeps its editor open: the person gives up.
             HeadlessPressKey(GridWindow, HOST_KEY_ESCAPE);
-            Drain();
+            DispatchAll();
             return "Edit";
         default:
             return "";
@@ -317,7 +288,7 @@ std::string GridWrite(World& w, uint32_t op, const Aim& aim, const ByteSource& n
             return "Paste";
         }
         case 6:
-            if (SelectedRows(w) > kMostCopiedRows) return "Copy(skipped)";
+            if (SelectedSourceRows(w.grid) > kMostCopiedRows) return "Copy(skipped)";
             Grid_CopySelection(g);
             return "Copy";
         case 7:

@@ -14,6 +14,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_world.h"
+#include "fuzz/virtual_steps.h"
 #include "model/invariants.h"
 #include "model/virtual_rows.h"
 #include "support/grid_snapshot.h"
@@ -35,7 +36,6 @@ constexpr int kMouseMargin = 10;
 constexpr uint32_t kGridCalls = 14;  // the choices of GridCall
 // A copy of every row of a source of 10^9 rows writes gigabytes; runs copy selections of at most
 // this many rows.
-constexpr int64_t kMostCopiedRows = 20000;
 
 constexpr int64_t kRowCounts[] = {0,
                                   1,
@@ -121,33 +121,9 @@ struct World {
     bool attached = true;
 };
 
-int64_t SelectedRows(const World& w) {
-    GridRecord* g = PeekGrid(w.grid);
-    if (!g || !IsVirtual(*g)) return 0;
-    int64_t anchor = AnchorSourceRow(*g), cursor = CursorSourceRow(*g);
-    return cursor - anchor + 1;
-}
-
-// A Delete writes each selected cell through the source (one transaction each in SQLite): runs
-// clear a few rows at most, besides selections too large to clear, which are refused at once.
-constexpr int64_t kMostClearedRows = 64;
-bool ClearsTooManyRows(const World& w) {
-    GridRecord* g = PeekGrid(w.grid);
-    int64_t rows = SelectedRows(w);
-    if (!g || rows <= kMostClearedRows) return false;
-    return rows * (g->cursorColumn - g->anchorColumn + 1) <= GRID_MAX_CLEAR_CELLS;
-}
-
 void Mouse(const ByteSource& next, int& x, int& y) {
     x = kLeft + static_cast<int>(next(kWidth + 2 * kMouseMargin)) - kMouseMargin;
     y = kTop + static_cast<int>(next(kHeight + 2 * kMouseMargin)) - kMouseMargin;
-}
-
-void Drain() {
-    while (Headless().PendingEvents() > 0) {
-        int event = HostWaitEvent();
-        Grid_HandleEvent(event, HostEventMenu());
-    }
 }
 
 // The source's answers change; the grid is told, as an application must.
@@ -195,35 +171,28 @@ std::string UserEvent(World& w, const ByteSource& next) {
     int x = 0, y = 0;
     Mouse(next, x, y);
     switch (next(7)) {
-        case 0: {
-            int key = Pick(kKeys, next);
-            // Ctrl+A then Ctrl+C on 10^9 rows is a copy of gigabytes.
-            if (key == HOST_KEY_CTRL_C && SelectedRows(w) > kMostCopiedRows) return "Key(skipped)";
-            if (key == HOST_KEY_DELETE && ClearsTooManyRows(w)) return "Key(skipped)";
-            HeadlessPressKey(GridWindow, key);
-            Drain();
-            return "Key";
-        }
+        case 0:
+            return PressRunKey(w.grid, Pick(kKeys, next));
         case 1:
             HeadlessWheel(GridWindow, x, y, (static_cast<int32_t>(next(9)) - 4) * HOST_WHEEL_NOTCH,
                           next(4) == 0, next(4) == 0 ? HOST_MOD_SHIFT : 0);
-            Drain();
+            DispatchAll();
             return "Wheel";
         case 2:
             HeadlessClick(GridWindow, x, y, next(4) == 0, next(4) == 0 ? HOST_MOD_SHIFT : 0);
-            Drain();
+            DispatchAll();
             return "Click";
         case 3: {
             HeadlessSetMouse(GridWindow, x, y);
             HeadlessPostEvent(HOST_EVENT_GADGET, Headless().GadgetAt(GridWindow, x, y),
                               HOST_EVENT_TYPE_LEFT_CLICK);
-            Drain();
+            DispatchAll();
             Mouse(next, x, y);
             HeadlessMoveMouse(GridWindow, x, y);
-            Drain();
+            DispatchAll();
             HeadlessSetMouse(GridWindow, x, y);
             HeadlessPostEvent(HOST_EVENT_LEFT_BUTTON_UP, 0);
-            Drain();
+            DispatchAll();
             return "Drag";
         }
         case 4: {
@@ -236,19 +205,19 @@ std::string UserEvent(World& w, const ByteSource& next) {
                                       : static_cast<int64_t>(next(1 << 16)) * (most + 1) / 65536;
             HostSetState(bar, static_cast<int32_t>(at));
             HeadlessPostEvent(HOST_EVENT_GADGET, bar);
-            Drain();
+            DispatchAll();
             return "Bar";
         }
         case 5:
             HeadlessPressKey(GridWindow, HOST_KEY_RETURN);
-            Drain();
+            DispatchAll();
             HeadlessTypeText(next(2) ? Pick(kTexts, next) : "7");
             HeadlessPressKey(GridWindow, next(3) ? HOST_KEY_RETURN : HOST_KEY_ESCAPE);
-            Drain();
+            DispatchAll();
             return "Edit";
         default:
             HeadlessTypeText(Pick(kTexts, next));
-            Drain();
+            DispatchAll();
             return "Type";
     }
 }
@@ -271,7 +240,7 @@ std::string SelectionCall(World& w, uint32_t call, const ByteSource& next) {
                              next(4) == 0 ? -1 : static_cast<int>(next(100000)));
             return "SelectRange";
         case 2:
-            if (SelectedRows(w) > kMostCopiedRows) return "Copy(skipped)";
+            if (SelectedSourceRows(w.grid) > kMostCopiedRows) return "Copy(skipped)";
             Grid_CopySelection(g);
             return "Copy";
         case 3:
