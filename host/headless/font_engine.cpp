@@ -193,21 +193,25 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
     }
     // before[b]: the advance of what starts before byte b, 26.6 pixels for shaped text.
     std::vector<int32_t>& before = pieceAdvances_;
-    before.assign(text.size() + 1, 0);
-    if (text.size() > kMostShapedBytes && !TakesFastPath(text)) {
-        // Its pieces may be short enough to be shaped: they are measured again.
-        int total = LongText(text, nullptr, 0, 0, 0, &before);
-        for (size_t cut : cuts) widths.push_back(fromStart ? before[cut] : total - before[cut]);
-        std::vector<int32_t>().swap(before);
-        return false;
-    }
     int32_t total = 0;
     bool shaped = !TakesFastPath(text);
-    if (shaped) {
+    if (!shaped) {
+        glyphs_.AdvancesBefore(text, before);
+        total = before[text.size()];
+    } else if (text.size() > kMostShapedBytes) {
+        // Its pieces may be short enough to be shaped: they are measured again.
+        before.assign(text.size() + 1, 0);
+        int whole = LongText(text, nullptr, 0, 0, 0, &before);
+        for (size_t cut : cuts) widths.push_back(fromStart ? before[cut] : whole - before[cut]);
+        std::vector<int32_t>().swap(before);
+        return false;
+    } else {
+        before.assign(text.size() + 1, 0);
         const Line& line = LineOf(text);
-        for (auto [cluster, advance] : line.advances) before[cluster + 1] += advance;
-        total = 0;
-        for (auto [cluster, advance] : line.advances) total += advance;
+        for (auto [cluster, advance] : line.advances) {
+            before[cluster + 1] += advance;
+            total += advance;
+        }
         // Its pieces are taken from its shape when it was just shaped (a text not cut before);
         // the pieces of a text cut before are mostly kept lines.
         if (laidText_ == text && text.size() <= kMostCutBytes) {
@@ -217,9 +221,6 @@ bool FontEngine::MeasurePieces(std::string_view text, const std::vector<size_t>&
             cutText_.clear();
         }
         for (size_t b = 1; b <= text.size(); ++b) before[b] += before[b - 1];
-    } else {
-        glyphs_.AdvancesBefore(text, before);
-        total = before[text.size()];
     }
     for (size_t cut : cuts) {
         int32_t advance = fromStart ? before[cut] : total - before[cut];
